@@ -91,6 +91,11 @@ class Clip : public DisplayObject {
   void nextFrame();  // one frame on and stop (stays on the last frame)
   void prevFrame();
 
+  // The placement a child came from, or nullptr for children added by code. A child whose
+  // placement spans every frame is persistent (it keeps its state across frames).
+  const Placement* placementOf(const DisplayObject* child) const;
+  bool isPersistentChild(const DisplayObject* child) const;
+
   // Go-tos on this clip wait for the running handler to return (see the header comment).
   bool deferGotos = false;
   bool hasPendingGoto() const { return pending_.has_value(); }
