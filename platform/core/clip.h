@@ -128,11 +128,15 @@ class Clip : public DisplayObject {
   bool looped_ = false;
   int inOwnScript_ = 0;
   std::optional<Target> pending_;
+  bool queued_ = false;  // the player holds this clip in its go-to queue
+  bool listed_ = false;  // the player holds this clip in its list of playing clips
   std::vector<std::pair<std::size_t, DisplayObject*>> placed_;  // placement index -> live child
   std::map<std::string, Value> vars_;
   std::map<std::string, std::function<void()>> methods_;
 
   void requestGoto(int frame, bool play);
+  void applyGoto(Target t);
+  void settlePending();
   int resolve(std::string_view label) const;
   void enterFrame(int frame);  // reconcile children, run the frame's script
   void reconcileChildren(int from, int to);

@@ -31,7 +31,7 @@ enum class Notice { Idle, Present, Activate, Deactivate, Back };
 struct PlayerConfig {
   double stageWidth = 800, stageHeight = 480;
   int fps = 24;
-  double idleSeconds = 40;
+  double idleSeconds = 40;  // 0: no automatic idle notice
   std::uint64_t seed = 1;
 };
 
@@ -112,18 +112,25 @@ class Player {
   // Player internals used by Clip.
   void queueGoto(Clip& clip);
   void registerPlaying(Clip& clip);
+  void watchEnterFrame(WeakObject obj);
+  // Drops every scheduled callback whose owner is gone (the loader calls it before it releases a
+  // module, so that no callback made by module code outlives the module).
+  void purgeDead();
 
  private:
   struct Deferred {
     WeakObject owner;
     std::function<void()> fn;
+    bool ownerless;
   };
   struct Timer {
     TimerId id;
     WeakObject owner;
     double dueMs;
     double intervalMs;  // 0: one-shot
+    std::uint64_t armedAt;
     std::function<void()> fn;
+    bool ownerless;
   };
   struct Tween {
     TimerId id;
@@ -133,6 +140,7 @@ class Player {
     Ease ease;
     std::function<void(double)> apply;
     std::function<void()> done;
+    std::uint64_t armedAt;
   };
   struct InputEvent {
     enum Kind { Press, Move, Release, Text, Backspace } kind;
@@ -157,6 +165,7 @@ class Player {
   std::deque<InputEvent> input_;
   std::vector<std::weak_ptr<DisplayObject>> playing_;
   std::vector<NoticeListener> noticeListeners_;
+  std::vector<WeakObject> enterFrameWatch_;
   Point pointer_;
   bool down_ = false;
   std::weak_ptr<DisplayObject> pressTarget_;
