@@ -16,6 +16,7 @@ class Sound {
  public:
   virtual ~Sound() = default;
   // Plays `name` once (loops 1) or `loops` times; the channel is stopped when `owner` is destroyed.
+  // An empty `owner` (WeakObject{}) makes the channel app-wide: only stop() and stopAll() end it.
   virtual ChannelId play(const std::string& name, int loops, WeakObject owner) = 0;
   virtual void stop(ChannelId ch) = 0;
   virtual void setVolume(ChannelId ch, double volume) = 0;
@@ -25,7 +26,8 @@ class Sound {
   virtual void reap() = 0;
 };
 
-// Records every call; channels stay "playing" until stopped (a test double).
+// Records every call but reap() (which the player makes on every tick); channels stay "playing"
+// until stopped, by stop(), stopAll() or reap() once their owner is gone (a test double).
 class RecordingSound : public Sound {
  public:
   struct Call {

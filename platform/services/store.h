@@ -2,6 +2,16 @@
 // The desktop store keeps each record as "<name>.json" in one folder and saves it atomically
 // (temporary file, flush, rename). A file that cannot be read is moved aside to
 // "<name>.corrupt" and the record starts empty, with one line on standard error.
+//
+// Record names are plain names: letters, digits, '_' and '-' (at most 64); open() refuses any
+// other name (a path, "..") with a line on standard error and returns nullptr.
+//
+// File format: one JSON object, key -> value. A Boolean is a JSON Boolean; a number is a JSON
+// number (whole numbers below 2^53 are written without a fraction, -0 as -0.0, others in the
+// shortest form that reads back to the same double). JSON has no NaN or infinity, so those are
+// written as the strings "nan", "inf" and "-inf". Entries holding anything else (null, other
+// strings, arrays ...) are not values: get() does not see them, but the file store writes them
+// back unchanged, so a newer or hand-edited file loses nothing.
 #pragma once
 
 #include <map>
@@ -29,7 +39,10 @@ class Store {
   virtual std::shared_ptr<Record> open(const std::string& name) = 0;
 };
 
-// JSON files in `folder` (created if missing).
+// A plain record name: 1 to 64 letters, digits, '_' or '-'.
+bool isRecordName(const std::string& name);
+
+// JSON files in `folder` (created if missing, when a record is first saved).
 std::unique_ptr<Store> makeFileStore(const std::string& folder);
 // The per-user data folder: $XDG_DATA_HOME/lockbox or ~/.local/share/lockbox.
 std::string defaultStoreFolder();

@@ -1,0 +1,206 @@
+// The desktop store: one JSON file per record, saved atomically.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <pwd.h>
+
+#include "platform/services/record_json.h"
+#include "platform/services/store.h"
+
+namespace lb {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void report(const std::string& line) { std::fprintf(stderr, "lockbox: %s\n", line.c_str()); }
+
+std::string errorText(int err) { return std::strerror(err); }
+
+// Reads the whole file; false with errno's value in `err` when it cannot be read.
+bool readFile(const std::string& path, std::string& out, int& err) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      err = errno;
+      ::close(fd);
+      return false;
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+class FileRecord : public Record {
+ public:
+  FileRecord(const fs::path& folder, const std::string& name)
+      : folder_(folder), name_(name), file_((folder / (name + ".json")).string()) {
+    load();
+  }
+
+  std::optional<Value> get(const std::string& key) const override {
+    auto it = doc_.values.find(key);
+    if (it == doc_.values.end()) return std::nullopt;
+    return it->second;
+  }
+
+  void set(const std::string& key, Value v) override {
+    doc_.values[key] = v;
+    doc_.others.erase(key);
+  }
+
+  const std::map<std::string, Value>& all() const override { return doc_.values; }
+
+  bool flush() override {
+    if (keepAside_) {
+      report("not saving record \"" + name_ + "\": " + file_ +
+             " could not be read nor moved aside, and saving would overwrite it");
+      return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return failed("cannot create the folder " + folder_.string() + ": " + ec.message());
+    return save(record_json::format(doc_));
+  }
+
+ private:
+  fs::path folder_;
+  std::string name_;
+  std::string file_;
+  record_json::Document doc_;
+  bool keepAside_ = false;  // the unreadable file is still in place: never overwrite it
+
+  void load() {
+    std::string text;
+    int err = 0;
+    std::string why;
+    if (!readFile(file_, text, err)) {
+      if (err == ENOENT) return;  // a new install
+      why = errorText(err);
+    } else if (auto doc = record_json::parse(text)) {
+      doc_ = std::move(*doc);
+      return;
+    } else {
+      why = "not a valid record";
+    }
+    std::string aside = (folder_ / (name_ + ".corrupt")).string();
+    if (std::rename(file_.c_str(), aside.c_str()) == 0) {
+      report("record file " + file_ + " could not be read (" + why + "); moved it to " + aside +
+             " and started the record \"" + name_ + "\" empty");
+    } else {
+      keepAside_ = true;
+      report("record file " + file_ + " could not be read (" + why + ") nor moved to " + aside + " (" +
+             errorText(errno) + "); started the record \"" + name_ + "\" empty and will not save it");
+    }
+  }
+
+  bool failed(const std::string& what) {
+    report("could not save record \"" + name_ + "\": " + what);
+    return false;
+  }
+
+  // Temporary file, flushed to disk, renamed over the old one: a crash at any moment leaves the
+  // old record or the new one, never a mix.
+  bool save(const std::string& text) {
+    std::string tmp = file_ + ".tmp";
+    ::unlink(tmp.c_str());  // left over from a crash: start it afresh
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return failed("cannot create " + tmp + ": " + errorText(errno));
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      err = errno;
+    }
+    if (!ok) {
+      ::unlink(tmp.c_str());
+      return failed("cannot write " + tmp + ": " + errorText(err));
+    }
+    if (std::rename(tmp.c_str(), file_.c_str()) != 0) {
+      err = errno;
+      ::unlink(tmp.c_str());
+      return failed("cannot rename " + tmp + " to " + file_ + ": " + errorText(err));
+    }
+    // Make the rename itself durable. Some file systems cannot sync a folder; the record is
+    // complete on disk either way, so that is not a failure.
+    int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    return true;
+  }
+};
+
+class FileStore : public Store {
+ public:
+  explicit FileStore(std::string folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
+
+  std::shared_ptr<Record> open(const std::string& name) override {
+    if (!isRecordName(name)) {
+      report("refused record name \"" + name + "\": use only letters, digits, '_' and '-'");
+      return nullptr;
+    }
+    // One live record per name, so that two users of "room1" never overwrite each other.
+    if (auto live = open_[name].lock()) return live;
+    auto record = std::make_shared<FileRecord>(folder_, name);
+    open_[name] = record;
+    return record;
+  }
+
+ private:
+  fs::path folder_;
+  std::map<std::string, std::weak_ptr<Record>> open_;
+};
+
+}  // namespace
+
+bool isRecordName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (unsigned char c : name)
+    if (!(std::isalnum(c) || c == '_' || c == '-') || c >= 0x80) return false;
+  return true;
+}
+
+std::unique_ptr<Store> makeFileStore(const std::string& folder) { return std::make_unique<FileStore>(folder); }
+
+std::string defaultStoreFolder() {
+  // XDG: a relative $XDG_DATA_HOME is to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/lockbox";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+  }
+  if (home && *home) return std::string(home) + "/.local/share/lockbox";
+  return "lockbox";  // no home at all: next to where we were started
+}
+
+}  // namespace lb

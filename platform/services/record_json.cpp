@@ -1,0 +1,78 @@
+#include "platform/services/record_json.h"
+
+#include <cmath>
+
+#include "platform/services/store.h"
+
+namespace lb::record_json {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kExactIntegerLimit = 9007199254740992.0;  // 2^53
+
+std::optional<Value> decode(const json& j) {
+  if (j.is_boolean()) return Value{j.get<bool>()};
+  if (j.is_number()) return Value{j.get<double>()};
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "nan") return Value{std::nan("")};
+    if (s == "inf") return Value{HUGE_VAL};
+    if (s == "-inf") return Value{-HUGE_VAL};
+  }
+  return std::nullopt;
+}
+
+json encode(const Value& v) {
+  if (const bool* b = std::get_if<bool>(&v)) return *b;
+  double d = std::get<double>(v);
+  if (std::isnan(d)) return "nan";
+  if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
+  // Whole numbers read better without ".0"; -0 must keep its fraction to keep its sign.
+  if (d == std::trunc(d) && std::fabs(d) < kExactIntegerLimit && !(d == 0 && std::signbit(d)))
+    return static_cast<std::int64_t>(d);
+  return d;
+}
+
+}  // namespace
+
+std::optional<Document> parse(std::string_view text) {
+  try {
+    json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (!j.is_object()) return std::nullopt;  // also covers a parse error (discarded)
+    Document doc;
+    for (auto& [key, value] : j.items()) {
+      if (auto v = decode(value))
+        doc.values[key] = *v;
+      else
+        doc.others[key] = std::move(value);
+    }
+    return doc;
+  } catch (const std::exception&) {  // out of memory on absurd input: not a record either
+    return std::nullopt;
+  }
+}
+
+std::string format(const Document& doc) {
+  json j = doc.others;
+  for (auto& [key, value] : doc.values) j[key] = encode(value);
+  // Keys set by code are not checked for UTF-8; replace bad bytes rather than throw.
+  return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace lb::record_json
+
+namespace lb {
+
+std::optional<std::map<std::string, Value>> parseRecord(const std::string& text) {
+  auto doc = record_json::parse(text);
+  if (!doc) return std::nullopt;
+  return std::move(doc->values);
+}
+
+std::string formatRecord(const std::map<std::string, Value>& values) {
+  return record_json::format({values, nlohmann::json::object()});
+}
+
+}  // namespace lb
