@@ -1,0 +1,73 @@
+// The script reader: turns the text of a headless script into commands, one a line. Comments (a
+// line whose first non-blank character is '#') and blank lines are skipped. Every line is checked
+// before anything runs; a malformed line gives "line N: <line>: <reason>".
+//
+// parseScript is a pure function of its input: any bytes give commands or errors, never a crash.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/clip.h"  // lb::Value
+
+namespace lb {
+
+enum class Op {
+  Tap,            // tap NAME
+  Taps,           // taps NAME K
+  Drag,           // drag NAME TARGET
+  Press,          // press NAME
+  Move,           // move X Y
+  Release,        // release
+  Dial,           // dial PATH A B C ...
+  Wait,           // wait N / wait Ns
+  Settle,         // settle
+  SettleManual,   // settle manual
+  SettleAuto,     // settle auto
+  KeyBack,        // key back
+  Idle,           // idle
+  Present,        // present
+  Deactivate,     // deactivate
+  Activate,       // activate
+  ExpectScreen,   // expect screen LABEL
+  ExpectStage,    // expect stage LABEL
+  ExpectView,     // expect view LABEL
+  ExpectFlag,     // expect flag NAME V
+  ExpectCoins,    // expect coins N
+  ExpectStore,    // expect store KEY V
+  ExpectVisible,  // expect visible NAME yes|no
+  ExpectFrame,    // expect frame NAME F
+  ExpectText,     // expect text NAME STRING (the rest of the line)
+  ExpectTrace,    // expect trace STRING (the rest of the line)
+  ExpectUrl,      // expect url STRING
+};
+
+struct Command {
+  Op op = Op::Settle;
+  int line = 0;                    // 1-based line number in the script
+  std::string text;                // the line as written, without surrounding blanks
+  std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING
+  std::vector<double> numbers;     // numeric arguments in order: K; X Y; A B C ...; N; F
+  Value value = 0.0;               // expect flag/store V (NaN for "nan"); expect visible: yes = true
+  bool seconds = false;            // wait Ns: numbers[0] is seconds, not ticks
+};
+
+struct Script {
+  std::vector<Command> commands;
+  std::vector<std::string> errors;  // one per malformed line, in line order
+  bool ok() const { return errors.empty(); }
+};
+
+Script parseScript(std::string_view text);
+
+// Upper bound for counts (taps, ticks, frame numbers) and for seconds in `wait Ns`.
+inline constexpr int kMaxCount = 1000000;
+inline constexpr double kMaxWaitSeconds = 36000;
+
+// Numbers as scripts and failure messages write them: 0, 1, 25, 2.5, nan.
+std::string formatNumber(double v);
+// A value as `expect flag` / `expect store` write it: true, false, or a number.
+std::string formatValue(const Value& v);
+
+}  // namespace lb

@@ -1,0 +1,375 @@
+#include "platform/headless/script_driver.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "platform/core/player.h"
+#include "platform/headless/name_lookup.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_host.h"
+#include "platform/headless/tap_point.h"
+#include "platform/services/store.h"
+#include "platform/services/web_opener.h"
+
+namespace lb {
+namespace {
+
+constexpr int kDragSteps = 10;
+
+// nullopt: the command held; otherwise why it did not.
+using Outcome = std::optional<std::string>;
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+bool sameValue(const Value& want, const Value& have) {
+  if (want.index() != have.index()) return false;
+  if (std::holds_alternative<bool>(want)) return std::get<bool>(want) == std::get<bool>(have);
+  double a = std::get<double>(want), b = std::get<double>(have);
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+Outcome expectEqual(const char* what, const std::string& want, const std::string& have) {
+  if (want == have) return std::nullopt;
+  return std::string("expected ") + what + " " + want + ", found " + (have.empty() ? "none" : have);
+}
+
+class Driver {
+ public:
+  Driver(Player& player, ScriptHost& host, std::ostream& out) : player_(player), host_(host), out_(out) {}
+
+  int run(const Script& script) {
+    if (auto why = settle()) {
+      out_ << "FAIL before the first line: settle: " << *why << std::endl;
+      return 1;
+    }
+    int passed = 0;
+    for (const Command& c : script.commands) {
+      out_ << c.text << std::endl;
+      Outcome why = player_.exitRequested() ? Outcome("the app has exited") : execute(c);
+      if (why) {
+        out_ << "FAIL line " << c.line << ": " << c.text << ": " << *why << "\n"
+             << passed << " passed, 1 failed" << std::endl;
+        return 1;
+      }
+      ++passed;
+    }
+    out_ << passed << " passed, 0 failed" << std::endl;
+    return 0;
+  }
+
+ private:
+  Player& player_;
+  ScriptHost& host_;
+  std::ostream& out_;
+  bool autoSettle_ = true;
+  std::size_t urlMark_ = 0;  // opened addresses before this index are consumed
+
+  Outcome execute(const Command& c) {
+    const auto& w = c.words;
+    const auto& n = c.numbers;
+    switch (c.op) {
+      case Op::Tap: return then(tap(w[0]), &Driver::autoSettle);
+      case Op::Taps: return taps(w[0], int(n[0]));
+      case Op::Drag: return then(drag(w[0], w[1]), &Driver::autoSettle);
+      case Op::Press: return press(w[0]);
+      case Op::Move: player_.move(n[0], n[1]); player_.pumpInput(); return std::nullopt;
+      case Op::Release: {
+        Point p = player_.pointer();
+        player_.release(p.x, p.y);
+        player_.pumpInput();
+        return autoSettle();
+      }
+      case Op::Dial: return then(dial(w[0], n), &Driver::autoSettle);
+      case Op::Wait: return wait(c.seconds ? std::llround(n[0] * player_.config().fps) : std::llround(n[0]));
+      case Op::Settle: return settle();
+      case Op::SettleManual: autoSettle_ = false; return std::nullopt;
+      case Op::SettleAuto: autoSettle_ = true; return std::nullopt;
+      case Op::KeyBack: return notice(Notice::Back);
+      case Op::Idle: return notice(Notice::Idle);
+      case Op::Present: return notice(Notice::Present);
+      case Op::Deactivate: return notice(Notice::Deactivate);
+      case Op::Activate: return notice(Notice::Activate);
+      case Op::ExpectScreen: return expectEqual("screen", w[0], host_.screenLabel());
+      case Op::ExpectStage: return expectEqual("stage", w[0], host_.stageLabel());
+      case Op::ExpectView: return expectView(w[0]);
+      case Op::ExpectFlag: return expectFlag(w[0], c.value);
+      case Op::ExpectCoins: return expectCoins(n[0]);
+      case Op::ExpectStore: return expectStore(w[0], c.value);
+      case Op::ExpectVisible: return expectVisible(w[0], std::get<bool>(c.value));
+      case Op::ExpectFrame: return expectFrame(w[0], int(n[0]));
+      case Op::ExpectText: return expectText(w[0], w[1]);
+      case Op::ExpectTrace: return expectTrace(w[0]);
+      case Op::ExpectUrl: return expectUrl(w[0]);
+    }
+    return "unknown command";
+  }
+
+  Outcome then(Outcome first, Outcome (Driver::*next)()) { return first ? first : (this->*next)(); }
+
+  // --- time ---------------------------------------------------------------------------------
+
+  // Why the app is not at rest, or nullopt when it is.
+  Outcome unrest() const {
+    if (host_.loadingLevel()) return "still busy after " + std::to_string(kSettleTicks) + " ticks: a level load is under way";
+    if (player_.busy())
+      return "still busy after " + std::to_string(kSettleTicks) + " ticks: " + player_.busyReason();
+    if (Clip* scene = sceneClip(host_); scene && !(scene->mouseEnabled && scene->mouseChildren))
+      return "input still off after " + std::to_string(kSettleTicks) + " ticks: the scene " + scene->describe() +
+             " has " + (scene->mouseEnabled ? "mouseChildren" : "mouseEnabled") + " off";
+    return std::nullopt;
+  }
+
+  Outcome settle() {
+    for (int ticks = 0;; ++ticks) {
+      Outcome why = unrest();
+      if (!why || ticks == kSettleTicks) return why;
+      player_.tick();
+    }
+  }
+
+  Outcome autoSettle() {
+    if (!autoSettle_) return std::nullopt;
+    if (auto why = settle()) return "settle: " + *why;
+    return std::nullopt;
+  }
+
+  Outcome wait(long long ticks) {
+    for (long long i = 0; i < ticks; ++i) player_.tick();
+    return std::nullopt;
+  }
+
+  Outcome notice(Notice n) {
+    player_.notify(n);
+    return std::nullopt;
+  }
+
+  // --- objects ------------------------------------------------------------------------------
+
+  // An object for an input command: it must be shown on screen.
+  Outcome findShown(const std::string& name, DisplayObject*& obj) const {
+    Lookup found = lookupName(host_, name);
+    obj = found.shown;
+    if (obj) return std::nullopt;
+    if (found.hidden) return "no visible object named " + name + " (it is hidden)";
+    return "no object named " + name;
+  }
+
+  // An object for an expectation or a drop target: hidden ones count too.
+  Outcome findAny(const std::string& name, DisplayObject*& obj) const {
+    obj = lookupName(host_, name).best();
+    if (obj) return std::nullopt;
+    return "no object named " + name;
+  }
+
+  // The shown object of that name and the point a tap on it lands on.
+  Outcome pointOn(const std::string& name, Point& p, DisplayObject** found = nullptr) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findShown(name, obj)) return why;
+    if (found) *found = obj;
+    auto point = tapPoint(player_, *obj);
+    if (!point) return name + " has no area on the stage";
+    p = *point;
+    return std::nullopt;
+  }
+
+  // --- input --------------------------------------------------------------------------------
+
+  Outcome tap(const std::string& name) {
+    Point p;
+    if (auto why = pointOn(name, p)) return why;
+    player_.press(p.x, p.y);
+    player_.release(p.x, p.y);
+    player_.pumpInput();
+    return std::nullopt;
+  }
+
+  Outcome taps(const std::string& name, int count) {
+    for (int i = 0; i < count; ++i) {
+      if (auto why = tap(name)) return "tap " + std::to_string(i + 1) + ": " + *why;
+      if (auto why = autoSettle()) return "tap " + std::to_string(i + 1) + ": " + *why;
+    }
+    return std::nullopt;
+  }
+
+  Outcome press(const std::string& name) {
+    Point p;
+    if (auto why = pointOn(name, p)) return why;
+    player_.press(p.x, p.y);
+    player_.pumpInput();
+    return std::nullopt;
+  }
+
+  Outcome drag(const std::string& name, const std::string& targetName) {
+    DisplayObject* obj = nullptr;
+    DisplayObject* target = nullptr;
+    Point from;
+    if (auto why = pointOn(name, from, &obj)) return why;
+    if (auto why = findAny(targetName, target)) return why;
+    Point centre = obj->bounds().centre(), goal = target->bounds().centre();
+    Point to{from.x + goal.x - centre.x, from.y + goal.y - centre.y};
+    player_.press(from.x, from.y);
+    player_.pumpInput();
+    for (int step = 1; step <= kDragSteps; ++step) {
+      double t = double(step) / kDragSteps;
+      player_.move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      player_.pumpInput();
+    }
+    player_.release(to.x, to.y);
+    player_.pumpInput();
+    return std::nullopt;
+  }
+
+  // A dial piece: shown, and a clip.
+  Outcome findPiece(const std::string& name, Clip*& piece) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findShown(name, obj)) return why;
+    piece = obj->asClip();
+    if (!piece) return name + " is not a clip";
+    return std::nullopt;
+  }
+
+  Outcome dial(const std::string& path, const std::vector<double>& frames) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const std::string name = path + std::to_string(i + 1);
+      const int want = int(frames[i]);
+      for (int tapsDone = 0;; ++tapsDone) {
+        Clip* piece = nullptr;
+        if (auto why = findPiece(name, piece)) return why;
+        const int total = piece->totalFrames(), now = piece->currentFrame();
+        if (now == want) break;
+        if (want > total)
+          return name + " has " + std::to_string(total) + " frames and cannot rest on frame " + std::to_string(want);
+        if (tapsDone >= total)
+          return name + " did not reach frame " + std::to_string(want) + " in " + std::to_string(tapsDone) +
+                 " taps (it is on frame " + std::to_string(now) + ")";
+        if (auto why = tap(name)) return why;
+        if (auto why = autoSettle()) return why;
+        if (auto why = findPiece(name, piece)) return why;
+        if (piece->currentFrame() == now)
+          return name + " stays on frame " + std::to_string(now) + " when tapped (wanted frame " +
+                 std::to_string(want) + ")";
+      }
+    }
+    return std::nullopt;
+  }
+
+  // --- expectations -------------------------------------------------------------------------
+
+  Outcome expectView(const std::string& label) const {
+    Clip* scene = sceneClip(host_);
+    if (!scene) return "no scene on display";
+    return expectEqual("view", label, scene->currentLabel());
+  }
+
+  Outcome expectFlag(const std::string& field, const Value& want) const {
+    Clip* scene = sceneClip(host_);
+    if (!scene) return "no scene on display";
+    auto it = scene->vars().find(field);
+    if (it == scene->vars().end()) return "the scene has no field " + field;
+    if (sameValue(want, it->second)) return std::nullopt;
+    return "expected " + field + " " + formatValue(want) + ", found " + formatValue(it->second);
+  }
+
+  Outcome expectCoins(double want) const {
+    auto have = host_.coins();
+    if (!have) return "no coin balance";
+    if (*have == want) return std::nullopt;
+    return "expected " + formatNumber(want) + " coins, found " + formatNumber(*have);
+  }
+
+  Outcome expectStore(const std::string& key, const Value& want) const {
+    const Record* record = host_.storeRecord();
+    if (!record) return "no stored record";
+    auto have = record->get(key);
+    if (!have) return "the record has no key " + key;
+    if (sameValue(want, *have)) return std::nullopt;
+    return "expected " + key + " " + formatValue(want) + ", found " + formatValue(*have);
+  }
+
+  Outcome expectVisible(const std::string& name, bool want) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findAny(name, obj)) return why;
+    bool shown = obj->shownOnScreen();
+    if (shown == want) return std::nullopt;
+    return name + (shown ? " is visible" : " is hidden");
+  }
+
+  Outcome expectFrame(const std::string& name, int want) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findAny(name, obj)) return why;
+    Clip* clip = obj->asClip();
+    if (!clip) return name + " is not a clip";
+    return expectEqual("frame", std::to_string(want), std::to_string(clip->currentFrame()));
+  }
+
+  Outcome expectText(const std::string& name, const std::string& want) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findAny(name, obj)) return why;
+    auto* field = dynamic_cast<TextField*>(obj);
+    if (!field) return name + " is not a text field";
+    if (field->text == want) return std::nullopt;
+    return "expected text " + inQuotes(want) + ", found " + inQuotes(field->text);
+  }
+
+  Outcome expectTrace(const std::string& line) {
+    if (player_.trace().findSinceMark(line)) return std::nullopt;
+    return "trace line " + inQuotes(line) + " was not written since the last expect trace";
+  }
+
+  Outcome expectUrl(const std::string& url) {
+    const RecordingOpener* opener = host_.webOpener();
+    if (!opener) return "no web opener to ask";
+    const auto& opened = opener->opened;
+    for (std::size_t i = urlMark_; i < opened.size(); ++i) {
+      if (opened[i] == url) {
+        urlMark_ = i + 1;
+        return std::nullopt;
+      }
+    }
+    std::string since;
+    for (std::size_t i = urlMark_; i < opened.size(); ++i) since += (since.empty() ? "" : ", ") + inQuotes(opened[i]);
+    return inQuotes(url) + " was not opened since the last expect url (opened: " +
+           (since.empty() ? std::string("nothing") : since) + ")";
+  }
+};
+
+}  // namespace
+
+int runScriptText(std::string_view text, Player& player, ScriptHost& host, std::ostream& out) {
+  Script script = parseScript(text);
+  if (!script.ok()) {
+    for (const auto& e : script.errors) out << e << "\n";
+    out << "the script has " << script.errors.size() << " malformed line"
+        << (script.errors.size() == 1 ? "" : "s") << "; nothing was run" << std::endl;
+    return 2;
+  }
+  return Driver(player, host, out).run(script);
+}
+
+int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    out << "cannot read script " << path << ": it is a folder" << std::endl;
+    return 2;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    out << "cannot read script " << path << ": " << std::strerror(errno) << std::endl;
+    return 2;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    out << "cannot read script " << path << ": read error" << std::endl;
+    return 2;
+  }
+  return runScriptText(text.str(), player, host, out);
+}
+
+}  // namespace lb

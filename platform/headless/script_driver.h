@@ -1,0 +1,44 @@
+// The headless script driver: plays a script (see script.h) against a running app through the
+// player's normal input path, and checks its expectations.
+//
+// It settles before the first line, prints each command as it runs, and on the first failure
+// prints "FAIL line N: COMMAND: reason" and stops. Results:
+//   0  every line held ("N passed, 0 failed")
+//   1  a line failed
+//   2  the script could not be read, or has malformed lines (nothing runs then)
+//
+// Choices the script language leaves open:
+//  - A tap lands at the centre of the object's bounds clipped to the stage when that point
+//    reaches the object (hit testing gives the object, a descendant, or an ancestor that takes
+//    input for it). Otherwise it lands on the point nearest that centre, on a 15 x 15 grid over the
+//    clipped bounds, that reaches the object: the part not covered by something else. When no point
+//    reaches it, the tap goes to the centre and whatever is on top takes it, as for a player.
+//  - Input commands never advance time: each event is handled at once (Player::pumpInput). A drag
+//    is a press, ten moves and a release. Only wait and settle (including the automatic settles)
+//    run frame ticks.
+//  - `settle manual` turns off every automatic settle, also those between the taps of `taps` and
+//    `dial`.
+//  - `expect visible NAME yes` means shown on screen (the object and all its ancestors visible).
+//  - A name that exists nowhere on display fails every command that names it, `expect visible ... no`
+//    included, so that a misspelt name cannot pass.
+//  - Once the app has asked to exit, a further command fails ("the app has exited").
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace lb {
+
+class Player;
+class ScriptHost;
+
+// Most ticks a settle waits before it fails.
+inline constexpr int kSettleTicks = 5000;
+
+// Runs the script in file `path`.
+int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out);
+// Runs a script given as text (tests).
+int runScriptText(std::string_view text, Player& player, ScriptHost& host, std::ostream& out);
+
+}  // namespace lb

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+#include "platform/headless/name_lookup.h"
+
+namespace lb {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct ScriptDriver : test::ScriptFixture {
+  bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
+};
+
+// --- finding and tapping objects -------------------------------------------------------------
+
+TEST_F(ScriptDriver, TapReachesTheTopmostVisibleObjectOfThatName) {
+  EXPECT_EQ(run("tap twin"), 0) << output;
+  EXPECT_EQ(tapped, Strings{"Twin2"});
+  tapped.clear();
+  // With the top one hidden, the one below it is found and takes the tap.
+  for (auto& c : scene->children())
+    if (c->className == "Twin2") c->visible = false;
+  EXPECT_EQ(run("tap twin"), 0) << output;
+  EXPECT_EQ(tapped, Strings{"Twin1"});
+}
+
+TEST_F(ScriptDriver, BareNamesSearchTheViewThenPersistentChildrenThenTheLevelThenTheShell) {
+  const Strings order = {"ViewDup", "PersistDup", "LevelDup", "ShellDup"};
+  for (const auto& expected : order) {
+    SCOPED_TRACE(expected);
+    tapped.clear();
+    ASSERT_EQ(run("tap dup"), 0) << output;
+    EXPECT_EQ(tapped, Strings{expected});
+    // Hide the one found, so that the next place in the order is searched.
+    DisplayObject* found = lookupName(host, "dup").shown;
+    ASSERT_NE(found, nullptr);
+    found->visible = false;
+  }
+  EXPECT_EQ(run("tap dup"), 1);
+  EXPECT_TRUE(said("FAIL line 1: tap dup: no visible object named dup (it is hidden)")) << output;
+  EXPECT_EQ(run("expect visible dup no"), 0) << output;
+}
+
+TEST_F(ScriptDriver, DottedPathsDescendByName) {
+  EXPECT_EQ(run("tap scene.box\nexpect frame scene.dol1 1\ntap shellonly"), 0) << output;
+  EXPECT_EQ(tapped, (Strings{"Box", "ShellOnly"}));
+  EXPECT_EQ(run("tap scene.nothing"), 1);
+  EXPECT_TRUE(said("FAIL line 1: tap scene.nothing: no object named scene.nothing")) << output;
+}
+
+TEST_F(ScriptDriver, ACoveredObjectIsNotTappedButAnUncoveredPartIs) {
+  EXPECT_EQ(run("tap item"), 0) << output;  // the lid covers all of it: the lid takes the tap
+  EXPECT_EQ(tapped, Strings{"Lid"});
+  tapped.clear();
+  EXPECT_EQ(run("tap half"), 0) << output;  // the cover hides its left part, centre included
+  EXPECT_EQ(tapped, Strings{"Half"});
+  tapped.clear();
+  obj("lid").visible = false;  // an opened cover no longer blocks
+  EXPECT_EQ(run("tap item"), 0) << output;
+  EXPECT_EQ(tapped, Strings{"Item"});
+}
+
+TEST_F(ScriptDriver, LockedInputTakesNoTapAndSettlingWaitsForItToComeBack) {
+  EXPECT_EQ(run("settle manual\ntap lockbtn\ntap box"), 0) << output;
+  EXPECT_EQ(tapped, (Strings{"Lock", "Scene"}));  // the locked scene stands in for its children
+  EXPECT_EQ(run("tap box"), 1);
+  EXPECT_TRUE(said("FAIL before the first line: settle: input still off after 5000 ticks: the scene "
+                   "scene (Scene) has mouseChildren off"))
+      << output;
+  scene->mouseChildren = true;
+  EXPECT_EQ(run("settle manual\ntap lockbtn\nsettle auto\ntap box"), 1);
+  EXPECT_TRUE(said("FAIL line 4: tap box: settle: input still off after 5000 ticks: the scene scene (Scene) "
+                   "has mouseChildren off"))
+      << output;
+}
+
+TEST_F(ScriptDriver, AHiddenObjectCannotBeTappedButTakesADrop) {
+  EXPECT_EQ(run("tap ghost"), 1);
+  EXPECT_TRUE(said("FAIL line 1: tap ghost: no visible object named ghost (it is hidden)")) << output;
+  EXPECT_EQ(run("press ghost"), 1);
+  EXPECT_EQ(run("drag ghost token"), 1);
+  EXPECT_TRUE(said("FAIL line 1: drag ghost token: no visible object named ghost (it is hidden)")) << output;
+  EXPECT_TRUE(tapped.empty());
+
+  EXPECT_EQ(run("drag token ghost"), 0) << output;
+  EXPECT_TRUE(droppedOnGhost);
+  Point tokenCentre = obj("token").bounds().centre(), ghostCentre = obj("ghost").bounds().centre();
+  EXPECT_DOUBLE_EQ(tokenCentre.x, ghostCentre.x);
+  EXPECT_DOUBLE_EQ(tokenCentre.y, ghostCentre.y);
+}
+
+TEST_F(ScriptDriver, UnknownNamesFailEveryCommandThatNamesThem) {
+  for (const char* line : {"tap nosuch", "taps nosuch 2", "press nosuch", "drag token nosuch",
+                           "dial nosuch 1", "expect visible nosuch no", "expect frame nosuch 1"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(run(line), 1);
+    EXPECT_TRUE(said("no object named nosuch")) << output;
+  }
+}
+
+TEST_F(ScriptDriver, RawEventsGoThroughTheNormalInputPath) {
+  EXPECT_EQ(run("press token\nmove 300 100\nrelease"), 0) << output;
+  EXPECT_TRUE(droppedOnGhost);
+  EXPECT_FALSE(player.pointerDown());
+}
+
+TEST_F(ScriptDriver, TapsTapKTimes) {
+  EXPECT_EQ(run("taps box 3\ntap startbtn\ntaps dol2 2"), 0) << output;
+  EXPECT_EQ(tapped, (Strings{"Box", "Box", "Box", "Start", "Dol", "Dol"}));
+  EXPECT_EQ(clip("dol2").currentFrame(), 3);
+}
+
+// --- dials ------------------------------------------------------------------------------------
+
+TEST_F(ScriptDriver, DialTapsEachPieceUntilItRestsOnItsFrame) {
+  clip("dol2").gotoAndStop(3);
+  EXPECT_EQ(run("dial dol 3 2 1\nexpect frame dol1 3\nexpect frame dol2 2\nexpect frame dol3 1"), 0) << output;
+  // dol1: 1 -> 3 (2 taps); dol2: 3 -> 4 -> 1 -> 2 (3 taps); dol3 already rests on 1.
+  EXPECT_EQ(tapped.size(), 5u);
+}
+
+TEST_F(ScriptDriver, DialFailsWhenAPieceCannotReachItsFrame) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const std::vector<Case> cases = {
+      {"dial stuck 3\ndial stuck 1", "FAIL line 2: dial stuck 1: stuck1 stays on frame 3 when tapped (wanted frame 1)"},
+      {"dial flip 3", "FAIL line 1: dial flip 3: flip1 did not reach frame 3 in 3 taps (it is on frame 2)"},
+      {"dial dol 1 5", "FAIL line 1: dial dol 1 5: dol2 has 4 frames and cannot rest on frame 5"},
+      {"dial dol 1 1 1 1", "FAIL line 1: dial dol 1 1 1 1: no object named dol4"},
+      {"dial label 1", "FAIL line 1: dial label 1: no object named label1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(run(c.script), 1);
+    EXPECT_TRUE(said(c.failure)) << output;
+  }
+}
+
+// --- time -------------------------------------------------------------------------------------
+
+TEST_F(ScriptDriver, SettleWaitsForAPlayingClipToStop) {
+  EXPECT_EQ(run("tap startbtn\nexpect frame mover 10"), 0) << output;
+  EXPECT_FALSE(clip("mover").isPlaying());
+
+  clip("mover").gotoAndStop(1);
+  EXPECT_EQ(run("settle manual\ntap startbtn\nexpect frame mover 2\nwait 3\nexpect frame mover 5\n"
+                "settle\nexpect frame mover 10"),
+            0)
+      << output;
+}
+
+TEST_F(ScriptDriver, SettleWaitsForATimer) {
+  auto before = player.frameCount();
+  EXPECT_EQ(run("tap timerbtn\nexpect flag timerDone true"), 0) << output;
+  EXPECT_GE(player.frameCount() - before, 12u);  // 500 ms at 24 frames a second
+}
+
+TEST_F(ScriptDriver, SettleWaitsForALevelLoad) {
+  host.loadingUntil = player.frameCount() + 30;
+  EXPECT_EQ(run("settle"), 0) << output;
+  EXPECT_GE(player.frameCount(), host.loadingUntil);
+  host.loadingUntil = player.frameCount() + 6000;
+  EXPECT_EQ(run("wait 1"), 1);
+  EXPECT_TRUE(said("FAIL before the first line: settle: still busy after 5000 ticks: a level load is under way"))
+      << output;
+}
+
+TEST_F(ScriptDriver, SettleFailsOnSomethingBusyForEver) {
+  EXPECT_EQ(run("tap box\ntap foreverbtn\ntap box"), 1);
+  EXPECT_TRUE(said("FAIL line 2: tap foreverbtn: settle: still busy after 5000 ticks: a timer is pending"))
+      << output;
+  EXPECT_TRUE(said("1 passed, 1 failed")) << output;
+}
+
+TEST_F(ScriptDriver, AnExplicitSettleFailsTheSameWay) {
+  EXPECT_EQ(run("settle manual\ntap foreverbtn\nsettle"), 1);
+  EXPECT_TRUE(said("FAIL line 3: settle: still busy after 5000 ticks: a timer is pending")) << output;
+}
+
+TEST_F(ScriptDriver, WaitRunsTicksAndExpectationsRunNone) {
+  auto start = player.frameCount();
+  EXPECT_EQ(run("wait 5\nwait 0.5s\nwait 0"), 0) << output;
+  EXPECT_EQ(player.frameCount() - start, 17u);
+  start = player.frameCount();
+  EXPECT_EQ(run("expect view view1\nexpect flag hit12 1\nexpect frame dol1 1\nexpect visible box yes\n"
+                "expect coins 5\nexpect screen game"),
+            0)
+      << output;
+  EXPECT_EQ(player.frameCount(), start);
+}
+
+TEST_F(ScriptDriver, SettlesBeforeTheFirstLine) {
+  clip("mover").gotoAndPlay(2);
+  EXPECT_EQ(run("expect frame mover 10"), 0) << output;
+}
+
+TEST_F(ScriptDriver, NoticesReachTheirListeners) {
+  std::vector<Notice> seen;
+  player.onNotice(scene->weak(), [&](Notice n) { seen.push_back(n); });
+  EXPECT_EQ(run("key back\nidle\npresent\ndeactivate\nactivate"), 0) << output;
+  EXPECT_EQ(seen, (std::vector<Notice>{Notice::Back, Notice::Idle, Notice::Present, Notice::Deactivate,
+                                       Notice::Activate}));
+}
+
+TEST_F(ScriptDriver, ALineAfterTheAppExitedFails) {
+  EXPECT_EQ(run("tap exitbtn"), 0) << output;
+  EXPECT_EQ(run("tap box"), 1);
+  EXPECT_TRUE(said("FAIL line 1: tap box: the app has exited")) << output;
+}
+
+// --- expectations -----------------------------------------------------------------------------
+
+TEST_F(ScriptDriver, ExpectationsThatHold) {
+  player.trace().write("level 1 loaded");
+  host.opener.open("https://example.com/more");
+  EXPECT_EQ(run("expect screen game\nexpect stage S1\nexpect view view1\n"
+                "expect flag hit12 1\nexpect flag open true\nexpect flag count 2.5\n"
+                "expect coins 5\nexpect store lv1 true\nexpect store best 3\n"
+                "expect visible box yes\nexpect visible ghost no\nexpect frame dol1 1\n"
+                "expect text label Hello  world\nexpect trace level 1 loaded\n"
+                "expect url https://example.com/more\n"
+                "tap nextbtn\nexpect view view2\nexpect visible far yes\n"),
+            0)
+      << output;
+  EXPECT_TRUE(said("18 passed, 0 failed")) << output;
+  EXPECT_TRUE(said("expect text label Hello  world\n")) << output;  // each command is printed
+}
+
+TEST_F(ScriptDriver, ExpectationsThatFailSayWhy) {
+  player.trace().write("one");
+  host.opener.open("https://a.example");
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"expect screen title", "expected screen title, found game"},
+      {"expect stage S9", "expected stage S9, found S1"},
+      {"expect view view2", "expected view view2, found view1"},
+      {"expect flag hit12 0", "expected hit12 0, found 1"},
+      {"expect flag open false", "expected open false, found true"},
+      {"expect flag open 1", "expected open 1, found true"},
+      {"expect flag count 2", "expected count 2, found 2.5"},
+      {"expect flag nofield 1", "the scene has no field nofield"},
+      {"expect coins 6", "expected 6 coins, found 5"},
+      {"expect store lv1 false", "expected lv1 false, found true"},
+      {"expect store best nan", "expected best nan, found 3"},
+      {"expect store nokey 1", "the record has no key nokey"},
+      {"expect visible ghost yes", "ghost is hidden"},
+      {"expect visible box no", "box is visible"},
+      {"expect frame dol1 2", "expected frame 2, found 1"},
+      {"expect frame label 1", "label is not a clip"},
+      {"expect text box x", "box is not a text field"},
+      {"expect text label Hello world", "expected text \"Hello world\", found \"Hello  world\""},
+      {"expect trace two", "trace line \"two\" was not written since the last expect trace"},
+      {"expect url https://b.example",
+       "\"https://b.example\" was not opened since the last expect url (opened: \"https://a.example\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(std::string("expect screen game\n\n# a comment\n") + c.line), 1);
+    EXPECT_TRUE(said(std::string("FAIL line 4: ") + c.line + ": " + c.reason + "\n")) << output;
+    EXPECT_TRUE(said("1 passed, 1 failed")) << output;
+  }
+}
+
+TEST_F(ScriptDriver, TraceAndUrlExpectationsConsumeWhatTheyFind) {
+  player.trace().write("a");
+  player.trace().write("b");
+  EXPECT_EQ(run("expect trace b\nexpect trace a"), 1);
+  EXPECT_TRUE(said("FAIL line 2: expect trace a:")) << output;
+  host.opener.open("https://a.example");
+  host.opener.open("https://b.example");
+  EXPECT_EQ(run("expect url https://a.example\nexpect url https://b.example\nexpect url https://a.example"), 1);
+  EXPECT_TRUE(said("FAIL line 3: expect url https://a.example: \"https://a.example\" was not opened since the "
+                   "last expect url (opened: nothing)"))
+      << output;
+}
+
+TEST_F(ScriptDriver, ExpectationsWithoutASceneSaySo) {
+  host.level = nullptr;
+  EXPECT_EQ(run("expect view view1"), 1);
+  EXPECT_TRUE(said("no scene on display")) << output;
+  EXPECT_EQ(run("expect flag hit12 1"), 1);
+  EXPECT_TRUE(said("no scene on display")) << output;
+  host.balance.reset();
+  EXPECT_EQ(run("expect coins 0"), 1);
+  EXPECT_TRUE(said("no coin balance")) << output;
+  EXPECT_EQ(run("tap shellonly"), 0) << output;  // the shell is still searched
+}
+
+// --- results ----------------------------------------------------------------------------------
+
+TEST_F(ScriptDriver, AMalformedScriptRunsNothing) {
+  EXPECT_EQ(run("tap box\ntapp box\ntaps box\n"), 2);
+  EXPECT_TRUE(tapped.empty());
+  EXPECT_TRUE(said("line 2: tapp box: unknown command \"tapp\"\n")) << output;
+  EXPECT_TRUE(said("line 3: taps box: missing K (usage: taps NAME K)\n")) << output;
+  EXPECT_FALSE(said("passed")) << output;
+}
+
+TEST_F(ScriptDriver, ScriptFilesAreReadOrNamedInTheError) {
+  auto dir = std::filesystem::temp_directory_path() / ("lockbox-driver-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto path = (dir / "taps.lbs").string();
+  std::ofstream(path) << "# two taps\ntaps box 2\n";
+  std::ostringstream out;
+  EXPECT_EQ(runScript(path, player, host, out), 0) << out.str();
+  EXPECT_EQ(tapped.size(), 2u);
+  EXPECT_NE(out.str().find("1 passed, 0 failed"), std::string::npos) << out.str();
+
+  for (const std::string& bad : {(dir / "missing.lbs").string(), dir.string()}) {
+    std::ostringstream err;
+    EXPECT_EQ(runScript(bad, player, host, err), 2);
+    EXPECT_NE(err.str().find("cannot read script " + bad + ":"), std::string::npos) << err.str();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(ScriptDriver, AnEmptyScriptPasses) {
+  EXPECT_EQ(run("# nothing to do\n"), 0);
+  EXPECT_EQ(output, "0 passed, 0 failed\n");
+}
+
+}  // namespace
+}  // namespace lb
