@@ -103,7 +103,7 @@ class FileRecord : public Record {
     int err = 0;
     std::string why;
     if (!readFile(file_, text, err)) {
-      if (err == ENOENT) return;  // a new install
+      if (err == ENOENT || err == ENOTDIR) return;  // a new install, or no folder yet
       why = errorText(err);
     } else if (auto doc = record_json::parse(text)) {
       doc_ = std::move(*doc);

@@ -38,6 +38,8 @@ json encode(const Value& v) {
 }  // namespace
 
 std::optional<Document> parse(std::string_view text) {
+  // The JSON reader stops at a NUL byte as at the end; a record never contains one.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   try {
     json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (!j.is_object()) return std::nullopt;  // also covers a parse error (discarded)

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "platform/services/store.h"
+#include "temp_dir.h"
+
+namespace lb {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+namespace fs = std::filesystem;
+
+// Same value, bit for bit where it matters: the type, NaN, and the sign of zero.
+::testing::AssertionResult sameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return ::testing::AssertionFailure() << "number and Boolean mixed up";
+  if (std::holds_alternative<bool>(a))
+    return std::get<bool>(a) == std::get<bool>(b) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+  double x = std::get<double>(a), y = std::get<double>(b);
+  if (std::isnan(x) && std::isnan(y)) return ::testing::AssertionSuccess();
+  if (std::memcmp(&x, &y, sizeof x) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::hexfloat << x << " came back as " << y;
+}
+
+struct Case {
+  const char* key;
+  Value value;
+};
+
+const std::vector<Case>& valueTable() {
+  static const std::vector<Case> table = {
+      {"zero", 0.0},
+      {"negativeZero", -0.0},
+      {"coins", 1000.0},
+      {"negative", -35.0},
+      {"fraction", 0.1},
+      {"third", 1.0 / 3.0},
+      {"large", 1e300},
+      {"tiny", -1e-300},
+      {"denormal", 5e-324},
+      {"max", DBL_MAX},
+      {"twoTo53", 9007199254740992.0},
+      {"twoTo53Plus2", 9007199254740994.0},
+      {"twoTo63", -9223372036854775808.0},
+      {"twoTo64", 18446744073709551616.0},
+      {"nan", std::nan("")},
+      {"inf", HUGE_VAL},
+      {"minusInf", -HUGE_VAL},
+      {"yes", true},
+      {"no", false},
+  };
+  return table;
+}
+
+std::map<std::string, Value> tableAsMap() {
+  std::map<std::string, Value> m;
+  for (auto& c : valueTable()) m[c.key] = c.value;
+  return m;
+}
+
+// Runs `fn` and returns what it wrote to standard error.
+template <class F>
+std::string stderrOf(F&& fn) {
+  ::testing::internal::CaptureStderr();
+  fn();
+  return ::testing::internal::GetCapturedStderr();
+}
+
+int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(RecordFormat, EveryKindOfValueRoundTripsExactly) {
+  auto parsed = parseRecord(formatRecord(tableAsMap()));
+  ASSERT_TRUE(parsed);
+  ASSERT_EQ(parsed->size(), valueTable().size());
+  for (auto& c : valueTable()) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(parsed->count(c.key));
+    EXPECT_TRUE(sameValue(parsed->at(c.key), c.value));
+  }
+}
+
+TEST(RecordFormat, IsPlainJsonWithNanAsAString) {
+  std::string text = formatRecord({{"coinPoint", 1000.0}, {"lastFbShare", std::nan("")}, {"levelopen_1", true}});
+  EXPECT_NE(text.find("\"coinPoint\": 1000"), std::string::npos) << text;
+  EXPECT_EQ(text.find("1000.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"lastFbShare\": \"nan\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"levelopen_1\": true"), std::string::npos) << text;
+}
+
+TEST(RecordFormat, EntriesThatAreNotValuesAreNotReadAsValues) {
+  auto parsed = parseRecord(R"({"a": 1, "b": null, "c": "text", "d": [1], "e": {"f": 2}, "g": false})");
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->size(), 2u);
+  EXPECT_TRUE(sameValue(parsed->at("a"), 1.0));
+  EXPECT_TRUE(sameValue(parsed->at("g"), false));
+}
+
+TEST(RecordFormat, AnythingButOneJsonObjectIsRefused) {
+  const std::string bad[] = {"", " ", "null", "1", "\"room1\"", "[]", "[{\"a\":1}]", "{", "{\"a\":1",
+                             "{\"a\" 1}", "{\"a\":1} {}", "{\"a\":1,}", "{'a':1}", "{\"a\":NaN}", "\xef\xbb",
+                             "{\"\xff\":1}", std::string("{\"a\":1}\0", 8)};
+  for (const auto& text : bad) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parseRecord(text));
+  }
+}
+
+TEST(RecordFormat, ArbitraryBytesNeverCrashTheReader) {
+  std::mt19937 rng(7);
+  std::string valid = formatRecord(tableAsMap());
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = valid;
+    int edits = 1 + static_cast<int>(rng() % 8);
+    for (int e = 0; e < edits && !text.empty(); ++e) text[rng() % text.size()] = static_cast<char>(rng());
+    if (i % 3 == 0) text.resize(rng() % (text.size() + 1));
+    (void)parseRecord(text);
+  }
+  // Deep nesting must not exhaust the stack, neither reading nor freeing.
+  const std::size_t depth = 200000;
+  EXPECT_FALSE(parseRecord(std::string(depth, '[')));
+  auto nested = parseRecord("{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}");
+  ASSERT_TRUE(nested);
+  EXPECT_TRUE(nested->empty());
+}
+
+struct FileStoreTest : ::testing::Test {
+  TempDir dir;
+  std::string file() const { return dir / "room1.json"; }
+};
+
+TEST_F(FileStoreTest, ValuesSurviveASaveAndANewStore) {
+  {
+    auto store = makeFileStore(dir.path.string());
+    auto record = store->open("room1");
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->all().empty());
+    for (auto& c : valueTable()) record->set(c.key, c.value);
+    EXPECT_TRUE(record->flush());
+  }
+  auto record = makeFileStore(dir.path.string())->open("room1");
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->all().size(), valueTable().size());
+  for (auto& c : valueTable()) {
+    SCOPED_TRACE(c.key);
+    auto v = record->get(c.key);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(sameValue(*v, c.value));
+  }
+  EXPECT_FALSE(record->get("absent"));
+}
+
+TEST_F(FileStoreTest, CreatesMissingFoldersOnSave) {
+  std::string nested = dir / "a/b/lockbox";
+  auto record = makeFileStore(nested)->open("room1");
+  EXPECT_FALSE(fs::exists(nested));  // opening alone writes nothing
+  record->set("coinPoint", 1000.0);
+  EXPECT_TRUE(record->flush());
+  EXPECT_TRUE(fs::exists(nested + "/room1.json"));
+}
+
+TEST_F(FileStoreTest, OpeningTheSameNameTwiceGivesTheSameRecord) {
+  auto store = makeFileStore(dir.path.string());
+  auto a = store->open("room1");
+  auto b = store->open("room1");
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(FileStoreTest, EntriesItDoesNotUnderstandAreWrittenBackUnchanged) {
+  writeFile(file(), R"({"coinPoint": 5, "future": {"x": [1, "two"]}, "note": "hand edited", "empty": null})");
+  auto record = makeFileStore(dir.path.string())->open("room1");
+  record->set("coinPoint", 6.0);
+  record->set("note", true);  // a value replaces what was there
+  ASSERT_TRUE(record->flush());
+  auto text = readFile(file());
+  EXPECT_NE(text.find("\"future\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"two\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"empty\": null"), std::string::npos) << text;
+  EXPECT_EQ(text.find("hand edited"), std::string::npos) << text;
+  auto again = parseRecord(text);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(sameValue(again->at("coinPoint"), 6.0));
+  EXPECT_TRUE(sameValue(again->at("note"), true));
+}
+
+TEST_F(FileStoreTest, SaveLeavesNoTemporaryFileAndIgnoresOneLeftByACrash) {
+  writeFile(file(), R"({"coinPoint": 700})");
+  writeFile(file() + ".tmp", "{\"coinPoint\": 1");  // half written when the app died
+  fs::permissions(file() + ".tmp", fs::perms::owner_read);
+  auto record = makeFileStore(dir.path.string())->open("room1");
+  ASSERT_TRUE(record->get("coinPoint"));
+  EXPECT_TRUE(sameValue(*record->get("coinPoint"), 700.0));
+  record->set("coinPoint", 650.0);
+  EXPECT_TRUE(record->flush());
+  EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));
+  EXPECT_TRUE(sameValue(parseRecord(readFile(file()))->at("coinPoint"), 650.0));
+}
+
+TEST_F(FileStoreTest, AFailedWriteKeepsTheOldRecordWhole) {
+  auto record = makeFileStore(dir.path.string())->open("room1");
+  record->set("coinPoint", 1000.0);
+  ASSERT_TRUE(record->flush());
+  std::string before = readFile(file());
+  for (int i = 1; i <= 35; ++i) {
+    record->set("levelopen_" + std::to_string(i), true);
+    record->set("Walkthrough_" + std::to_string(i), false);
+  }
+
+  // Files may not grow past 512 bytes: the write of the temporary file (some 1800) fails part
+  // way, while the captured error line still fits.
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 512;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  bool ok = true;
+  std::string err = stderrOf([&] { ok = record->flush(); });
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(lineCount(err), 1) << err;
+  EXPECT_NE(err.find("room1"), std::string::npos) << err;
+  EXPECT_EQ(readFile(file()), before);
+  EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));
+  EXPECT_TRUE(record->flush());  // and the next save works again
+}
+
+TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
+  const char* broken[] = {"", "garbage", "[1, 2]", "{\"coinPoint\": 10", "\x7f" "ELF\x01\x02"};
+  for (const char* content : broken) {
+    SCOPED_TRACE(content);
+    writeFile(dir / "room1.corrupt", "an older corrupt copy");
+    writeFile(file(), content);
+    std::shared_ptr<Record> record;
+    std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->all().empty());
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_NE(err.find(file()), std::string::npos) << err;
+    EXPECT_NE(err.find(dir / "room1.corrupt"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(readFile(dir / "room1.corrupt"), content);
+    record->set("coinPoint", 1000.0);
+    EXPECT_TRUE(record->flush());
+    EXPECT_TRUE(sameValue(parseRecord(readFile(file()))->at("coinPoint"), 1000.0));
+  }
+}
+
+TEST_F(FileStoreTest, ARecordThatCannotBeMovedAsideIsNeverOverwritten) {
+  // A folder in the way of "room1.corrupt": the broken file stays, and saving must not replace it.
+  writeFile(file(), "garbage");
+  fs::create_directories(dir / "room1.corrupt/full");
+  std::shared_ptr<Record> record;
+  std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
+  ASSERT_TRUE(record);
+  EXPECT_EQ(lineCount(err), 1) << err;
+  record->set("coinPoint", 1.0);
+  bool ok = true;
+  err = stderrOf([&] { ok = record->flush(); });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(lineCount(err), 1) << err;
+  EXPECT_EQ(readFile(file()), "garbage");
+}
+
+TEST_F(FileStoreTest, AFolderThatCannotBeCreatedMakesSavesFailQuietly) {
+  writeFile(dir / "plainfile", "x");
+  for (std::string folder : {dir / "plainfile", dir / "plainfile/lockbox"}) {
+    SCOPED_TRACE(folder);
+    std::shared_ptr<Record> record;
+    std::string err = stderrOf([&] { record = makeFileStore(folder)->open("room1"); });
+    ASSERT_TRUE(record);
+    EXPECT_EQ(err, "");
+    record->set("coinPoint", 990.0);
+    bool ok = true;
+    err = stderrOf([&] { ok = record->flush(); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_TRUE(sameValue(*record->get("coinPoint"), 990.0));  // the run goes on with memory
+  }
+}
+
+TEST(StoreNames, OnlyPlainNamesAreOpened) {
+  const std::string refused[] = {"", ".", "..", "../room1", "a/b", "/etc/passwd", "room1.json", "room 1",
+                                 "r\xc3\xb6om", std::string("a\0b", 3), std::string(65, 'a'), "~"};
+  TempDir dir;
+  auto inner = dir / "store";
+  auto files = makeFileStore(inner);
+  MemoryStore memory;
+  for (const auto& name : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(isRecordName(name));
+    std::string err = stderrOf([&] { EXPECT_EQ(files->open(name), nullptr); });
+    EXPECT_EQ(lineCount(err), 1) << err;
+    err = stderrOf([&] { EXPECT_EQ(memory.open(name), nullptr); });
+    EXPECT_EQ(lineCount(err), 1) << err;
+  }
+  EXPECT_TRUE(filesIn(dir.path).empty());
+  for (const std::string& name : std::vector<std::string>{"room1", "a-b_C9", std::string(64, 'z')}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(isRecordName(name));
+    EXPECT_NE(files->open(name), nullptr);
+    EXPECT_NE(memory.open(name), nullptr);
+  }
+}
+
+TEST(DefaultStoreFolder, FollowsXdgDataHomeElseHome) {
+  std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  bool hadXdg = std::getenv("XDG_DATA_HOME") != nullptr;
+  std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", "/home/player", 1);
+  ::setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(defaultStoreFolder(), "/data/lockbox");
+  ::setenv("XDG_DATA_HOME", "relative/data", 1);  // to be ignored
+  EXPECT_EQ(defaultStoreFolder(), "/home/player/.local/share/lockbox");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(defaultStoreFolder(), "/home/player/.local/share/lockbox");
+  ::setenv("HOME", savedHome.c_str(), 1);
+  if (hadXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+TEST(MemoryStore, KeepsRecordsForTheStoresLifeAndCountsFlushes) {
+  MemoryStore store;
+  auto record = store.open("room1");
+  record->set("coinPoint", 1000.0);
+  record->set("levelopen_1", true);
+  EXPECT_TRUE(record->flush());
+  EXPECT_TRUE(record->flush());
+  record.reset();
+  auto again = store.open("room1");
+  EXPECT_TRUE(sameValue(*again->get("coinPoint"), 1000.0));
+  EXPECT_TRUE(sameValue(*again->get("levelopen_1"), true));
+  EXPECT_EQ(store.flushes("room1"), 2);
+  EXPECT_EQ(store.flushes("other"), 0);
+}
+
+}  // namespace
+}  // namespace lb
