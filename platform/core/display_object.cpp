@@ -170,8 +170,9 @@ void DisplayObject::handle(Event& e) {
   std::vector<std::pair<std::string, std::shared_ptr<Handler>>> snapshot;
   for (auto& l : listeners_)
     if (l.type == e.type) snapshot.emplace_back(l.key, l.fn);
-  for (auto& [key, fn] : snapshot) {
+  for (auto& entry : snapshot) {
     if (destroyed_) return;
+    const auto& fn = entry.second;
     bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
                                   [&](const Listener& l) { return l.type == e.type && l.fn == fn; });
     if (stillThere) (*fn)(e);
