@@ -83,6 +83,7 @@ struct ScriptFixture : ::testing::Test {
   std::vector<std::string> tapped;  // class names of the objects taps reached
   bool droppedOnGhost = false;
   std::string output;
+  std::function<void()> rearm;  // a one-shot timer that arms itself again: busy for ever
 
   ScriptFixture() {
     auto dial = symbol("Dol", 4, 30, 30);
@@ -163,11 +164,8 @@ struct ScriptFixture : ::testing::Test {
     Player* p = &player;
     onTap("startbtn", [this] { clip("mover").gotoAndPlay(2); });
     onTap("timerbtn", [s, p] { p->setTimeout(s->weak(), 500, [s] { s->setBool("timerDone", true); }); });
-    onTap("foreverbtn", [s, p] {
-      auto rearm = std::make_shared<std::function<void()>>();
-      *rearm = [s, p, rearm] { p->setTimeout(s->weak(), 100, *rearm); };
-      (*rearm)();
-    });
+    rearm = [this, s, p] { p->setTimeout(s->weak(), 100, [this] { rearm(); }); };
+    onTap("foreverbtn", [this] { rearm(); });
     onTap("exitbtn", [p] { p->requestExit(); });
     onTap("nextbtn", [s] { s->gotoAndStop("view2"); });
     onTap("lockbtn", [s] { s->mouseChildren = false; });
