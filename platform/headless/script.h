@@ -1,6 +1,8 @@
 // The script reader: turns the text of a headless script into commands, one a line. Comments (a
 // line whose first non-blank character is '#') and blank lines are skipped. Every line is checked
-// before anything runs; a malformed line gives "line N: <line>: <reason>".
+// before anything runs; a malformed line gives "line N: <line>: <reason>". Words are separated by
+// blanks (spaces, tabs); the blanks at either end of a line are not part of it, also for the
+// STRING of `expect text` and `expect trace`, which is otherwise the rest of the line as written.
 //
 // parseScript is a pure function of its input: any bytes give commands or errors, never a crash.
 #pragma once

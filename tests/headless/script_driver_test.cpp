@@ -88,6 +88,7 @@ TEST_F(ScriptDriver, AHiddenObjectCannotBeTappedButTakesADrop) {
   EXPECT_EQ(run("drag ghost token"), 1);
   EXPECT_TRUE(said("FAIL line 1: drag ghost token: no visible object named ghost (it is hidden)")) << output;
   EXPECT_TRUE(tapped.empty());
+  EXPECT_EQ(run("expect frame ghost 1\nexpect visible ghost no"), 0) << output;  // expectations find it
 
   EXPECT_EQ(run("drag token ghost"), 0) << output;
   EXPECT_TRUE(droppedOnGhost);
@@ -103,6 +104,15 @@ TEST_F(ScriptDriver, UnknownNamesFailEveryCommandThatNamesThem) {
     EXPECT_EQ(run(line), 1);
     EXPECT_TRUE(said("no object named nosuch")) << output;
   }
+}
+
+TEST_F(ScriptDriver, ObjectsOffTheStageCannotBeTapped) {
+  obj("box").x = 900;
+  EXPECT_EQ(run("expect visible box yes\ntap box"), 1);
+  EXPECT_TRUE(said("FAIL line 2: tap box: box has no area on the stage")) << output;
+  obj("box").x = 780;  // partly on the stage: the tap lands on the part that is
+  EXPECT_EQ(run("tap box"), 0) << output;
+  EXPECT_EQ(tapped, Strings{"Box"});
 }
 
 TEST_F(ScriptDriver, RawEventsGoThroughTheNormalInputPath) {
