@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "platform/core/player.h"
 #include "platform/services/level_loader.h"
@@ -23,6 +25,26 @@ void destroyRoot(const std::shared_ptr<Clip>& root) {
   auto scratch = std::make_shared<DisplayObject>();
   scratch->addChild(root);
   scratch->removeChild(root.get());
+}
+
+// Modules whose root was still referenced at unload: each is closed once its root is freed, at
+// the next load or unload of any loader.
+struct KeptModule {
+  std::weak_ptr<Clip> root;
+  void* module;
+};
+std::vector<KeptModule> g_kept;
+
+void closeFreedModules() {
+  for (auto it = g_kept.begin(); it != g_kept.end();) {
+    if (!it->root.expired()) {
+      ++it;
+      continue;
+    }
+    void* module = it->module;
+    it = g_kept.erase(it);  // the reference goes first: its bookkeeping may be module code
+    ::dlclose(module);
+  }
 }
 
 class ModuleLoader : public LevelLoader {
@@ -78,6 +100,7 @@ class ModuleLoader : public LevelLoader {
   }
 
   LoadResult open() {
+    closeFreedModules();
     if (number_ < 1) return fail("no such level number");
     std::string path = folder_ + "/level" + std::to_string(number_) + ".so";
     dlerror();
@@ -103,30 +126,34 @@ class ModuleLoader : public LevelLoader {
   }
 
   // Releases the module once nothing of it can run any more. The player first drops every
-  // callback of the destroyed objects; the module itself is closed on the next turn of the loop,
-  // because the turn running now may still hold copies of references it made (a handler's
-  // snapshot of listeners, say). A later load opens its module after that close, so it starts
-  // from the module's own initial state.
+  // callback of the destroyed objects; the module itself is closed after the turn running now,
+  // which may still hold copies of references into it (a handler's snapshot of listeners, say).
+  // A later load opens its module after that close, so it starts from the module's initial state.
   void release() {
     root_.reset();
     if (!module_) return;
     void* module = module_;
     module_ = nullptr;
-    bool stillHeld = !rootSeen_.expired();
+    std::weak_ptr<Clip> seen = std::move(rootSeen_);
     rootSeen_.reset();
     if (!Player::exists()) {
-      if (!stillHeld) ::dlclose(module);
+      if (seen.expired()) ::dlclose(module);
       return;
     }
     Player& player = Player::current();
     player.purgeDead();
-    if (stillHeld) {
+    closeFreedModules();
+    if (!seen.expired()) {
       // Someone still holds the root, whose code lives in the module: keep the module mapped.
       player.trace().write("level " + std::to_string(number_) + ": root still referenced after unload; module kept loaded");
+      g_kept.push_back({std::move(seen), module});
       return;
     }
-    // Ownerless, and capturing no loader: it runs even if this loader is gone by then.
-    player.setTimeout({}, 0, [module] { ::dlclose(module); });
+    seen.reset();
+    // The module closes when the last copy of `closer` goes: once this ownerless timer has run
+    // on the next turn, or with the player's queues if the player is destroyed first.
+    std::shared_ptr<void> closer(module, [](void* m) { ::dlclose(m); });
+    player.setTimeout({}, 0, [closer] {});
   }
 };
 
