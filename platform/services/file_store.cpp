@@ -1,5 +1,6 @@
 // The desktop store: one JSON file per record, saved atomically.
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <pwd.h>
+#include <map>
 
 #include "platform/services/record_json.h"
 #include "platform/services/store.h"
@@ -185,8 +186,10 @@ class FileStore : public Store {
 
 bool isRecordName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
-  for (unsigned char c : name)
-    if (!(std::isalnum(c) || c == '_' || c == '-') || c >= 0x80) return false;
+  for (char c : name) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!plain) return false;
+  }
   return true;
 }
 

@@ -241,7 +241,7 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldRecordWhole) {
 }
 
 TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
-  const char* broken[] = {"", "garbage", "[1, 2]", "{\"coinPoint\": 10", "\x7f" "ELF\x01\x02"};
+  const char* broken[] = {"", "garbage", "[1, 2]", "{\"coinPoint\": 10", "\x7f\x45LF\x01\x02"};
   for (const char* content : broken) {
     SCOPED_TRACE(content);
     writeFile(dir / "room1.corrupt", "an older corrupt copy");
