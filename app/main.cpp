@@ -1,0 +1,109 @@
+// lockbox: the game in a window, or headless playing a script (see usage()).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/game.h"
+#include "platform/headless/script_driver.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/window.h"
+#include "platform/services/level_loader.h"
+#include "platform/services/sound.h"
+#include "platform/services/store.h"
+#include "platform/services/web_opener.h"
+
+namespace {
+
+using namespace lb;
+using namespace lb::app;
+
+PlayerConfig playerConfig(const AppOptions& o) {
+  PlayerConfig c;
+  if (o.seed) c.seed = *o.seed;
+  return c;
+}
+
+// One run of the app: the player, the services and the game, destroyed in reverse order
+// (the game first, the player last).
+struct App {
+  Player player;
+  std::unique_ptr<Store> store;
+  std::unique_ptr<Sound> sound;
+  std::unique_ptr<LevelLoader> loader;
+  std::unique_ptr<WebOpener> web;
+  Services services;
+  std::unique_ptr<Game> game;
+
+  App(const AppOptions& o, std::unique_ptr<Sound> soundService, std::unique_ptr<WebOpener> opener)
+      : player(playerConfig(o)), sound(std::move(soundService)), web(std::move(opener)) {
+    player.trace().setEcho(o.trace);
+    if (o.date) player.clock().setToday(*o.date);
+    store = makeFileStore(o.store.value_or(defaultStoreFolder()));
+    services.levelFolder = o.levels.value_or(defaultLevelFolder());
+    loader = makeModuleLoader(services.levelFolder, sound.get());
+    services.store = store.get();
+    services.loader = loader.get();
+    services.sound = sound.get();
+    services.web = web.get();
+    // Channels whose owner is gone stop on the next tick.
+    player.stage().on(EventType::EnterFrame, "sound.reap", [s = sound.get()](Event&) { s->reap(); });
+    game = makeGame(player, services, o);
+    game->start();
+  }
+};
+
+// LOCKBOX_SCREENSHOT=FILE saves the window's picture when the game ends;
+// LOCKBOX_SCREENSHOT_AFTER=N ends it after N frames.
+bool screenshotSettings(sdl::WindowConfig& config) {
+  if (const char* path = std::getenv("LOCKBOX_SCREENSHOT"); path && *path) config.screenshotPath = path;
+  const char* after = std::getenv("LOCKBOX_SCREENSHOT_AFTER");
+  if (!after || !*after) return true;
+  char* end = nullptr;
+  long n = std::strtol(after, &end, 10);
+  if (*end != '\0' || n <= 0 || n > 1000000 || config.screenshotPath.empty()) {
+    std::fprintf(stderr, "lockbox: LOCKBOX_SCREENSHOT_AFTER: '%s' is not a number of frames above 0 "
+                         "(and needs LOCKBOX_SCREENSHOT)\n", after);
+    return false;
+  }
+  config.screenshotAfter = static_cast<int>(n);
+  return true;
+}
+
+int runWindowed(const AppOptions& o) {
+  sdl::WindowConfig config;
+  if (!screenshotSettings(config)) return 2;
+  std::string error;
+  auto window = sdl::Window::open(config, error);
+  if (!window) {
+    std::fprintf(stderr, "lockbox: cannot open a window: %s\n", error.c_str());
+    return 1;
+  }
+  App app(o, std::make_unique<sdl::SdlSound>(window->contentFolder()), makeDesktopOpener());
+  return window->run(app.player, {});
+}
+
+int runHeadless(const AppOptions& o) {
+  App app(o, std::make_unique<RecordingSound>(), std::make_unique<RecordingOpener>());
+  return runScript(o.script, app.player, *app.game, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ParseResult parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "lockbox: " << parsed.error << "\n\n" << usage();
+    return 2;
+  }
+  const AppOptions& o = *parsed.options;
+  if (o.help) {
+    std::cout << usage();
+    return 0;
+  }
+  if (std::error_code ec; o.levels && !std::filesystem::is_directory(*o.levels, ec)) {
+    std::cerr << "lockbox: --levels: '" << *o.levels << "' is not a folder\n";
+    return 2;
+  }
+  return o.headless ? runHeadless(o) : runWindowed(o);
+}

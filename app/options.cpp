@@ -1,0 +1,101 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+#include <set>
+
+namespace lb::app {
+
+namespace {
+
+template <class T>
+std::optional<T> wholeNumber(const std::string& s) {
+  T v{};
+  if (s.empty() || s[0] == '+' || s[0] == '-') return std::nullopt;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+using Apply = std::function<std::string(AppOptions&, const std::string&)>;  // "" or an error
+
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  Apply apply;
+};
+
+const std::vector<OptionSpec>& specs() {
+  static const std::vector<OptionSpec> table = {
+      {"--headless", false, [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+      {"--trace", false, [](AppOptions& o, const std::string&) { o.trace = true; return std::string(); }},
+      {"--help", false, [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }},
+      {"--script", true, [](AppOptions& o, const std::string& v) { o.script = v; return std::string(); }},
+      {"--store", true, [](AppOptions& o, const std::string& v) { o.store = v; return std::string(); }},
+      {"--levels", true, [](AppOptions& o, const std::string& v) { o.levels = v; return std::string(); }},
+      {"--date", true,
+       [](AppOptions& o, const std::string& v) {
+         o.date = parseDate(v);
+         return o.date ? std::string() : "--date: '" + v + "' is not a date of the form YYYY-MM-DD";
+       }},
+      {"--seed", true,
+       [](AppOptions& o, const std::string& v) {
+         o.seed = wholeNumber<std::uint64_t>(v);
+         return o.seed ? std::string() : "--seed: '" + v + "' is not a whole number";
+       }},
+      {"--level", true,
+       [](AppOptions& o, const std::string& v) {
+         o.level = wholeNumber<int>(v);
+         if (o.level && *o.level >= 1 && *o.level <= kLevelCount) return std::string();
+         return "--level: '" + v + "' is not a level number (1.." + std::to_string(kLevelCount) + ")";
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : specs())
+      if (arg == s.name) spec = &s;
+    if (!spec) {
+      if (arg.rfind("-", 0) == 0) return {std::nullopt, "unknown option '" + arg + "'"};
+      return {std::nullopt, "unexpected argument '" + arg + "'"};
+    }
+    if (!seen.insert(arg).second) return {std::nullopt, "option " + arg + " given twice"};
+    std::string value;
+    if (spec->takesValue) {
+      // "--store --trace" is a forgotten value, not a folder named "--trace".
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+        return {std::nullopt, "option " + arg + " needs a value"};
+      value = args[++i];
+    }
+    if (std::string error = spec->apply(o, value); !error.empty()) return {std::nullopt, error};
+  }
+  if (o.help) return {o, ""};
+  if (o.headless && o.script.empty()) return {std::nullopt, "--headless needs --script FILE"};
+  if (!o.headless && !o.script.empty()) return {std::nullopt, "--script runs only with --headless"};
+  return {o, ""};
+}
+
+std::string usage() {
+  return "usage: lockbox [options]\n"
+         "       lockbox --headless --script FILE [options]\n"
+         "\n"
+         "  --headless        run without a window on a fixed frame clock (needs --script)\n"
+         "  --script FILE     the script to play headless; exit 0 when every line held, 1 otherwise\n"
+         "  --store DIR       where the saved progress (\"room1\") lives (default: the per-user data folder)\n"
+         "  --date YYYY-MM-DD today's date, for the daily rules\n"
+         "  --seed N          seed of the random numbers\n"
+         "  --level N         start on level N (1..35), open without paying for it\n"
+         "  --levels DIR      the folder of the level modules (default: levels/ next to the executable)\n"
+         "  --trace           print the debug trace lines\n"
+         "  --help            print this text\n";
+}
+
+}  // namespace lb::app

@@ -1,0 +1,36 @@
+// The command line of `lockbox`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+
+namespace lb::app {
+
+struct AppOptions {
+  bool headless = false;
+  std::string script;                  // --script FILE (headless only)
+  std::optional<std::string> store;    // --store DIR
+  std::optional<Date> date;            // --date YYYY-MM-DD
+  std::optional<std::uint64_t> seed;   // --seed N
+  std::optional<int> level;            // --level N, 1..35
+  std::optional<std::string> levels;   // --levels DIR
+  bool trace = false;
+  bool help = false;
+};
+
+inline constexpr int kLevelCount = 35;
+
+struct ParseResult {
+  std::optional<AppOptions> options;  // set when the command line is good
+  std::string error;                  // otherwise one line naming the option at fault
+};
+
+// Parses the arguments after the program name.
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace lb::app

@@ -1,0 +1,286 @@
+#include "platform/sdl/art.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/content.h"
+
+namespace lb::sdl {
+
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr std::size_t kMaxCachedTexts = 512;
+constexpr Rgb kInk{20, 20, 24};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kGlow{255, 214, 64};
+
+std::uint8_t byteAlpha(double a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
+
+Rgb mix(Rgb a, Rgb b, double t) {
+  auto m = [t](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x + (y - x) * t); };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+void setColour(SDL_Renderer* r, Rgb c, double alpha) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, byteAlpha(alpha)); }
+
+void fill(SDL_Renderer* r, const SDL_FRect& box, Rgb c, double alpha) {
+  setColour(r, c, alpha);
+  SDL_RenderFillRectF(r, &box);
+}
+
+void frame(SDL_Renderer* r, const SDL_FRect& box, Rgb c, double alpha, int thickness) {
+  setColour(r, c, alpha);
+  for (int i = 0; i < thickness; ++i) {
+    SDL_FRect b{box.x + i, box.y + i, box.w - 2 * i, box.h - 2 * i};
+    if (b.w <= 0 || b.h <= 0) break;
+    SDL_RenderDrawRectF(r, &b);
+  }
+}
+
+SDL_FRect inset(const SDL_FRect& b, float d) { return {b.x + d, b.y + d, b.w - 2 * d, b.h - 2 * d}; }
+
+std::vector<SDL_FPoint> rim(const SDL_FRect& box) {
+  constexpr int kSegments = 40;
+  float cx = box.x + box.w / 2, cy = box.y + box.h / 2, rx = box.w / 2, ry = box.h / 2;
+  std::vector<SDL_FPoint> points;
+  for (int i = 0; i <= kSegments; ++i) {
+    double a = 2 * M_PI * i / kSegments;
+    points.push_back({cx + rx * static_cast<float>(std::cos(a)), cy + ry * static_cast<float>(std::sin(a))});
+  }
+  return points;
+}
+
+void ellipseOutline(SDL_Renderer* r, const SDL_FRect& box, Rgb line, double alpha, int thickness) {
+  setColour(r, line, alpha);
+  for (int i = 0; i < thickness; ++i) {
+    std::vector<SDL_FPoint> points = rim(inset(box, static_cast<float>(i)));
+    SDL_RenderDrawLinesF(r, points.data(), static_cast<int>(points.size()));
+  }
+}
+
+// An ellipse inscribed in `box`, filled as a fan of triangles and outlined.
+void ellipse(SDL_Renderer* r, const SDL_FRect& box, Rgb fillColour, Rgb line, double alpha) {
+  std::vector<SDL_FPoint> points = rim(box);
+  SDL_Color c{fillColour.r, fillColour.g, fillColour.b, byteAlpha(alpha)};
+  SDL_FPoint centre{box.x + box.w / 2, box.y + box.h / 2};
+  std::vector<SDL_Vertex> v;
+  v.reserve(points.size() * 3);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    v.push_back({centre, c, {0, 0}});
+    v.push_back({points[i], c, {0, 0}});
+    v.push_back({points[i + 1], c, {0, 0}});
+  }
+  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  ellipseOutline(r, box, line, alpha, 1);
+}
+
+bool round(const std::string& role) { return role == "item" || role == "dial"; }
+
+std::string frameSuffix(DisplayObject& o) {
+  Clip* c = o.asClip();
+  if (!c || c->totalFrames() <= 1) return "";
+  return " " + std::to_string(c->currentFrame()) + "/" + std::to_string(c->totalFrames());
+}
+
+}  // namespace
+
+Art::Art(SDL_Renderer* renderer, std::string contentFolder) : r_(renderer), content_(std::move(contentFolder)) {
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(kFontPath, ec) && (TTF_WasInit() || TTF_Init() == 0)) fontPath_ = kFontPath;
+}
+
+Art::~Art() {
+  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : images_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (!fontPath_.empty()) TTF_Quit();
+}
+
+void Art::draw(Player& player, const StageFit& fit) {
+  fit_ = &fit;
+  focused_ = player.focusedText();
+  SDL_SetRenderDrawColor(r_, 40, 40, 48, 255);
+  SDL_RenderClear(r_);
+  DisplayObject& stage = player.stage();
+  for (const auto& child : stage.children()) drawTree(*child, 1.0);
+}
+
+void Art::drawTree(DisplayObject& o, double alpha) {
+  if (!o.visible) return;
+  double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (a <= 0) return;
+  drawOwn(o, a);
+  for (const auto& child : o.children()) drawTree(*child, a);
+}
+
+void Art::drawOwn(DisplayObject& o, double alpha) {
+  Rect area = o.ownBounds();
+  if (area.empty()) return;
+  Rect w = fit_->toWindow(area);
+  SDL_FRect box{static_cast<float>(w.x), static_cast<float>(w.y), static_cast<float>(w.w), static_cast<float>(w.h)};
+  if (o.glow) drawGlow(box, alpha);
+  if (auto* t = dynamic_cast<TextField*>(&o)) {
+    drawTextField(*t, box, alpha);
+    return;
+  }
+  if (SDL_Texture* img = image(o)) {
+    SDL_SetTextureAlphaMod(img, byteAlpha(alpha));
+    SDL_RenderCopyF(r_, img, nullptr, &box);
+  } else {
+    drawPlaceholder(o, box, alpha);
+  }
+  if (o.buttonMode) {
+    if (round(o.role))
+      ellipseOutline(r_, box, kInk, alpha, 2);
+    else
+      frame(r_, box, kInk, alpha, 2);
+  }
+  if (Clip* c = o.asClip(); c && c->isPlaying() && c->totalFrames() > 1) {
+    // Progress mark: how far through its frames a playing clip is.
+    float done = static_cast<float>(c->currentFrame()) / static_cast<float>(c->totalFrames());
+    float barH = std::max(3.0f, static_cast<float>(4 * fit_->scaleY()));
+    SDL_FRect track{box.x, box.y + box.h - barH, box.w, barH};
+    fill(r_, track, kWhite, alpha * 0.6);
+    fill(r_, SDL_FRect{track.x, track.y, track.w * done, barH}, kInk, alpha);
+  }
+}
+
+void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) {
+  Rgb colour = classColour(o.className.empty() ? o.name : o.className);
+  Rgb line = mix(colour, kInk, 0.6);
+  const std::string& role = o.role;
+  if (role == "background") {
+    fill(r_, box, colour, alpha);
+    return;
+  }
+  if (role == "hotspot") {
+    fill(r_, box, colour, alpha * 0.22);
+    frame(r_, box, line, alpha * 0.7, 1);
+    drawLabel(o.name, 10, line, alpha * 0.8, inset(box, 2), false);
+    return;
+  }
+  if (role == "item") {
+    ellipse(r_, box, colour, line, alpha);
+    drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, box, true);
+    return;
+  }
+  if (role == "slot") {
+    fill(r_, box, mix(colour, kWhite, 0.55), alpha);
+    frame(r_, box, line, alpha, 3);
+    frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
+    drawLabel(o.name + frameSuffix(o), 10, kInk, alpha, inset(box, 4), false);
+    return;
+  }
+  if (role == "dial") {
+    ellipse(r_, box, colour, line, alpha);
+    Clip* c = o.asClip();
+    std::string number = std::to_string(c ? c->currentFrame() : 1);
+    double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
+    drawLabel(number, size, kInk, alpha, box, true);
+    SDL_FRect foot{box.x, box.y + box.h * 0.72f, box.w, box.h * 0.2f};
+    drawLabel(o.name, 9, line, alpha, foot, true);
+    return;
+  }
+  fill(r_, box, colour, alpha);
+  frame(r_, box, line, alpha, 1);
+  drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, inset(box, 3), role == "button" || o.buttonMode);
+}
+
+void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
+  if (t.editable) {
+    bool focused = &t == focused_;
+    fill(r_, box, kWhite, alpha);
+    frame(r_, box, focused ? kGlow : kInk, alpha, focused ? 2 : 1);
+  }
+  double size = std::clamp(box.h / fit_->scaleY() * 0.6, 10.0, 22.0);
+  std::string shown = t.text;
+  if (&t == focused_) shown += "|";
+  drawLabel(shown, size, kInk, alpha, inset(box, 2), false);
+}
+
+void Art::drawGlow(const SDL_FRect& box, double alpha) {
+  for (int i = 4; i >= 1; --i) {
+    float d = static_cast<float>(i * 3 * fit_->scaleY());
+    SDL_FRect halo{box.x - d, box.y - d, box.w + 2 * d, box.h + 2 * d};
+    fill(r_, halo, kGlow, alpha * 0.18);
+  }
+}
+
+SDL_Texture* Art::image(DisplayObject& o) {
+  if (content_.empty() || !safeContentName(o.className)) return nullptr;
+  std::vector<std::string> stems;
+  if (Clip* c = o.asClip(); c && c->totalFrames() > 1) stems.push_back(o.className + "_" + std::to_string(c->currentFrame()));
+  stems.push_back(o.className);
+  for (const std::string& stem : stems) {
+    auto it = images_.find(stem);
+    if (it == images_.end()) {
+      SDL_Texture* tex = nullptr;
+      std::string file = findContentFile(content_, stem, {".png"});
+      if (!file.empty()) {
+        tex = IMG_LoadTexture(r_, file.c_str());
+        if (!tex) SDL_Log("lockbox: cannot load %s: %s", file.c_str(), IMG_GetError());
+      }
+      it = images_.emplace(stem, tex).first;
+    }
+    if (it->second) return it->second;
+  }
+  return nullptr;
+}
+
+TTF_Font* Art::font(int pixelSize) {
+  if (fontPath_.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 6, 200);
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  fonts_[pixelSize] = f;
+  return f;
+}
+
+const Art::Text* Art::text(const std::string& s, double stageSize, Rgb colour, int wrapWidth) {
+  if (s.empty()) return nullptr;
+  int px = static_cast<int>(std::lround(stageSize * fit_->scaleY()));
+  TTF_Font* f = font(px);
+  if (!f) return nullptr;
+  std::string key = std::to_string(px) + "/" + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
+                    std::to_string(colour.b) + "/" + std::to_string(wrapWidth) + "/" + s;
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return &it->second;
+  if (texts_.size() >= kMaxCachedTexts) {
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+  }
+  SDL_Color c{colour.r, colour.g, colour.b, 255};
+  SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), c, static_cast<Uint32>(wrapWidth))
+                                       : TTF_RenderUTF8_Blended(f, s.c_str(), c);
+  if (!surface) return nullptr;
+  Text t{SDL_CreateTextureFromSurface(r_, surface), surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!t.texture) return nullptr;
+  return &texts_.emplace(key, t).first->second;
+}
+
+void Art::drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box,
+                    bool centred) {
+  if (box.w <= 0 || box.h <= 0) return;
+  const Text* t = text(s, stageSize, colour, centred ? 0 : static_cast<int>(box.w));
+  if (!t) return;
+  SDL_SetTextureAlphaMod(t->texture, byteAlpha(alpha));
+  // Only the part of the text that fits inside the object's area is drawn.
+  float w = std::min<float>(static_cast<float>(t->w), box.w), h = std::min<float>(static_cast<float>(t->h), box.h);
+  SDL_Rect src{centred ? static_cast<int>((t->w - w) / 2) : 0, 0, static_cast<int>(w), static_cast<int>(h)};
+  SDL_FRect dst{centred ? box.x + (box.w - w) / 2 : box.x, centred ? box.y + (box.h - h) / 2 : box.y, w, h};
+  SDL_RenderCopyF(r_, t->texture, &src, &dst);
+}
+
+}  // namespace lb::sdl

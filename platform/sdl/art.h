@@ -1,0 +1,60 @@
+// Draws the display tree into an SDL renderer: artwork from content/ where a file exists, and
+// otherwise placeholder art that tells the roles apart (hotspots, items, slots, dials, buttons,
+// text fields, backgrounds, playing clips).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/core/player.h"
+#include "platform/sdl/class_colour.h"
+#include "platform/sdl/stage_fit.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
+typedef struct _TTF_Font TTF_Font;
+
+namespace lb::sdl {
+
+class Art {
+ public:
+  // `contentFolder` may be ""; fonts missing on the machine mean no text is drawn.
+  Art(SDL_Renderer* renderer, std::string contentFolder);
+  ~Art();
+  Art(const Art&) = delete;
+  Art& operator=(const Art&) = delete;
+
+  // Clears the target and draws the stage of `player`, scaled by `fit` (stage -> output pixels).
+  void draw(Player& player, const StageFit& fit);
+  bool hasFont() const { return !fontPath_.empty(); }
+
+ private:
+  struct Text {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  SDL_Renderer* r_;
+  std::string content_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;           // by pixel size
+  std::map<std::string, Text> texts_;        // rendered labels, by size, colour and text
+  std::map<std::string, SDL_Texture*> images_;  // by file stem; nullptr: no such file
+  const StageFit* fit_ = nullptr;
+  TextField* focused_ = nullptr;
+
+  void drawTree(DisplayObject& o, double alpha);
+  void drawOwn(DisplayObject& o, double alpha);
+  void drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha);
+  void drawTextField(TextField& t, const SDL_FRect& box, double alpha);
+  void drawGlow(const SDL_FRect& box, double alpha);
+  SDL_Texture* image(DisplayObject& o);
+
+  // Text helpers; sizes are in stage units and scaled like everything else.
+  TTF_Font* font(int pixelSize);
+  const Text* text(const std::string& s, double stageSize, Rgb colour, int wrapWidth = 0);
+  void drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box,
+                 bool centred);
+};
+
+}  // namespace lb::sdl

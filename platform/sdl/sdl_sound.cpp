@@ -1,0 +1,125 @@
+#include "platform/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/sdl/content.h"
+
+namespace lb::sdl {
+
+namespace {
+
+constexpr int kMixerChannels = 32;
+
+bool isEmpty(const WeakObject& w) {
+  WeakObject none;
+  return !w.owner_before(none) && !none.owner_before(w);
+}
+
+}  // namespace
+
+SdlSound::SdlSound(const std::string& contentFolder) {
+  if (!contentFolder.empty()) soundFolder_ = contentFolder + "/sounds";
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kMixerChannels);
+  open_ = true;
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& name) {
+  if (!open_) return nullptr;
+  auto it = chunks_.find(name);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = nullptr;
+  if (safeContentName(name)) {
+    std::string file = findContentFile(soundFolder_, name, {".wav", ".ogg", ".mp3"});
+    if (!file.empty()) {
+      c = Mix_LoadWAV(file.c_str());
+      if (!c) SDL_Log("lockbox: cannot load sound %s: %s", file.c_str(), Mix_GetError());
+    }
+  }
+  chunks_[name] = c;
+  return c;
+}
+
+ChannelId SdlSound::play(const std::string& name, int loops, WeakObject owner) {
+  int mixer = -1;
+  if (Mix_Chunk* c = chunk(name)) {
+    // The mixer counts repeats after the first play; a loop count this large never ends in practice.
+    int repeats = loops <= 1 ? 0 : (loops >= INT_MAX ? -1 : loops - 1);
+    mixer = Mix_PlayChannel(-1, c, repeats);
+    if (mixer >= 0) {
+      Mix_Volume(mixer, MIX_MAX_VOLUME);
+      // A mixer channel handed out again no longer belongs to the channel that used it before.
+      for (Channel& other : channels_)
+        if (other.mixer == mixer) other.mixer = -2;
+    }
+  }
+  ChannelId id = next_++;
+  channels_.push_back({id, name, owner, isEmpty(owner), mixer});
+  return id;
+}
+
+SdlSound::Channel* SdlSound::find(ChannelId ch) {
+  auto it = std::find_if(channels_.begin(), channels_.end(), [ch](const Channel& c) { return c.id == ch; });
+  return it == channels_.end() ? nullptr : &*it;
+}
+
+void SdlSound::halt(const Channel& c) {
+  if (open_ && c.mixer >= 0) Mix_HaltChannel(c.mixer);
+}
+
+void SdlSound::stop(ChannelId ch) {
+  auto it = std::find_if(channels_.begin(), channels_.end(), [ch](const Channel& c) { return c.id == ch; });
+  if (it == channels_.end()) return;
+  halt(*it);
+  channels_.erase(it);
+}
+
+void SdlSound::setVolume(ChannelId ch, double volume) {
+  Channel* c = find(ch);
+  if (!c || !open_ || c->mixer < 0) return;
+  double v = std::clamp(volume, 0.0, 1.0);
+  Mix_Volume(c->mixer, static_cast<int>(v * MIX_MAX_VOLUME + 0.5));
+}
+
+void SdlSound::stopAll() {
+  for (const Channel& c : channels_) halt(c);
+  channels_.clear();
+}
+
+bool SdlSound::playing(ChannelId ch) const {
+  auto it = std::find_if(channels_.begin(), channels_.end(), [ch](const Channel& c) { return c.id == ch; });
+  if (it == channels_.end()) return false;
+  if (it->mixer == -1) return true;  // silent: plays until stopped
+  return it->mixer >= 0 && Mix_Playing(it->mixer);
+}
+
+void SdlSound::reap() {
+  std::erase_if(channels_, [this](const Channel& c) {
+    bool ownerGone = !c.ownerless && c.owner.expired();
+    bool finished = c.mixer == -2 || (c.mixer >= 0 && !Mix_Playing(c.mixer));
+    if (ownerGone) halt(c);
+    return ownerGone || finished;
+  });
+}
+
+}  // namespace lb::sdl

@@ -1,0 +1,53 @@
+// Sound through SDL_mixer: content/sounds/<name>.wav, .ogg or .mp3 when such a file exists.
+// A sound without a file, or every sound when no audio device opens, is silent but still tracked
+// as a channel that plays until it is stopped, so that stopping, volume and stop-all behave the
+// same with or without content.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services/sound.h"
+
+struct Mix_Chunk;
+
+namespace lb::sdl {
+
+class SdlSound : public Sound {
+ public:
+  // Opens the audio device; `contentFolder` may be "" (no sound files at all).
+  explicit SdlSound(const std::string& contentFolder);
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  ChannelId play(const std::string& name, int loops, WeakObject owner) override;
+  void stop(ChannelId ch) override;
+  void setVolume(ChannelId ch, double volume) override;
+  void stopAll() override;
+  bool playing(ChannelId ch) const override;
+  void reap() override;
+
+  bool audible() const { return open_; }
+
+ private:
+  struct Channel {
+    ChannelId id;
+    std::string name;
+    WeakObject owner;
+    bool ownerless;
+    int mixer;  // SDL_mixer channel, -1 for a silent channel
+  };
+  bool open_ = false;
+  std::string soundFolder_;
+  std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the sound has no file
+  std::vector<Channel> channels_;
+  ChannelId next_ = 1;
+
+  Mix_Chunk* chunk(const std::string& name);
+  Channel* find(ChannelId ch);
+  void halt(const Channel& c);
+};
+
+}  // namespace lb::sdl

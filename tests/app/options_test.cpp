@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace lb::app {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    std::size_t j = line.find(' ', i);
+    if (j == std::string::npos) j = line.size();
+    if (j > i) out.push_back(line.substr(i, j - i));
+    i = j + 1;
+  }
+  return out;
+}
+
+TEST(Options, GoodCommandLines) {
+  {
+    ParseResult r = parseOptions({});
+    ASSERT_TRUE(r.options);
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_FALSE(r.options->store);
+    EXPECT_FALSE(r.options->level);
+  }
+  {
+    ParseResult r = parseOptions(words(
+        "--headless --script a.lbs --store /tmp/s --date 2024-02-29 --seed 18446744073709551615 "
+        "--level 35 --levels lv --trace"));
+    ASSERT_TRUE(r.options) << r.error;
+    const AppOptions& o = *r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "a.lbs");
+    EXPECT_EQ(o.store, "/tmp/s");
+    EXPECT_EQ(o.date, (Date{2024, 2, 29}));
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.level, 35);
+    EXPECT_EQ(o.levels, "lv");
+    EXPECT_TRUE(o.trace);
+  }
+  {
+    ParseResult r = parseOptions(words("--level 1 --seed 0"));
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->level, 1);
+    EXPECT_EQ(r.options->seed, 0u);
+  }
+  {
+    // --help wins over whatever else is missing.
+    ParseResult r = parseOptions(words("--headless --help"));
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->help);
+  }
+}
+
+struct BadCase {
+  const char* line;
+  const char* errorMentions;
+};
+
+TEST(Options, BadCommandLinesNameTheFault) {
+  const BadCase cases[] = {
+      {"--fullscreen", "'--fullscreen'"},
+      {"-x", "'-x'"},
+      {"level3", "'level3'"},
+      {"--seed", "--seed needs a value"},
+      {"--headless --script", "--script needs a value"},
+      {"--store --trace", "--store needs a value"},
+      {"--seed abc", "--seed: 'abc'"},
+      {"--seed -1", "--seed: '-1'"},
+      {"--seed 12x", "--seed: '12x'"},
+      {"--seed 99999999999999999999999", "--seed: '99999999999999999999999'"},
+      {"--level 0", "--level: '0'"},
+      {"--level 36", "--level: '36'"},
+      {"--level +3", "--level: '+3'"},
+      {"--level 3.5", "--level: '3.5'"},
+      {"--date 2023-02-29", "--date: '2023-02-29'"},
+      {"--date 2024-13-01", "--date: '2024-13-01'"},
+      {"--date tomorrow", "--date: 'tomorrow'"},
+      {"--headless", "--headless needs --script"},
+      {"--script a.lbs", "--script runs only with --headless"},
+      {"--trace --trace", "--trace given twice"},
+      {"--seed 1 --seed 2", "--seed given twice"},
+  };
+  for (const BadCase& c : cases) {
+    ParseResult r = parseOptions(words(c.line));
+    EXPECT_FALSE(r.options) << c.line;
+    EXPECT_NE(r.error.find(c.errorMentions), std::string::npos) << c.line << " -> " << r.error;
+  }
+}
+
+TEST(Options, UsageListsEveryOption) {
+  std::string u = usage();
+  for (const char* opt : {"--headless", "--script", "--store", "--date", "--seed", "--level", "--levels", "--trace",
+                          "--help"})
+    EXPECT_NE(u.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace
+}  // namespace lb::app
