@@ -172,6 +172,8 @@ void Player::purgeDead() {
   std::erase_if(playing_, [](const WeakObject& w) { return !alive(w); });
   std::erase_if(enterFrameWatch_, [](const WeakObject& w) { return !alive(w); });
   std::erase_if(gotoQueue_, [](const WeakObject& w) { return !alive(w); });
+  for (WeakObject* w : {&pressTarget_, &dragObj_, &focus_})
+    if (!alive(*w)) w->reset();
 }
 
 // ---------------------------------------------------------------------------------------------
