@@ -146,6 +146,11 @@ Clip* Shell::hostedLevel() const {
   return root && root->onStage() ? root.get() : nullptr;
 }
 
+std::string Shell::stageLabel() const {
+  auto root = levelRoot_.lock();
+  return root ? root->currentLabel() : lastStageLabel_;
+}
+
 bool Shell::loadingLevel() const { return services_.loader && services_.loader->loading(); }
 
 // ---------------------------------------------------------------------------------------------

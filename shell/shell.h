@@ -56,7 +56,7 @@ class Shell {
   // The hosted level's timeline while it is on display.
   Clip* hostedLevel() const;
   // The hosted level's stage label; once it is unloaded, the last label it showed.
-  std::string stageLabel() const { return lastStageLabel_; }
+  std::string stageLabel() const;
   const Record* record() const { return record_.get(); }
   bool loadingLevel() const;
   const Scroller* stripScroller() const { return scroller_.get(); }

@@ -3,7 +3,8 @@
 //   frame 1 (no label): defers its move to "start"; put on display, it takes the root of its
 //                       holder as theParent and hides theParent's LoaderAnim
 //   "start": start_btn moves to "game"
-//   "game":  coin_btn calls theParent's coin_fun (when theParent is set); exit_btn moves to "gover"
+//   "game":  coin_btn calls theParent's coin_fun (when theParent is set); exit_btn plays the exit
+//            clip, whose last frame moves the level to "gover" (as a real level's exit clip does)
 #include "platform/core/player.h"
 #include "platform/services/level_loader.h"
 
@@ -33,6 +34,16 @@ void onTap(lb::Clip& level, const char* name, std::function<void(TestLevel&)> fn
   });
 }
 
+std::shared_ptr<lb::Symbol> exitClip() {
+  auto s = box("TestExitClip", "prop", 100, 60);
+  s->frames = 4;
+  s->scripts[4] = [](lb::Clip& exit) {
+    exit.stop();
+    if (auto* level = exit.parent() ? exit.parent()->asClip() : nullptr) level->gotoAndStop("gover");
+  };
+  return s;
+}
+
 std::shared_ptr<lb::Clip> makeRoot() {
   auto s = std::make_shared<lb::Symbol>();
   s->className = "TestLevel";
@@ -46,6 +57,7 @@ std::shared_ptr<lb::Clip> makeRoot() {
       {box("TestCover", "button", 200, 80), "start_btn", 300, 200, 2, 2},
       {box("TestCoinButton", "button", 150, 60), "coin_btn", 100, 300, 3, 3},
       {box("TestExitButton", "button", 150, 60), "exit_btn", 500, 300, 3, 3},
+      {exitClip(), "exitclip", 650, 300, 3, 3},
   };
   s->scripts[1] = [](lb::Clip& level) {
     lb::WeakObject weak = level.weak();
@@ -63,7 +75,9 @@ std::shared_ptr<lb::Clip> makeRoot() {
     onTap(level, "coin_btn", [](TestLevel& l) {
       if (lb::Clip* shell = l.theParent ? l.theParent->asClip() : nullptr) shell->call("coin_fun");
     });
-    onTap(level, "exit_btn", [](TestLevel& l) { l.gotoAndStop("gover"); });
+    onTap(level, "exit_btn", [](TestLevel& l) {
+      if (lb::Clip* exit = l.childAs<lb::Clip>("exitclip")) exit->gotoAndPlay(2);
+    });
   };
   return lb::Clip::create(s);
 }

@@ -208,6 +208,12 @@ struct ShellTest : ::testing::Test {
     if (it == values.end()) return std::nullopt;
     return it->second;
   }
+  // Whether a trace line starting with `prefix` was written.
+  bool traced(const std::string& prefix) const {
+    for (auto& l : const_cast<Player&>(player).trace().lines())
+      if (l.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
   // The keys set since the log was cleared, in order, with "flush" between groups.
   std::vector<std::string> writes() const {
     std::vector<std::string> out;
