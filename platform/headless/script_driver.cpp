@@ -39,6 +39,8 @@ Outcome expectEqual(const char* what, const std::string& want, const std::string
   return std::string("expected ") + what + " " + want + ", found " + (have.empty() ? "none" : have);
 }
 
+}  // namespace
+
 class Driver {
  public:
   Driver(Player& player, ScriptHost& host, std::ostream& out) : player_(player), host_(host), out_(out) {}
@@ -62,6 +64,9 @@ class Driver {
     out_ << passed << " passed, 0 failed" << std::endl;
     return 0;
   }
+
+  Outcome step(const Command& c) { return player_.exitRequested() ? Outcome("the app has exited") : execute(c); }
+  Outcome settleNow() { return settle(); }
 
  private:
   Player& player_;
@@ -339,7 +344,11 @@ class Driver {
   }
 };
 
-}  // namespace
+ScriptSession::ScriptSession(Player& player, ScriptHost& host, std::ostream& out)
+    : driver_(std::make_unique<Driver>(player, host, out)) {}
+ScriptSession::~ScriptSession() = default;
+std::optional<std::string> ScriptSession::execute(const Command& c) { return driver_->step(c); }
+std::optional<std::string> ScriptSession::settle() { return driver_->settleNow(); }
 
 int runScriptText(std::string_view text, Player& player, ScriptHost& host, std::ostream& out) {
   Script script = parseScript(text);

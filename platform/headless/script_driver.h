@@ -25,6 +25,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +34,24 @@ namespace lb {
 
 class Player;
 class ScriptHost;
+struct Command;
+class Driver;
 
 // Most ticks a settle waits before it fails.
 inline constexpr int kSettleTicks = 5000;
+
+// Runs commands one at a time with the same semantics as a script (the monkey test builds its
+// script as it goes). Each call returns nullopt when the command held, otherwise why not.
+class ScriptSession {
+ public:
+  ScriptSession(Player& player, ScriptHost& host, std::ostream& out);
+  ~ScriptSession();
+  std::optional<std::string> execute(const Command& command);
+  std::optional<std::string> settle();
+
+ private:
+  std::unique_ptr<Driver> driver_;
+};
 
 // Runs the script in file `path`.
 int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out);
