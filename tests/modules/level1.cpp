@@ -55,9 +55,10 @@ std::shared_ptr<lb::Clip> makeRoot() {
   s->make = [] { return std::make_shared<TestLevel>(); };
   s->children = {
       {box("TestCover", "button", 200, 80), "start_btn", 300, 200, 2, 2},
-      {box("TestCoinButton", "button", 150, 60), "coin_btn", 100, 300, 3, 3},
-      {box("TestExitButton", "button", 150, 60), "exit_btn", 500, 300, 3, 3},
-      {exitClip(), "exitclip", 650, 300, 3, 3},
+      // Low on the screen, clear of the shell's back-key dialog.
+      {box("TestCoinButton", "button", 150, 60), "coin_btn", 40, 400, 3, 3},
+      {box("TestExitButton", "button", 150, 60), "exit_btn", 620, 400, 3, 3},
+      {exitClip(), "exitclip", 460, 400, 3, 3},
   };
   s->scripts[1] = [](lb::Clip& level) {
     lb::WeakObject weak = level.weak();
