@@ -78,7 +78,7 @@ ChannelId SdlSound::play(const std::string& name, int loops, WeakObject owner) {
   return id;
 }
 
-SdlSound::Channel* SdlSound::find(ChannelId ch) {
+const SdlSound::Channel* SdlSound::find(ChannelId ch) const {
   auto it = std::find_if(channels_.begin(), channels_.end(), [ch](const Channel& c) { return c.id == ch; });
   return it == channels_.end() ? nullptr : &*it;
 }
@@ -88,14 +88,14 @@ void SdlSound::halt(const Channel& c) {
 }
 
 void SdlSound::stop(ChannelId ch) {
-  auto it = std::find_if(channels_.begin(), channels_.end(), [ch](const Channel& c) { return c.id == ch; });
-  if (it == channels_.end()) return;
-  halt(*it);
-  channels_.erase(it);
+  if (const Channel* c = find(ch)) {
+    halt(*c);
+    channels_.erase(channels_.begin() + (c - channels_.data()));
+  }
 }
 
 void SdlSound::setVolume(ChannelId ch, double volume) {
-  Channel* c = find(ch);
+  const Channel* c = find(ch);
   if (!c || !open_ || c->mixer < 0) return;
   double v = std::clamp(volume, 0.0, 1.0);
   Mix_Volume(c->mixer, static_cast<int>(v * MIX_MAX_VOLUME + 0.5));
@@ -107,10 +107,10 @@ void SdlSound::stopAll() {
 }
 
 bool SdlSound::playing(ChannelId ch) const {
-  auto it = std::find_if(channels_.begin(), channels_.end(), [ch](const Channel& c) { return c.id == ch; });
-  if (it == channels_.end()) return false;
-  if (it->mixer == -1) return true;  // silent: plays until stopped
-  return it->mixer >= 0 && Mix_Playing(it->mixer);
+  const Channel* c = find(ch);
+  if (!c) return false;
+  if (c->mixer == -1) return true;  // silent: plays until stopped
+  return c->mixer >= 0 && Mix_Playing(c->mixer);
 }
 
 void SdlSound::reap() {

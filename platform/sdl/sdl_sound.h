@@ -37,7 +37,7 @@ class SdlSound : public Sound {
     std::string name;
     WeakObject owner;
     bool ownerless;
-    int mixer;  // SDL_mixer channel, -1 for a silent channel
+    int mixer;  // SDL_mixer channel; -1: silent; -2: its mixer channel went to a later play
   };
   bool open_ = false;
   std::string soundFolder_;
@@ -46,7 +46,7 @@ class SdlSound : public Sound {
   ChannelId next_ = 1;
 
   Mix_Chunk* chunk(const std::string& name);
-  Channel* find(ChannelId ch);
+  const Channel* find(ChannelId ch) const;
   void halt(const Channel& c);
 };
 

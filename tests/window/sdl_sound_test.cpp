@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/sdl_sound.h"
+#include "tests/platform/temp_dir.h"
+
+namespace lb::sdl {
+namespace {
+
+// A mono 16-bit WAV of `ms` milliseconds of silence.
+void writeWav(const std::string& path, int ms) {
+  const std::uint32_t rate = 22050, samples = rate * ms / 1000, bytes = samples * 2;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out << "data";
+  u32(bytes);
+  for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+}
+
+// The dummy audio driver plays in real time without a sound card, so files really play and end.
+struct SdlSoundTest : ::testing::Test {
+  test::TempDir dir;
+  SdlSoundTest() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directories(dir.path / "sounds");
+    writeWav(dir / "sounds/blip.wav", 60);
+  }
+};
+
+TEST_F(SdlSoundTest, SoundsWithoutAFileAreTrackedUntilStopped) {
+  SdlSound sound(dir.path.string());
+  ObjectPtr owner = std::make_shared<DisplayObject>();
+  ChannelId a = sound.play("nosuchsound", 1, owner->weak());
+  ChannelId b = sound.play("nosuchsound", 10000, owner->weak());
+  ChannelId c = sound.play("../sounds/blip", 1, owner->weak());  // not a plain name: no file is opened
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(sound.playing(a));
+  EXPECT_TRUE(sound.playing(c));
+  sound.stop(a);
+  EXPECT_FALSE(sound.playing(a));
+  EXPECT_TRUE(sound.playing(b));
+  sound.setVolume(b, 2.0);  // out of range: clamped, no harm
+  sound.stopAll();
+  EXPECT_FALSE(sound.playing(b));
+  EXPECT_FALSE(sound.playing(c));
+  sound.stop(b);  // stopping a stopped channel does nothing
+}
+
+TEST_F(SdlSoundTest, ReapStopsChannelsWhoseOwnerIsGoneButNotAppWideOnes) {
+  SdlSound sound(dir.path.string());
+  ObjectPtr owner = std::make_shared<DisplayObject>();
+  ChannelId owned = sound.play("music", 10000, owner->weak());
+  ChannelId appWide = sound.play("music", 10000, WeakObject{});
+  owner.reset();
+  sound.reap();
+  EXPECT_FALSE(sound.playing(owned));
+  EXPECT_TRUE(sound.playing(appWide));
+}
+
+TEST_F(SdlSoundTest, AFilePlaysToItsEndOrUntilStopped) {
+  SdlSound sound(dir.path.string());
+  if (!sound.audible()) GTEST_SKIP() << "no audio device, even the dummy one";
+  ChannelId once = sound.play("blip", 1, WeakObject{});
+  ChannelId looped = sound.play("blip", 2147483647, WeakObject{});
+  EXPECT_TRUE(sound.playing(once));
+  EXPECT_TRUE(sound.playing(looped));
+  for (int i = 0; i < 200 && sound.playing(once); ++i) SDL_Delay(10);
+  EXPECT_FALSE(sound.playing(once)) << "a 60 ms sound played once is still playing after 2 s";
+  EXPECT_TRUE(sound.playing(looped));
+  sound.stop(looped);
+  EXPECT_FALSE(sound.playing(looped));
+}
+
+}  // namespace
+}  // namespace lb::sdl
