@@ -1,0 +1,200 @@
+#include "platform/headless/monkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <regex>
+#include <sstream>
+
+#include "platform/core/player.h"
+#include "platform/core/random.h"
+#include "platform/headless/name_lookup.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_driver.h"
+#include "platform/headless/script_host.h"
+
+namespace lb {
+namespace {
+
+struct Candidate {
+  DisplayObject* object;
+  double weight;
+};
+
+bool onStageArea(const DisplayObject& o, const PlayerConfig& cfg) {
+  Rect b = o.bounds();
+  Rect stage{0, 0, cfg.stageWidth, cfg.stageHeight};
+  return b.overlaps(stage);
+}
+
+void collectNamed(DisplayObject& o, std::vector<DisplayObject*>& out) {
+  if (!o.visible) return;
+  if (!o.name.empty()) out.push_back(&o);
+  for (const auto& c : o.children()) collectNamed(*c, out);
+}
+
+bool reacts(const DisplayObject& o) {
+  return o.buttonMode || o.hasAnyListener(EventType::Tap) || o.hasAnyListener(EventType::Press) ||
+         o.hasAnyListener(EventType::Release);
+}
+
+// Visible named objects that a script line can reach by their bare name.
+std::vector<Candidate> candidates(const ScriptHost& host, const PlayerConfig& cfg) {
+  std::vector<DisplayObject*> all;
+  if (Clip* level = host.hostedLevel(); level && level->onStage()) collectNamed(*level, all);
+  for (DisplayObject* root : host.shellRoots())
+    if (root && root->onStage()) collectNamed(*root, all);
+  std::vector<Candidate> out;
+  for (DisplayObject* o : all) {
+    if (!o->shownOnScreen() || !onStageArea(*o, cfg)) continue;
+    if (lookupName(host, o->name).shown != o) continue;  // a replay must find the same object
+    out.push_back({o, reacts(*o) ? 8.0 : 1.0});
+  }
+  return out;
+}
+
+DisplayObject* pick(const std::vector<Candidate>& list, Random& rng) {
+  double total = 0;
+  for (auto& c : list) total += c.weight;
+  double r = rng.next() * total;
+  for (auto& c : list) {
+    if (r < c.weight) return c.object;
+    r -= c.weight;
+  }
+  return list.empty() ? nullptr : list.back().object;
+}
+
+class Monkey {
+ public:
+  Monkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host) : cfg_(cfg), player_(player), host_(host), rng_(cfg.seed) {}
+
+  std::string nextLine() {
+    auto list = candidates(host_, player_.config());
+    std::string screen = host_.screenLabel();
+    // Keep the run on its level: from the shell's screens, head for the level's button and start.
+    if (cfg_.level > 0 && rng_.next() < 0.5) {
+      if (lookupName(host_, "startbtn").shown) return "tap startbtn";
+      if (screen != "game") {
+        std::string button = "S" + std::to_string(cfg_.level);
+        if (lookupName(host_, button).shown) return "tap " + button;
+      }
+    }
+    double r = rng_.next();
+    if (r < 0.55 && !list.empty()) return "tap " + pick(list, rng_)->name;
+    if (r < 0.70 && !list.empty()) {
+      std::vector<Candidate> sources;
+      for (auto& c : list)
+        if (c.object->role == "slot" || c.object->hasAnyListener(EventType::Press)) sources.push_back(c);
+      if (!sources.empty()) return "drag " + pick(sources, rng_)->name + " " + pick(list, rng_)->name;
+      return "tap " + pick(list, rng_)->name;
+    }
+    if (r < 0.78) return "wait " + std::to_string(rng_.range(1, 60));
+    if (r < 0.87) return "settle";
+    // The back key outside a level would lead to the app's exit dialog; the run stays inside.
+    if (r < 0.90) return screen == "game" ? "key back" : "settle";
+    if (r < 0.925) return "idle";
+    if (r < 0.95) return "present";
+    if (r < 0.975) return "deactivate";
+    return "activate";
+  }
+
+ private:
+  const MonkeyConfig& cfg_;
+  Player& player_;
+  ScriptHost& host_;
+  Random rng_;
+};
+
+void writeReplay(const MonkeyConfig& cfg, const MonkeyResult& result) {
+  if (cfg.replayPath.empty()) return;
+  std::ofstream out(cfg.replayPath);
+  out << "# args: " << cfg.scriptArgs << "\n";
+  out << "# monkey seed " << cfg.seed << ", failed at event " << result.failedEvent << ": " << result.reason << "\n";
+  for (auto& line : result.lines) out << line << "\n";
+}
+
+}  // namespace
+
+MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host,
+                       const std::vector<Invariant>& invariants, std::ostream& out) {
+  MonkeyResult result;
+  ScriptSession session(player, host, out);
+  Monkey monkey(cfg, player, host);
+
+  auto fail = [&](int event, std::string why) {
+    result.ok = false;
+    result.failedEvent = event;
+    result.reason = std::move(why);
+    out << "monkey: seed " << cfg.seed << ", event " << event << ": " << result.reason << std::endl;
+    writeReplay(cfg, result);
+    if (!cfg.replayPath.empty()) out << "monkey: the events so far are in " << cfg.replayPath << std::endl;
+    return result;
+  };
+
+  auto run = [&](const std::string& line) -> std::optional<std::string> {
+    result.lines.push_back(line);
+    Script parsed = parseScript(line);
+    if (!parsed.ok() || parsed.commands.empty()) return "cannot write the event as a script line: " + line;
+    Command command = parsed.commands.front();
+    command.line = static_cast<int>(result.lines.size()) + 2;  // after the replay's two header lines
+    return session.execute(command);
+  };
+
+  if (auto why = session.settle()) return fail(0, "settle before the first event: " + *why);
+  // Events land in the middle of animations too: only the monkey's own settles wait.
+  run("settle manual");
+  for (int event = 1; event <= cfg.events; ++event) {
+    std::string line = monkey.nextLine();
+    if (auto why = run(line)) return fail(event, line + ": " + *why);
+    result.eventsRun = event;
+    if (player.exitRequested()) {
+      out << "monkey: the app exited at event " << event << std::endl;
+      return result;
+    }
+    bool settled = line == "settle";
+    for (auto& check : invariants)
+      if (auto why = check(settled)) return fail(event, "after " + line + ": " + *why);
+  }
+  out << "monkey: " << result.eventsRun << " events, seed " << cfg.seed << ", every invariant held" << std::endl;
+  return result;
+}
+
+std::vector<Invariant> hostInvariants(const ScriptHost& host) {
+  std::vector<Invariant> checks;
+  checks.push_back([&host](bool) -> std::optional<std::string> {
+    if (auto c = host.coins(); c && *c < 0) return "coins below 0: " + formatNumber(*c);
+    return std::nullopt;
+  });
+  // The stage label of one hosted level only moves forward: (first frame) -> start -> game -> gover.
+  struct StageWatch {
+    const Clip* level = nullptr;
+    int rank = -1;
+  };
+  auto watch = std::make_shared<StageWatch>();
+  checks.push_back([&host, watch](bool) -> std::optional<std::string> {
+    const Clip* level = host.hostedLevel();
+    if (!level) return std::nullopt;
+    if (level != watch->level) *watch = {level, -1};
+    static const char* order[] = {"", "start", "game", "gover"};
+    std::string label = host.stageLabel();
+    int rank = static_cast<int>(std::find(std::begin(order), std::end(order), label) - std::begin(order));
+    if (rank < watch->rank) return "stage label went back to \"" + label + "\"";
+    watch->rank = rank;
+    return std::nullopt;
+  });
+  checks.push_back([&host](bool) -> std::optional<std::string> {
+    static const std::regex flagName("(hit|itmtaken)[0-9]*|[A-Za-z0-9_]*taken[0-9]*");
+    Clip* scene = sceneClip(host);
+    if (!scene) return std::nullopt;
+    for (auto& [name, value] : scene->vars()) {
+      if (!std::regex_match(name, flagName)) continue;
+      if (auto d = std::get_if<double>(&value); d && *d != 0 && *d != 1)
+        return "flag " + name + " is " + formatNumber(*d);
+    }
+    return std::nullopt;
+  });
+  return checks;
+}
+
+}  // namespace lb

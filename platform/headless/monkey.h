@@ -1,0 +1,46 @@
+// The monkey test: from a seed, drives the running app with random events — taps and drags on
+// visible objects, the back key, idle/present, deactivate/activate, waits and settles — written as
+// script lines and run through the script driver, so that the list it writes on a failure replays
+// exactly. After every event the invariants are checked.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lb {
+
+class Player;
+class ScriptHost;
+
+// One check of the app's state after an event; `settled` is true after a successful settle
+// (nothing under way). Returns why it does not hold, or nullopt.
+using Invariant = std::function<std::optional<std::string>(bool settled)>;
+
+struct MonkeyConfig {
+  int events = 1000;
+  std::uint64_t seed = 1;
+  int level = 0;             // the level the run is about: its button and start are preferred
+  std::string replayPath;    // where the event list goes on a failure ("" = none)
+  std::string scriptArgs;    // the options a replay needs, written as its "# args:" line
+};
+
+struct MonkeyResult {
+  bool ok = true;
+  int eventsRun = 0;
+  int failedEvent = 0;       // 1-based, when !ok
+  std::string reason;
+  std::vector<std::string> lines;  // the script run so far
+};
+
+MonkeyResult runMonkey(const MonkeyConfig& config, Player& player, ScriptHost& host,
+                       const std::vector<Invariant>& invariants, std::ostream& out);
+
+// Invariants that need only the script host: coins never below 0, the stage label only moving
+// forward within one hosted level, state flags (hitK, itmtakenK ...) only 0 or 1.
+std::vector<Invariant> hostInvariants(const ScriptHost& host);
+
+}  // namespace lb
