@@ -81,6 +81,12 @@ void ellipse(SDL_Renderer* r, const SDL_FRect& box, Rgb fillColour, Rgb line, do
   ellipseOutline(r, box, line, alpha, 1);
 }
 
+bool showsText(const DisplayObject& o) {
+  for (const auto& c : o.children())
+    if (auto* t = dynamic_cast<const TextField*>(c.get()); t && t->visible && !t->text.empty()) return true;
+  return false;
+}
+
 bool round(const std::string& role) { return role == "item" || role == "dial"; }
 
 std::string frameSuffix(DisplayObject& o) {
@@ -166,19 +172,19 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   if (role == "hotspot") {
     fill(r_, box, colour, alpha * 0.22);
     frame(r_, box, line, alpha * 0.7, 1);
-    drawLabel(o.name, 10, line, alpha * 0.8, inset(box, 2), false);
+    drawLabel(o.name, 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
     return;
   }
   if (role == "item") {
     ellipse(r_, box, colour, line, alpha);
-    drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, box, true);
+    drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
     return;
   }
   if (role == "slot") {
     fill(r_, box, mix(colour, kWhite, 0.55), alpha);
     frame(r_, box, line, alpha, 3);
     frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
-    drawLabel(o.name + frameSuffix(o), 10, kInk, alpha, inset(box, 4), false);
+    drawLabel(o.name + frameSuffix(o), 10, kInk, alpha, inset(box, 4), Align::TopLeft);
     return;
   }
   if (role == "dial") {
@@ -186,14 +192,19 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     Clip* c = o.asClip();
     std::string number = std::to_string(c ? c->currentFrame() : 1);
     double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
-    drawLabel(number, size, kInk, alpha, box, true);
+    drawLabel(number, size, kInk, alpha, box, Align::Centre);
     SDL_FRect foot{box.x, box.y + box.h * 0.72f, box.w, box.h * 0.2f};
-    drawLabel(o.name, 9, line, alpha, foot, true);
+    drawLabel(o.name, 9, line, alpha, foot, Align::Centre);
     return;
   }
   fill(r_, box, colour, alpha);
   frame(r_, box, line, alpha, 1);
-  drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, inset(box, 3), role == "button" || o.buttonMode);
+  // An object that shows a text of its own (a labelled button) keeps its name small in a corner.
+  if (showsText(o))
+    drawLabel(o.name + frameSuffix(o), 8, line, alpha, inset(box, 2), Align::BottomRight);
+  else
+    drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
+              role == "button" || o.buttonMode ? Align::Centre : Align::TopLeft);
 }
 
 void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
@@ -205,7 +216,7 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
   double size = std::clamp(box.h / fit_->scaleY() * 0.6, 10.0, 22.0);
   std::string shown = t.text;
   if (&t == focused_) shown += "|";
-  drawLabel(shown, size, kInk, alpha, inset(box, 2), false);
+  drawLabel(shown, size, kInk, alpha, inset(box, 2), Align::TopLeft);
 }
 
 void Art::drawGlow(const SDL_FRect& box, double alpha) {
@@ -271,15 +282,24 @@ const Art::Text* Art::text(const std::string& s, double stageSize, Rgb colour, i
 }
 
 void Art::drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box,
-                    bool centred) {
+                    Align align) {
   if (box.w <= 0 || box.h <= 0) return;
-  const Text* t = text(s, stageSize, colour, centred ? 0 : static_cast<int>(box.w));
+  const Text* t = text(s, stageSize, colour, align == Align::TopLeft ? static_cast<int>(box.w) : 0);
   if (!t) return;
   SDL_SetTextureAlphaMod(t->texture, byteAlpha(alpha));
   // Only the part of the text that fits inside the object's area is drawn.
   float w = std::min<float>(static_cast<float>(t->w), box.w), h = std::min<float>(static_cast<float>(t->h), box.h);
-  SDL_Rect src{centred ? static_cast<int>((t->w - w) / 2) : 0, 0, static_cast<int>(w), static_cast<int>(h)};
-  SDL_FRect dst{centred ? box.x + (box.w - w) / 2 : box.x, centred ? box.y + (box.h - h) / 2 : box.y, w, h};
+  SDL_Rect src{0, 0, static_cast<int>(w), static_cast<int>(h)};
+  SDL_FRect dst{box.x, box.y, w, h};
+  if (align == Align::Centre) {
+    src.x = static_cast<int>((t->w - w) / 2);
+    dst.x = box.x + (box.w - w) / 2;
+    dst.y = box.y + (box.h - h) / 2;
+  } else if (align == Align::BottomRight) {
+    src.x = static_cast<int>(t->w - w);
+    dst.x = box.x + box.w - w;
+    dst.y = box.y + box.h - h;
+  }
   SDL_RenderCopyF(r_, t->texture, &src, &dst);
 }
 

@@ -53,8 +53,8 @@ class Art {
   // Text helpers; sizes are in stage units and scaled like everything else.
   TTF_Font* font(int pixelSize);
   const Text* text(const std::string& s, double stageSize, Rgb colour, int wrapWidth = 0);
-  void drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box,
-                 bool centred);
+  enum class Align { TopLeft, Centre, BottomRight };
+  void drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box, Align align);
 };
 
 }  // namespace lb::sdl
