@@ -100,7 +100,8 @@ std::string frameSuffix(DisplayObject& o) {
 Art::Art(SDL_Renderer* renderer, std::string contentFolder) : r_(renderer), content_(std::move(contentFolder)) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   std::error_code ec;
-  if (std::filesystem::is_regular_file(kFontPath, ec) && (TTF_WasInit() || TTF_Init() == 0)) fontPath_ = kFontPath;
+  // TTF_Init and TTF_Quit are counted, so each Art takes and gives back one reference.
+  if (std::filesystem::is_regular_file(kFontPath, ec) && TTF_Init() == 0) fontPath_ = kFontPath;
 }
 
 Art::~Art() {
