@@ -1,6 +1,6 @@
-// The seam between main() and the game: whatever runs on the stage (the demo screen now, the app
-// shell later) is a Game. main() builds the player and the services, calls makeGame() once, then
-// start(), and hands the game to the window loop or, headless, to the script driver as its host.
+// The seam between main() and the game: whatever runs on the stage (the app shell) is a Game.
+// main() builds the player and the services, calls makeGame() once, then start(), and hands the
+// game to the window loop or, headless, to the script driver as its host.
 #pragma once
 
 #include <memory>

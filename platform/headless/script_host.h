@@ -1,5 +1,5 @@
 // What the headless script driver needs to know about the running app beyond the display tree.
-// The app (demo screen or shell) implements it; the driver stays independent of both.
+// The app (the shell) implements it; the driver stays independent of both.
 #pragma once
 
 #include <optional>

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # window_test.sh LOCKBOX PNG_COLOURS OUT_DIR
-# Starts Xvfb on a free display and the game in its window on the demo screen, stretches the
-# window, plays taps, a drag, typing and the back key through xdotool, and checks that the game
-# saw them (its trace lines), ended by itself on the last back key and saved a screenshot
-# (OUT_DIR/screenshot.png) of the stretched window that is not blank.
+# Starts Xvfb on a free display and the game in its window (on the test level modules next to
+# the executable), stretches the window, plays taps, a drag and the back key through xdotool:
+# through the title page to the level strip, a drag of the strip, a paid level played to its end,
+# then the back key's quit question. It checks that the game saw them (its trace lines), ended by
+# itself on the last answer and saved a screenshot (OUT_DIR/screenshot.png) of the stretched
+# window that is not blank.
 set -euo pipefail
 exe=$1; checker=$2; out=$3
 mkdir -p "$out"
@@ -39,7 +41,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 echo "display $DISPLAY"
 
-LOCKBOX_SCREENSHOT=$shot "$exe" --trace --store "$work/store" >"$work/out.txt" 2>"$work/err.txt" &
+levels=$(dirname "$exe")/tests/levels
+LOCKBOX_SCREENSHOT=$shot "$exe" --trace --store "$work/store" --levels "$levels" >"$work/out.txt" 2>"$work/err.txt" &
 game=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lockbox$' | head -n1) || true
 [[ -n $wid ]] || fail "the window did not open"
@@ -51,16 +54,18 @@ sleep 0.5
 at() { xdotool mousemove --window "$wid" "$(($1 * 3 / 2))" "$(($2 * 5 / 4))"; }
 tap() { at "$1" "$2"; xdotool click 1; sleep 0.25; }
 
-tap 120 410                                   # toLevel
-tap 400 220; tap 400 220                      # dial1 to frame 3
-xdotool key Escape; sleep 0.3                 # back to mainpage
-tap 120 110; tap 120 110; tap 120 110         # tapButton, three times
-at 480 120; xdotool mousedown 1; sleep 0.1    # drag box down by 60
-for y in 130 140 150 160 170 180; do at 480 "$y"; sleep 0.05; done
-xdotool mouseup 1; sleep 0.25
-tap 190 218; xdotool type --delay 50 "hi"; sleep 0.25   # entry
-tap 650 120                                   # spinner plays
-xdotool key Escape                            # back on mainpage ends the game
+sleep 5                                       # the splash: 100 frames
+tap 400 240                                   # play_btnm: the level strip
+at 400 165; xdotool mousedown 1; sleep 0.1    # drag the strip right from S2: it comes back
+for x in 440 480 520 560 600; do at "$x" 165; sleep 0.05; done
+xdotool mouseup 1; sleep 1.2
+tap 400 165                                   # S2: paid for, the game screen loads level 2
+sleep 0.5
+tap 400 240                                   # the level's start button
+tap 695 430                                   # its exit: the level ends, the award is paid
+sleep 3.5                                     # the award animation
+xdotool key Escape; sleep 0.3                 # the quit question
+tap 305 300                                   # yes ends the game
 
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end on the back key"
@@ -68,7 +73,7 @@ status=0; wait "$game" || status=$?
 game=""
 ((status == 0)) || fail "lockbox exited $status"
 
-for line in "demo: tap 3" "demo: box at 440 140" "demo: screen level" "demo: notice back" "demo: screen mainpage"; do
+for line in "level Opened" "level is Completed" "levelscore--->200"; do
   grep -qxF "$line" "$work/out.txt" || fail "missing trace line '$line'"
 done
 [[ -s $shot ]] || fail "no screenshot at $shot"
