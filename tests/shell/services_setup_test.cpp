@@ -104,5 +104,30 @@ TEST_F(ServicesSetupTest, AStartLevelIsEnteredAndOpenForThisRunOnly) {
   EXPECT_FALSE(state().levelopen[2]);
 }
 
+// With the simulated providers the earn panel can be used end to end.
+TEST_F(ServicesSetupTest, TheSimulatedProvidersCompleteAVideoAndSharesAfterTheirNotice) {
+  auto simulatedAds = makeSimulatedAdvertising(player);
+  auto simulatedSharing = makeSimulatedSharing(player);
+  services.ads = simulatedAds.get();
+  services.sharing = simulatedSharing.get();
+  start();
+  toStrip();
+  tap("earn_bt");
+  Point video = centre("coinoption.mc2");
+  press(video);
+  release(video);
+  EXPECT_TRUE(player.stage().child("simulatedVideo"));
+  seconds(2);
+  EXPECT_EQ(coins(), 1000);
+  settle();
+  EXPECT_EQ(coins(), 1025);
+  EXPECT_FALSE(player.stage().child("simulatedVideo"));
+  tap("purchasepanel.bt2");
+  tap("coinoption.mc11");
+  EXPECT_EQ(coins(), 1050);
+  EXPECT_TRUE(state().commanShare);
+  shell.reset();  // the providers outlive the shell here
+}
+
 }  // namespace
 }  // namespace lb::test
