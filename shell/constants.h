@@ -31,7 +31,6 @@ inline constexpr Ease kDefaultEase = Ease::QuadOut;
 
 // Level strip.
 inline constexpr double MASK_WIDTH = 2400, MASK_HEIGHT = 375;  // the scroller's bounds
-inline constexpr double kStripBoundsHeight = MASK_HEIGHT;
 inline constexpr double kPageStep = 700;                       // page positions 0, -700, ... -3500
 inline constexpr int kPages = 6;
 // The moving strip is as wide as its bounds plus the last page position, so that a throw can

@@ -61,7 +61,7 @@ SymbolRef levelButton(int level) {
 
 SymbolRef levelStrip() {
   auto frame = clip("dragger", "frame", 700, 375);
-  auto strip = clip("LevelStrip", "strip", kStripContentWidth, kStripBoundsHeight);
+  auto strip = clip("LevelStrip", "strip", kStripContentWidth, MASK_HEIGHT);
   // Six buttons a page, in three columns and two rows; the pages lie 700 apart.
   for (int n = 1; n <= kLevels; ++n) {
     int page = (n - 1) / 6, i = (n - 1) % 6;
@@ -209,7 +209,7 @@ SymbolTable makeShellSymbols() {
   completed->children.push_back(at(text("Level completed! +20 coins", 280, 60), "label", 10, 70));
 
   auto overlay = clip("mc2", "overlay", 0, 0);
-  overlay->children.push_back(at(keep(button("Symbol1copy_181", "Walkthrough", 80, 45)), "Symbol1copy_181", 5, 5));
+  overlay->children.push_back(at(keep(button("Symbol1copy_181", "Video", 95, 45)), "Symbol1copy_181", 5, 5));
 
   auto coinNotice = keep(clip("puzzleearnIns", "notice", 200, 45));
   coinNotice->children.push_back(at(text("+10 coins", 190, 35), "label", 5, 5));
@@ -231,12 +231,12 @@ SymbolTable makeShellSymbols() {
       at(button("earn_bt", "Earn coins", 150, 45), "earn_bt", 20, 8, 3, 3),
       // Game screen: the level holder lowest, the shell's controls over the level.
       at(clip("mc", "holder", 0, 0), "mc", 0, 0, 4, 4),
-      at(overlay, "mc2", 650, 0, 4, 4),
+      at(overlay, "mc2", 620, 0, 4, 4),
       at(loader, "LoaderAnim", 300, 190, 4, 4),
-      at(button("Menu_bt", "Menu", 55, 45), "Menu_bt", 740, 5, 4, 4),
+      at(button("Menu_bt", "Menu", 70, 45), "Menu_bt", 725, 5, 4, 4),
       at(coinNotice, "puzzleearnIns", 300, kCoinNoticeHiddenY, 4, 4),
       // Strip and game screen.
-      at(text("", 90, 40, "CoinText"), "totalcoins", 560, 8, 3, 4),
+      at(text("", 90, 40, "CoinText"), "totalcoins", 525, 8, 3, 4),
       // Game screen panels.
       at(optionPanel(table), "optionPanel", 200, 80, 4, 4, false),
       at(walkPanel(), "walkpanel", 200, 80, 4, 4, false),

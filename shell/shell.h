@@ -59,7 +59,6 @@ class Shell {
   std::string stageLabel() const;
   const Record* record() const { return record_.get(); }
   bool loadingLevel() const;
-  const Scroller* stripScroller() const { return scroller_.get(); }
 
  private:
   Player& player_;

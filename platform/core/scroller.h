@@ -48,7 +48,6 @@ class Scroller {
 
   // True once the pointer has left the hold area in the drag begun last: that press was a drag.
   bool dragged() const { return dragged_; }
-  bool dragging() const { return dragging_; }
   bool moving() const;
 
   // The rest range of the content's position along x and y.
