@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const AppOptions& o = *parsed.options;
+  // Trace lines are read as they come (a window test, a person watching): one line at a time.
+  if (o.trace) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (o.help) {
     std::cout << usage();
     return 0;
