@@ -14,6 +14,7 @@ void Shell::enterGame() {
   setHidden("LoaderAnim", false);
   setHidden("mc2", true);
   conint = 0;
+  lastStageLabel_.clear();
   showCoins("totalcoins");
   setHidden("levelCompletedPlay", true);
   setHidden("optionPanel", true);
@@ -100,6 +101,7 @@ void Shell::endLevel() {
 
 void Shell::unloadLevel() {
   main_->off(EventType::EnterFrame, "checkLastFrame");
+  if (auto root = levelRoot_.lock()) lastStageLabel_ = root->currentLabel();
   levelRoot_.reset();  // the loader releases the module only when nothing refers to the level
   if (services_.loader) services_.loader->unload();
   if (DisplayObject* holder = find("mc")) holder->removeAllChildren();
