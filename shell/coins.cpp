@@ -49,7 +49,7 @@ void Shell::delaytime() {
 void Shell::Updatefun() {
   showCoins("totalcoins");
   showCoins("purchasepanel.totalcoins");
-  if (on(kGameLabel)) showCoins("walkpanel.totalcoins");
+  if (onScreen(kGameLabel)) showCoins("walkpanel.totalcoins");
   storeobject();
 }
 

@@ -47,7 +47,7 @@ void Shell::attachEarnScripts() {
 }
 
 void Shell::earn_btfun() {
-  if (on(kGameLabel)) setHidden("optionPanel", true);
+  if (onScreen(kGameLabel)) setHidden("optionPanel", true);
   purchaseEarn();
 }
 
@@ -67,7 +67,7 @@ void Shell::purchaseEarn() {
 
 void Shell::close_btfun() {
   setHidden("purchasepanel", true);
-  if (on(kStripLabel)) readdfun();
+  if (onScreen(kStripLabel)) readdfun();
 }
 
 void Shell::selectTab(int tab, bool slide) {
@@ -114,7 +114,7 @@ bool Shell::usedToday(int entry) const {
 }
 
 void Shell::checkMyAllOffer() {
-  if (!on(kStripLabel) && !on(kGameLabel)) return;
+  if (!onScreen(kStripLabel) && !onScreen(kGameLabel)) return;
   for (int entry : kEntries)
     if (Clip* c = clipAt("purchasepanel.coinoption." + entryName(entry))) c->gotoAndStop(usedToday(entry) ? 2 : 1);
 }

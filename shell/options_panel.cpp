@@ -48,7 +48,7 @@ void Shell::menubtfun() {
 void Shell::handleKeys() {
   Clip* dialog = clipAt("gamesClose_mc");
   if (!dialog) return;
-  dialog->gotoAndStop(on(kGameLabel) ? 2 : 1);
+  dialog->gotoAndStop(onScreen(kGameLabel) ? 2 : 1);
   dialog->x = kDialogX;
   dialog->y = kDialogShownY;
   arm(dialog->child("yes_btn"), EventType::Release, "yesFunclose1", [this] { yesFunclose1(); });
@@ -57,13 +57,13 @@ void Shell::handleKeys() {
 
 // The answer follows the screen shown when it is given.
 void Shell::yesFunclose1() {
-  if (on(kGameLabel)) {
+  if (onScreen(kGameLabel)) {
     unloadLevel();
     putDialogAway();
     goTo(kStripLabel);
     return;
   }
-  if (on(kStripLabel)) endDrag();
+  if (onScreen(kStripLabel)) endDrag();
   player_.requestExit();
 }
 
@@ -88,7 +88,7 @@ void Shell::stopMusic() {
 
 // After a rewarded video has paid: the music comes back from its start on the game screen.
 void Shell::soundcontinueFun() {
-  if (!on(kGameLabel)) return;
+  if (!onScreen(kGameLabel)) return;
   stopMusic();
   if (!state_.muteVar) {
     startMusic();

@@ -25,6 +25,7 @@ Shell::Shell(Player& player, const Services& services, ShellOptions options)
 Shell::~Shell() {
   if (!Player::exists()) return;
   player_.stage().off(EventType::Release, "onTouchUp");
+  stopMusic();
   levelRoot_.reset();
   if (services_.loader) services_.loader->unload();
   if (main_ && !main_->destroyed() && main_->parent()) main_->parent()->removeChild(main_.get());
@@ -130,14 +131,14 @@ void Shell::onLifeCycle(Notice n) {
 
 // Idle (40 s without input) and deactivation.
 void Shell::userIdele() {
-  if (!state_.muteVar && on(kGameLabel)) stopMusic();
+  if (!state_.muteVar && onScreen(kGameLabel)) stopMusic();
   stopAllSounds();
   state_.advar = true;
 }
 
 // Presence and activation; startMusic() stops a copy that still plays first.
 void Shell::userActive() {
-  if (!state_.muteVar && on(kGameLabel)) startMusic();
+  if (!state_.muteVar && onScreen(kGameLabel)) startMusic();
   state_.advar = false;
 }
 

@@ -94,7 +94,7 @@ class Shell {
   void enterTitle();
   void openFromCommandLine(int level);
   void goTo(const char* label);
-  bool on(const char* label) const { return screen() == label; }
+  bool onScreen(const char* label) const { return screen() == label; }
   void storeobject();
   void storeobject1();
   void onLifeCycle(Notice n);
