@@ -1,0 +1,222 @@
+// The check of a level's tables at load: every name used exists, every flag is declared, no step
+// sends a clip beyond its frames. Each fault names the level, the table and the entry.
+#include <map>
+#include <set>
+
+#include "scene/compile.h"
+#include "scene/tables.h"
+
+namespace lb::scene {
+
+namespace {
+
+using Tree = std::map<std::string, const Obj*>;  // dotted path -> object
+
+void index(const std::vector<Obj>& objects, Tree& tree, const std::string& prefix = "") {
+  forEachObject(objects, [&](const Obj& o, const std::string& path) { tree[path] = &o; }, prefix);
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+class Checker {
+ public:
+  explicit Checker(const Level& level) : L_(level), items_(itemDefs(level)) {
+    for (const auto* family : {&L_.takenFlags, &L_.stateFlags, &L_.otherFields, &L_.mainFlags})
+      fields_.insert(family->begin(), family->end());
+    for (int i = 0; i < L_.counters; ++i) fields_.insert(counterField(i));
+    fields_.insert({"soundStatus", "pauseStatus"});
+    for (int k = 1; k <= L_.slotCount; ++k) slots_.insert(numbered(L_.slotPrefix, k));
+    for (const ViewDef& v : L_.views) views_[v.label] = &v;
+    persistentObjs_ = persistentObjects(L_);
+    index(persistentObjs_, persistent_);
+  }
+
+  std::vector<std::string> run() {
+    checkTimeline();
+    checkViews();
+    checkNavigation();
+    checkInspect();
+    checkItems();
+    checkDrops();
+    Where setUp{"set-up", "scene set-up", &persistent_, &persistent_};
+    checkSteps(L_.setUp, setUp);
+    return problems_;
+  }
+
+ private:
+  struct Where {
+    std::string table{}, entry{};
+    const Tree* scene{};  // objects reached from the scene clip
+    const Tree* self{};   // objects reached from the clip whose frame runs
+    std::string view{};   // the view the steps run in, if one
+  };
+
+  const Level& L_;
+  std::map<std::string, ItemDef> items_{};
+  std::set<std::string> fields_{}, slots_{};
+  std::map<std::string, const ViewDef*> views_{};
+  std::vector<Obj> persistentObjs_{};
+  Tree persistent_{};
+  std::vector<std::string> problems_{};
+  std::set<std::string> seen_{};
+
+  void problem(const std::string& table, const std::string& entry, const std::string& what) {
+    std::string msg = "level " + std::to_string(L_.number) + ", " + table + ", " + entry + ": " + what;
+    if (seen_.insert(msg).second) problems_.push_back(std::move(msg));
+  }
+
+  void field(const std::string& f, const std::string& table, const std::string& entry) {
+    if (!fields_.count(f)) problem(table, entry, "undeclared flag " + quoted(f));
+  }
+
+  void slot(const std::string& s, const std::string& table, const std::string& entry) {
+    if (!slots_.count(s)) problem(table, entry, "unknown slot " + quoted(s));
+  }
+
+  void viewName(const std::string& v, const std::string& table, const std::string& entry) {
+    auto it = views_.find(v);
+    if (it == views_.end() || it->second->frame == 0) problem(table, entry, "unknown view " + quoted(v));
+  }
+
+  const Obj* object(const Tree& tree, const std::string& path) const {
+    auto it = tree.find(path);
+    return it == tree.end() ? nullptr : it->second;
+  }
+
+  std::string in(const Where& w) const { return w.view.empty() ? "" : " in view " + w.view; }
+
+  void checkSteps(const Steps& steps, const Where& w) {
+    for (const Step& s : steps) {
+      std::string entry = w.entry + " (" + s.text + ")";
+      for (const ObjectRef& r : s.objects) {
+        const Tree& tree = r.path.scope == Scope::Self ? *w.self : *w.scene;
+        if (r.path.path.empty()) continue;
+        const Obj* o = object(tree, r.path.path);
+        if (!o) {
+          problem(w.table, entry, "unknown instance name " + quoted(r.path.path) + in(w));
+          continue;
+        }
+        if (r.frame > o->frames)
+          problem(w.table, entry,
+                  "frame " + std::to_string(r.frame) + " is beyond the " + std::to_string(o->frames) + " frames of " +
+                      r.path.path);
+      }
+      for (const std::string& f : s.fields) field(f, w.table, entry);
+      for (const std::string& v : s.views) viewName(v, w.table, entry);
+      for (const std::string& sl : s.slots) slot(sl, w.table, entry);
+      for (const std::string& item : s.items)
+        if (!items_.count(item)) problem(w.table, entry, "item " + quoted(item) + " has no pick-up rule");
+      checkSteps(s.inner, w);
+    }
+  }
+
+  void checkTimeline() {
+    if (!(1 < L_.startFrame && L_.startFrame < L_.gameFrame && L_.gameFrame < L_.goverFrame))
+      problem("timeline", "stages", "the stage frames must rise after frame 1");
+  }
+
+  void checkViews() {
+    std::map<int, std::string> frames{};
+    for (const ViewDef& v : L_.views) {
+      if (v.frame == 0) {
+        problem("views", v.label, "view " + quoted(v.label) + " is used but not declared");
+        continue;
+      }
+      if (v.frame < 2) problem("views", v.label, "frame " + std::to_string(v.frame) + " is the set-up's");
+      if (auto [it, fresh] = frames.emplace(v.frame, v.label); !fresh)
+        problem("views", v.label, "frame " + std::to_string(v.frame) + " is also view " + it->second);
+      std::set<std::string> names{};
+      for (const Obj& o : v.objects)
+        if (!names.insert(o.name).second) problem("views", v.label, "two objects named " + quoted(o.name));
+
+      Tree tree = persistent_;
+      index(v.objects, tree);
+      checkSteps(v.enter, {"views", v.label + " set-up", &tree, &tree, v.label});
+      checkClips(v.objects, tree, v.label, "");
+    }
+    auto start = views_.find(L_.startView);
+    if (start == views_.end() || !start->second->main)
+      problem("views", "start view", quoted(L_.startView) + " is not a main view");
+    if (static_cast<int>(L_.mainFlags.size()) != L_.mainViews)
+      problem("views", "main-view flags", std::to_string(L_.mainFlags.size()) + " flags for " +
+                                              std::to_string(L_.mainViews) + " main views");
+  }
+
+  // The frame steps of every clip in a view, with the objects of that view.
+  void checkClips(const std::vector<Obj>& objects, const Tree& view, const std::string& label, const std::string& prefix) {
+    for (const Obj& o : objects) {
+      std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
+      Tree own{};
+      index(o.children, own);
+      for (const auto& [frame, steps] : o.steps) {
+        std::string entry = o.name + " frame " + std::to_string(frame);
+        if (frame < 1 || frame > o.frames)
+          problem("clips", entry,
+                  "frame " + std::to_string(frame) + " is beyond the " + std::to_string(o.frames) + " frames of " + o.name);
+        checkSteps(steps, {"clips", entry, &view, &own, label});
+      }
+      for (const Obj& c : o.children)
+        if (c.first > o.frames)
+          problem("clips", o.name, quoted(c.name) + " is placed on frame " + std::to_string(c.first) + " of " +
+                                       std::to_string(o.frames));
+      checkClips(o.children, view, label, path);
+    }
+  }
+
+  void checkNavigation() {
+    for (const NavRow& row : L_.nav) {
+      auto it = views_.find(row.view);
+      if (it == views_.end() || !it->second->main) problem("navigation", row.view, quoted(row.view) + " is not a main view");
+      for (const auto& [button, target] : row.moves) viewName(target, "navigation", row.view + " " + button);
+    }
+  }
+
+  void checkInspect() {
+    for (const auto& [s, v] : L_.inspect) {
+      slot(s, "inspect slots", s);
+      viewName(v, "inspect slots", s);
+    }
+  }
+
+  void checkItems() {
+    for (const auto& [name, d] : items_) {
+      std::string entry = name;
+      slot(d.slot, "items", entry);
+      field(d.taken, "items", entry);
+      if (d.counter >= L_.counters) problem("items", entry, "no counter " + counterField(d.counter));
+      for (const std::string& h : d.hides) slot(h, "items", entry);
+      checkSteps(d.extra, {"items", entry, &persistent_, &persistent_});
+    }
+  }
+
+  void checkDrops() {
+    for (const DropGroup& g : L_.drops) {
+      for (const DropTest& t : g.tests) {
+        std::string entry = "entry " + t.entry + " (" + t.view + ": ";
+        for (std::size_t i = 0; i < t.slots.size(); ++i) entry += (i ? "/" : "") + t.slots[i];
+        entry += " on " + t.target + ")";
+        if (t.view != g.tests.front().view)
+          problem("drops", entry, "a view group holds tests of " + g.tests.front().view + " and " + t.view);
+        auto v = views_.find(t.view);
+        if (v == views_.end() || v->second->frame == 0) {
+          problem("drops", entry, "unknown view " + quoted(t.view));
+          continue;
+        }
+        Tree tree = persistent_;
+        index(v->second->objects, tree);
+        if (!object(tree, t.target)) problem("drops", entry, "unknown instance name " + quoted(t.target) + " in view " + t.view);
+        if (t.slots.empty()) problem("drops", entry, "no slot");
+        for (const std::string& s : t.slots) slot(s, "drops", entry);
+        for (const Needs* n : {&t.condition, &t.inside})
+          for (const Need& need : *n) field(need.field, "drops", entry);
+        checkSteps(t.effect, {"drops", entry, &tree, &tree, t.view});
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> checkTables(const Level& level) { return Checker(level).run(); }
+
+}  // namespace lb::scene

@@ -1,0 +1,237 @@
+#include "scene/compile.h"
+
+#include <algorithm>
+
+#include "scene/layout.h"
+#include "scene/scene_clip.h"
+#include "scene/tables.h"
+#include "scene/timeline.h"
+
+namespace lb::scene {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (auto& l : lines) s += (s.empty() ? "" : "\n") + l;
+  return s;
+}
+
+FrameScript frameScript(std::shared_ptr<const Steps> steps) {
+  return [steps](Clip& clip) {
+    SceneClip* scene = SceneClip::of(clip);
+    if (!scene) return;
+    StepContext ctx{*scene, clip};
+    SceneClip::runSteps(*steps, ctx);
+  };
+}
+
+SymbolPtr buildSymbol(const LaidOut& lo);
+
+Placement placement(const LaidOut& lo, int first, int last) {
+  Placement p;
+  p.symbol = buildSymbol(lo);
+  p.name = lo.obj->name;
+  p.x = lo.rect.x;
+  p.y = lo.rect.y;
+  p.first = first;
+  p.last = last;
+  p.visible = lo.obj->visible;
+  return p;
+}
+
+SymbolPtr buildSymbol(const LaidOut& lo) {
+  const Obj& o = *lo.obj;
+  auto s = std::make_shared<Symbol>();
+  s->className = o.className.empty() ? o.name : o.className;
+  s->role = o.role;
+  s->kind = o.text ? Symbol::Kind::Text : Symbol::Kind::Clip;
+  s->initialText = o.initialText;
+  s->frames = std::max(1, o.frames);
+  s->w = lo.rect.w;
+  s->h = lo.rect.h;
+  s->autoPlay = o.autoPlay;
+  for (const auto& [frame, steps] : o.steps) s->scripts[frame] = frameScript(std::make_shared<const Steps>(steps));
+  for (const LaidOut& c : lo.children) s->children.push_back(placement(c, c.obj->first, c.obj->last));
+  return s;
+}
+
+void collectDrawn(const LaidOut& lo, double ox, double oy, const std::string& prefix, std::vector<DrawnBox>& out) {
+  const Obj& o = *lo.obj;
+  std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
+  DrawnBox b{path, o.role, {ox + lo.rect.x, oy + lo.rect.y, lo.rect.w, lo.rect.h}, o.text};
+  if (!lo.coverOf.empty()) b.coverOf = prefix.empty() ? lo.coverOf : prefix + "." + lo.coverOf;
+  out.push_back(b);
+  for (const LaidOut& c : lo.children) collectDrawn(c, b.rect.x, b.rect.y, path, out);
+}
+
+LaidOut placedAt(const Obj& o) {
+  LaidOut lo = layOutObject(o, 1);
+  if (o.place) {
+    lo.rect.x = o.place->x;
+    lo.rect.y = o.place->y;
+    if (o.place->w > 0) lo.rect.w = o.place->w;
+    if (o.place->h > 0) lo.rect.h = o.place->h;
+  }
+  return lo;
+}
+
+}  // namespace
+
+LevelError::LevelError(std::vector<std::string> problems)
+    : std::runtime_error(joined(problems)), problems_(std::move(problems)) {}
+
+const ViewInfo* CompiledLevel::view(const std::string& label) const {
+  auto it = viewIndex.find(label);
+  return it == viewIndex.end() ? nullptr : &views[it->second];
+}
+
+const ItemDef* CompiledLevel::item(const std::string& name) const {
+  auto it = items.find(name);
+  return it == items.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const CompiledLevel> compile(Level level) {
+  if (auto problems = checkTables(level); !problems.empty()) throw LevelError(std::move(problems));
+  auto out = std::make_shared<CompiledLevel>();
+  out->content = std::move(level);
+  const Level& L = out->content;
+  out->items = itemDefs(L);
+
+  ScreenGeometry g = screenGeometry(L);
+  out->viewArea = g.viewArea;
+  for (int k = 1; k <= L.slotCount; ++k) out->slotHomes[numbered(L.slotPrefix, k)] = g.slots[static_cast<std::size_t>(k - 1)];
+
+  int mainIndex = 0;
+  for (std::size_t i = 0; i < L.views.size(); ++i) {
+    ViewInfo vi;
+    vi.def = &L.views[i];
+    if (vi.def->main) vi.mainIndex = mainIndex++;
+    for (const NavRow& row : L.nav)
+      if (row.view == vi.def->label) vi.nav = &row;
+    out->viewIndex[vi.def->label] = i;
+    out->views.push_back(std::move(vi));
+  }
+  for (const DropGroup& group : L.drops)
+    if (!group.tests.empty()) out->views[out->viewIndex.at(group.tests.front().view)].drops.push_back(&group);
+
+  auto scene = std::make_shared<Symbol>();
+  scene->className = L.sceneClass;
+  scene->role = "scene";
+  scene->w = 800;
+  scene->h = 480;
+  scene->scripts[1] = SceneClip::setUpScript();
+
+  // The views' own objects first: they are drawn under the persistent ones.
+  Obj background;
+  background.role = "background";
+  std::vector<std::vector<DrawnBox>> viewBoxes(L.views.size());
+  for (std::size_t i = 0; i < L.views.size(); ++i) {
+    const ViewDef& v = L.views[i];
+    scene->frames = std::max(scene->frames, v.frame);
+    scene->labels.emplace_back(v.label, v.frame);
+    scene->scripts[v.frame] = SceneClip::viewScript(i);
+
+    background.name = v.label;
+    LaidOut bg{&background, g.viewArea};
+    scene->children.push_back(placement(bg, v.frame, v.frame));
+    collectDrawn(bg, 0, 0, "", viewBoxes[i]);
+
+    AreaLayout laid = layOutArea(v.objects, g.viewArea);
+    if (!laid.fits)
+      out->layoutProblems.push_back("level " + std::to_string(L.number) + ", views, " + v.label +
+                                    ": its objects do not fit the view even at a third of their size");
+    for (const LaidOut& lo : laid.objects) {
+      scene->children.push_back(placement(lo, v.frame, v.frame));
+      collectDrawn(lo, 0, 0, "", viewBoxes[i]);
+    }
+  }
+  std::vector<Obj> persistent = persistentObjects(L);
+  std::vector<DrawnBox> persistentBoxes;
+  for (const Obj& o : persistent) {
+    LaidOut lo = placedAt(o);
+    scene->children.push_back(placement(lo, 1, 0));
+    collectDrawn(lo, 0, 0, "", persistentBoxes);
+  }
+  for (std::size_t i = 0; i < L.views.size(); ++i) {
+    out->views[i].drawn = std::move(viewBoxes[i]);
+    out->views[i].drawn.insert(out->views[i].drawn.end(), persistentBoxes.begin(), persistentBoxes.end());
+  }
+
+  std::weak_ptr<const CompiledLevel> weak = out;
+  scene->make = [weak]() -> std::shared_ptr<Clip> { return std::make_shared<SceneClip>(weak.lock()); };
+  out->scene = scene;
+  out->timeline = LevelTimeline::buildSymbol(out, scene);
+  return out;
+}
+
+std::shared_ptr<Clip> createLevelRoot(Level level) { return Clip::create(compile(std::move(level))->timeline); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout check
+
+namespace {
+
+bool within(const std::string& path, const std::string& ancestor) {
+  return path.size() > ancestor.size() && path.compare(0, ancestor.size(), ancestor) == 0 &&
+         path[ancestor.size()] == '.';
+}
+
+bool tappable(const std::string& role) {
+  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" ||
+         role == "slot";
+}
+
+bool blocks(const DrawnBox& b) { return !b.text && b.role != "background"; }
+
+}  // namespace
+
+std::vector<std::string> checkLayout(const CompiledLevel& level) {
+  std::vector<std::string> out = level.layoutProblems;
+  std::string prefix = "level " + std::to_string(level.content.number) + ", views, ";
+  const Rect stage{0, 0, 800, 480};
+  for (const ViewInfo& v : level.views) {
+    const auto& boxes = v.drawn;
+    std::string where = prefix + v.def->label + ": ";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const DrawnBox& t = boxes[i];
+      Rect r = t.rect;
+      if (!r.empty() && (r.x < stage.x || r.y < stage.y || r.x + r.w > stage.w || r.y + r.h > stage.h))
+        out.push_back(where + t.path + " lies off the stage");
+      if (!tappable(t.role) || r.empty()) continue;
+      Point c = r.centre();
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const DrawnBox& b = boxes[j];
+        if (!blocks(b) || within(b.path, t.path) || !b.rect.contains(c)) continue;
+        bool cover = b.coverOf == t.path ||
+                     std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
+                       return x.coverOf == t.path && within(b.path, x.path);
+                     });
+        if (cover) continue;
+        out.push_back(where + t.path + " is not tappable: " + b.path + " lies over its centre");
+        break;
+      }
+    }
+    for (const DrawnBox& cover : boxes) {
+      if (cover.coverOf.empty()) continue;
+      auto t = std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return b.path == cover.coverOf; });
+      if (t == boxes.end() || t > std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return &b == &cover; }) ||
+          !cover.rect.contains(t->rect.centre()))
+        out.push_back(where + cover.path + " does not lie over " + cover.coverOf);
+    }
+    for (const DropGroup* group : v.drops)
+      for (const DropTest& test : group->tests) {
+        Rect target;
+        for (const DrawnBox& b : boxes)
+          if (b.path == test.target || within(b.path, test.target)) target = target.united(b.rect);
+        for (const std::string& s : test.slots) {
+          auto home = level.slotHomes.find(s);
+          if (home != level.slotHomes.end() && home->second.overlaps(target))
+            out.push_back(where + "the home of " + s + " lies over " + test.target + ", which accepts it");
+        }
+      }
+  }
+  return out;
+}
+
+}  // namespace lb::scene

@@ -1,0 +1,29 @@
+#include "scene/content.h"
+
+namespace lb::scene {
+
+std::string counterField(int index) { return index == 0 ? "countNum" : "countNum" + std::to_string(index); }
+std::string counterText(int index) { return index == 0 ? "txt" : "txt" + std::to_string(index); }
+std::string numbered(const std::string& prefix, int k) { return prefix + std::to_string(k); }
+
+Obj& Obj::at(int frame, Steps more) {
+  Steps& s = steps[frame];
+  for (auto& one : more) s.push_back(std::move(one));
+  return *this;
+}
+
+Obj& Obj::add(Obj child) {
+  children.push_back(std::move(child));
+  return *this;
+}
+
+Obj Obj::asPicture() const {
+  Obj copy = *this;
+  copy.picture = true;
+  copy.steps.clear();
+  copy.autoPlay = false;
+  for (auto& c : copy.children) c = c.asPicture();
+  return copy;
+}
+
+}  // namespace lb::scene

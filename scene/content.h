@@ -1,0 +1,182 @@
+// The content tables a level is written in. They are plain, immutable data: the runtime turns
+// them into symbols (compile.h) and runs them on a fresh scene clip on every load (scene_clip.h).
+// Kinds (scene/kinds/) and clip patterns (patterns.h) are functions that fill these tables.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clip.h"
+
+namespace lb::scene {
+
+class SceneClip;
+
+// A need: a field of the scene clip that must hold a value (a flag at 1 or 0, a counter at a count).
+struct Need {
+  std::string field{};
+  double value = 1;
+};
+using Needs = std::vector<Need>;
+
+// Where a step finds an object by its dotted instance path: from the scene clip (among the objects
+// of the view shown and the persistent ones) or from the clip whose frame step runs.
+enum class Scope { Scene, Self };
+
+struct Path {
+  std::string path{};
+  Scope scope = Scope::Scene;
+  Path() = default;
+  Path(const char* p) : path(p) {}
+  Path(std::string p) : path(std::move(p)) {}
+  Path(std::string p, Scope s) : path(std::move(p)), scope(s) {}
+};
+// A child of the clip whose frame runs ("" is that clip itself).
+inline Path own(std::string path = "") { return {std::move(path), Scope::Self}; }
+
+// An object a step touches; `frame` (when not 0) is a frame the step sends it to.
+struct ObjectRef {
+  Path path{};
+  int frame = 0;
+};
+
+// What a running step sees.
+struct StepContext {
+  SceneClip& scene;
+  Clip& self;                       // the clip whose frame step runs; the scene in set-ups and drops
+  Clip* slot = nullptr;             // the released slot, in a drop's effect
+  DisplayObject* tapped = nullptr;  // the object tapped, in a tap handler
+};
+
+// One step of a set-up, a frame, a drop's effect or a tap. Besides the code it lists what it
+// names, so that the tables can be checked when the level loads.
+struct Step {
+  std::string text{};  // what it does, for messages ("pose door4 at 10")
+  std::function<void(StepContext&)> run{};
+  std::vector<ObjectRef> objects{};
+  std::vector<std::string> fields{};  // scene fields read or written
+  std::vector<std::string> views{};   // view labels it goes to
+  std::vector<std::string> slots{};   // slots it names
+  std::vector<std::string> items{};   // items it arms (their pick-up rules must exist)
+  std::vector<Step> inner{};          // steps it may run (when, joint ...), checked in its place
+};
+using Steps = std::vector<Step>;
+
+// One object drawn in a view, among the persistent objects, or inside another object.
+struct Obj {
+  std::string name{};       // instance name
+  std::string className{};  // the artists' symbol name; default: the instance name
+  std::string role{};       // "hotspot", "item", "slot", "dial", "prop", "target", "button", "clip" ...
+  int frames = 1;
+  double w = 0, h = 0;    // drawn size before the layout scales it; 0: the role's size
+  bool visible = true;
+  bool autoPlay = false;  // plays as soon as it is created (frame 1 does not rest)
+  bool text = false;      // a text field
+  std::string initialText{};
+  int first = 1, last = 0;       // inside a clip: the frames it exists on (last 0: to the end)
+  std::optional<Rect> place{};     // a fixed place in its parent instead of the layout's
+  std::string covers{};            // drawn over this sibling, in its place (a lid over an item)
+  std::string under{};             // drawn under this sibling, in its place (a copy under a hotspot)
+  std::string near{};              // laid out next to this sibling
+  bool picture = false;          // a copy drawn like the clip whose frame steps do not run
+  std::vector<Obj> children{};     // back to front
+  std::map<int, Steps> steps{};    // frame -> steps, run when the clip shows that frame
+
+  // Appends steps to a frame.
+  Obj& at(int frame, Steps more);
+  Obj& add(Obj child);
+  // The same object as a picture: same frames and children, no frame steps anywhere inside.
+  Obj asPicture() const;
+};
+
+// One labelled frame of the scene clip.
+struct ViewDef {
+  std::string label{};  // "img1", "img2" ...
+  int frame = 0;
+  bool main = false;
+  std::vector<Obj> objects{};  // back to front
+  Steps enter{};               // the view's own set-up, after its buttons and main-view flags
+};
+
+// One test of the release handler.
+struct DropTest {
+  std::string view{};                // the view label it holds in
+  std::string target{};              // dotted path of an object of that view
+  std::vector<std::string> slots{};  // accepted slot names (several: an either-slot drop)
+  Needs condition{};                 // part of the test: unmet, a group goes on to its next test
+  Needs inside{};                    // guards the effect: unmet, nothing happens and a group ends
+  Steps effect{};
+  std::string entry{};               // its name in the level's table, for messages
+};
+
+// Tests tried in order: of a view group only the first whose view, overlap, slot and condition
+// hold is taken. A test that stands alone is a group of one.
+struct DropGroup {
+  std::vector<DropTest> tests{};
+};
+
+// How an item is picked up (item K by default: slot sideK, flag itmtakenK).
+struct ItemDef {
+  std::string name{};
+  std::string slot{};                // the slot it shows
+  std::string taken{};               // its taken flag
+  int counter = -1;                // a counted pick-up raises this counter
+  std::vector<std::string> hides{};  // a container pick-up hides these slots
+  Steps extra{};                     // further steps after the pick-up's own
+};
+
+// A movement button's moves: from a main view to another, by button name.
+struct NavRow {
+  std::string view{};
+  std::vector<std::pair<std::string, std::string>> moves{};  // button -> target view
+};
+
+enum class SoundSet { Full, LoopOnly, EffectsOnly, Silent };
+
+// A level's whole content.
+struct Level {
+  int number = 0;
+  std::string timelineClass = "MainTimeline";
+  std::string sceneClass = "scene";
+  std::string sceneName = "scene";  // the scene clip's instance name on the timeline
+  // Level timeline: the frames of its three stages.
+  int startFrame = 5, gameFrame = 10, goverFrame = 15;
+
+  std::vector<ViewDef> views{};  // by frame
+  int mainViews = 0;
+  std::string startView = "img1";
+  std::vector<std::string> mainFlags{};  // one per main view, in order
+
+  std::vector<std::string> navButtons{};  // the level's persistent movement buttons
+  std::string closeButton = "closebtn";
+  std::vector<NavRow> nav{};
+
+  std::vector<std::string> takenFlags{};  // zeroed first at set-up
+  std::vector<std::string> stateFlags{};  // zeroed next
+  std::vector<std::string> otherFields{}; // further numeric fields, zeroed last
+  int counters = 0;                      // countNum/txt, countNum1/txt1 ...
+
+  std::string slotPrefix = "side";
+  int slotCount = 0;
+  std::string slotHolder{};  // a persistent clip that holds the slots ("" : the scene clip)
+  std::vector<std::pair<std::string, std::string>> inspect{};  // slot -> its inspect view
+
+  std::vector<ItemDef> items{};  // pick-up rules beyond the defaults
+  std::vector<DropGroup> drops{};
+
+  SoundSet sounds = SoundSet::Silent;
+  std::vector<std::string> clickButtons{};  // buttons that play the click sound first
+
+  Steps setUp{};                 // further scene set-up steps of the level's kinds
+  std::vector<Obj> persistent{}; // further objects on every view
+};
+
+// Names of the numbered fields and objects.
+std::string counterField(int index);  // countNum, countNum1 ...
+std::string counterText(int index);   // txt, txt1 ...
+std::string numbered(const std::string& prefix, int k);
+
+}  // namespace lb::scene

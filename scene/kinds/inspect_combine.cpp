@@ -1,0 +1,52 @@
+#include "scene/kinds/inspect_combine.h"
+
+#include "scene/steps.h"
+
+namespace lb::scene {
+
+void InspectCombine::addTo(LevelBuilder& level) const {
+  std::vector<std::string> flags;
+  for (const Part& p : parts) flags.push_back(p.flag);
+  level.inspect(container, view);
+  level.item({.name = item, .hides = {container}});
+
+  Steps full;
+  if (hidesMarks)
+    for (const Part& p : parts)
+      if (!p.shows.empty()) full.push_back(hide(p.shows));
+  full.push_back(show(item));
+  full.push_back(armItems({item}));
+
+  std::vector<DropTest> tests;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Part& p = parts[i];
+    DropTest t;
+    t.view = view;
+    t.target = target;
+    t.slots = {p.slot};
+    t.condition = {{p.flag, 0}};
+    if (fixedOrder && i > 0) t.condition.push_back({parts[i - 1].flag});
+    if (!p.shows.empty()) t.effect.push_back(show(p.shows));
+    t.effect.insert(t.effect.end(), p.mark.begin(), p.mark.end());
+    if (!p.keep) t.effect.push_back(hideSlot());
+    t.effect.push_back(set(p.flag));
+    t.effect.push_back(joint(flags, full));
+    t.entry = "combine " + target + " <- " + p.slot;
+    tests.push_back(std::move(t));
+  }
+  level.group(std::move(tests));
+
+  ViewBuilder& v = level.view(view);
+  if (!v.has(item)) {
+    Obj o;
+    o.name = item;
+    o.role = "item";
+    o.visible = false;
+    v.add(std::move(o));
+  }
+  for (const Part& p : parts)
+    if (!p.shows.empty()) v.step(showIf(p.shows, {p.flag}));
+  v.step(when(all(flags), full, {hide(item)}));
+}
+
+}  // namespace lb::scene

@@ -1,0 +1,34 @@
+// An inspect-view combine: in the inspect view of a carried container slot, parts are dropped on a
+// target; each accepted part shows its mark and sets its flag; when every part flag is 1 the new
+// item is shown there and armed, and its pick-up (a container pick-up) hides the container. The
+// view's set-up redraws the marks and the item from the flags. The container itself may be a
+// part (it then stays carried).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/builder.h"
+
+namespace lb::scene {
+
+struct InspectCombine {
+  struct Part {
+    std::string slot;
+    std::string flag;
+    std::string shows{};  // its mark, shown once placed
+    Steps mark{};
+    bool keep = false;    // the slot stays carried (the container as a part)
+  };
+  std::string container;  // the carried slot whose tap opens the view
+  std::string view;       // its inspect view
+  std::string target;
+  std::vector<Part> parts{};
+  bool fixedOrder = false;
+  std::string item{};     // the new item (hidden until the parts are in)
+  bool hidesMarks = false;  // the full set hides the marks as the item shows
+
+  void addTo(LevelBuilder& level) const;
+};
+
+}  // namespace lb::scene

@@ -1,0 +1,45 @@
+// Where things stand on the 800 x 480 stage. The inventory slots stand in columns at the left with
+// the counters under them; the movement buttons along the bottom; the close button, the mute
+// switch and the pause button along the top, clear of the shell's own controls at the top right.
+// Each view lays its objects out in rows over the rest of the stage, scaled down until they fit;
+// an object drawn over (or under) another takes that one's place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/display_object.h"
+#include "scene/content.h"
+
+namespace lb::scene {
+
+struct ScreenGeometry {
+  Rect viewArea{};
+  std::vector<Rect> slots{};     // slot K-1 -> its home
+  std::vector<Rect> counters{};  // counter i -> its text field
+  Rect button(const std::string& name) const;  // a persistent button's place
+  double viewLeft = 0;
+};
+
+ScreenGeometry screenGeometry(const Level& level);
+
+// An object with its place in its parent and its children's places.
+struct LaidOut {
+  const Obj* obj = nullptr;
+  Rect rect{};                      // relative to the parent
+  std::vector<LaidOut> children{};  // in drawing order
+  std::string coverOf{};            // the sibling it covers, if any
+};
+
+struct AreaLayout {
+  std::vector<LaidOut> objects{};  // in drawing order
+  bool fits = true;
+  double scale = 1;
+};
+
+// Lays out objects over an area (positions relative to the area's parent, the scene clip).
+AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area);
+// Lays out one object at a given size scale, at (0, 0).
+LaidOut layOutObject(const Obj& obj, double scale);
+
+}  // namespace lb::scene

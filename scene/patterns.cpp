@@ -1,0 +1,102 @@
+#include "scene/patterns.h"
+
+#include "scene/steps.h"
+
+namespace lb::scene {
+
+Obj smallClip(std::string name, std::string className, int last, Form form, bool playsAtOnce) {
+  Obj o;
+  o.name = std::move(name);
+  o.className = std::move(className);
+  o.role = "clip";
+  o.frames = last;
+  o.autoPlay = playsAtOnce;
+  if (!playsAtOnce) o.at(1, {rest()});
+  switch (form) {
+    case Form::Standard:
+      o.at(2, {lockInput()});
+      o.at(last, {rest(), unlockInput()});
+      break;
+    case Form::LateStop:
+      o.at(2, {lockInput()});
+      o.at(last - 1, {unlockInput()});
+      o.at(last, {rest()});
+      break;
+    case Form::TwoStage:
+      o.at(2, {rest()});
+      o.at(3, {lockInput()});
+      o.at(last, {rest(), unlockInput()});
+      break;
+    case Form::TwoStageNoLock:
+      o.at(2, {rest()});
+      o.at(last, {rest()});
+      break;
+    case Form::LockFree:
+      o.at(last, {rest()});
+      break;
+    case Form::UnlockOnly:
+      o.at(last, {rest(), unlockInput()});
+      break;
+    case Form::LockNoUnlock:
+      o.at(2, {lockInput()});
+      o.at(last, {rest()});
+      break;
+  }
+  return o;
+}
+
+std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from) {
+  std::vector<Obj> out;
+  for (auto& n : names) {
+    Obj item;
+    item.name = n;
+    item.role = "item";
+    item.first = from;
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+Obj oneShot(std::string name, std::string className, int last, Form form) {
+  return smallClip(std::move(name), std::move(className), last, form);
+}
+
+Obj reveal(std::string name, std::string className, int last, std::vector<std::string> items, Form form) {
+  Obj o = smallClip(std::move(name), std::move(className), last, form);
+  for (auto& item : itemsInside(items, last)) o.add(std::move(item));
+  std::vector<Path> own;
+  for (auto& i : items) own.push_back(scene::own(i));
+  o.at(last, {armItems(own)});
+  return o;
+}
+
+Obj itemHolder(std::string name, std::string className, std::vector<std::string> items, int last) {
+  return reveal(std::move(name), std::move(className), last, std::move(items), Form::LockFree);
+}
+
+Obj miniature(std::string name, std::string className, int last, std::vector<std::string> itemCopies) {
+  Obj o = smallClip(std::move(name), std::move(className), last, Form::UnlockOnly);
+  o.role = "hotspot";
+  for (auto& item : itemsInside(itemCopies, last)) o.add(std::move(item));
+  return o;
+}
+
+Obj flagClip(std::string name, std::string className, int last, std::string flag, Form form) {
+  Obj o = smallClip(std::move(name), std::move(className), last, form);
+  o.at(last, {set(std::move(flag))});
+  return o;
+}
+
+Obj chainClip(std::string name, std::string className, int last, std::string next, int nextFrom, Form form) {
+  Obj o = smallClip(std::move(name), std::move(className), last, form);
+  o.at(last, {play(std::move(next), nextFrom)});
+  return o;
+}
+
+Obj exitClip(std::string name, std::string className, int last, Form form, bool stopSounds) {
+  Obj o = smallClip(std::move(name), std::move(className), last, form);
+  o.at(last, {finishLevel(stopSounds)});
+  return o;
+}
+
+}  // namespace lb::scene

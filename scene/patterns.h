@@ -1,0 +1,45 @@
+// The small-clip skeleton and the named clip patterns. A small clip rests on frame 1; a clip that
+// blocks input locks the scene's input on its first animation frame and unlocks it on its last
+// (late stop: on the frame before); the last frame rests and performs the clip's end action.
+// Each pattern returns an Obj whose frame steps say so; more steps can be added with Obj::at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/content.h"
+
+namespace lb::scene {
+
+enum class Form {
+  Standard,        // 1 rest; 2 lock; L rest, unlock, end action
+  LateStop,        // 1 rest; 2 lock; L-1 unlock; L rest, end action
+  TwoStage,        // 1 rest; 2 rest; 3 lock; L rest, unlock, end action
+  TwoStageNoLock,  // 1 rest; 2 rest; L rest, end action
+  LockFree,        // 1 rest; L rest, end action
+  UnlockOnly,      // 1 rest; L rest, unlock, end action
+  LockNoUnlock,    // 1 rest; 2 lock; L rest, end action (a later clip unlocks)
+};
+
+// The skeleton alone: a clip of `last` frames in the given form, no end action. `playsAtOnce`:
+// frame 1 does not rest, the clip runs as soon as its view shows it.
+Obj smallClip(std::string name, std::string className, int last, Form form = Form::Standard,
+              bool playsAtOnce = false);
+
+// Items inside a clip, shown from frame `from` on (as a rule its last frame: the item comes out).
+std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from);
+
+// Patterns.
+Obj oneShot(std::string name, std::string className, int last, Form form = Form::Standard);
+Obj reveal(std::string name, std::string className, int last, std::vector<std::string> items,
+           Form form = Form::Standard);
+Obj itemHolder(std::string name, std::string className, std::vector<std::string> items, int last = 2);
+// A hotspot drawn as a small copy of a close-up object, with pictures of its items; only posed.
+Obj miniature(std::string name, std::string className, int last, std::vector<std::string> itemCopies);
+Obj flagClip(std::string name, std::string className, int last, std::string flag, Form form = Form::Standard);
+Obj chainClip(std::string name, std::string className, int last, std::string next, int nextFrom = 2,
+              Form form = Form::Standard);
+Obj exitClip(std::string name, std::string className, int last, Form form = Form::UnlockOnly,
+             bool stopSounds = true);
+
+}  // namespace lb::scene

@@ -1,0 +1,396 @@
+#include "scene/scene_clip.h"
+
+#include <algorithm>
+
+#include "platform/core/player.h"
+#include "scene/compile.h"
+#include "scene/sound_service.h"
+#include "scene/timeline.h"
+
+namespace lb::scene {
+
+namespace {
+
+const char* const kClickSound = "snd1";
+const char* const kPickupSound = "snd2";
+const char* const kMusic = "bg";
+constexpr int kMusicLoops = 10000;
+
+bool hasEffects(SoundSet s) { return s == SoundSet::Full || s == SoundSet::EffectsOnly; }
+bool hasMusic(SoundSet s) { return s == SoundSet::Full || s == SoundSet::LoopOnly; }
+
+std::string integerText(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+SceneClip::SceneClip(std::shared_ptr<const CompiledLevel> level) : level_(std::move(level)) { deferGotos = true; }
+
+SceneClip* SceneClip::of(DisplayObject& o) {
+  for (DisplayObject* p = &o; p; p = p->parent())
+    if (auto* s = dynamic_cast<SceneClip*>(p)) return s;
+  return nullptr;
+}
+
+const Level& SceneClip::content() const { return level_->content; }
+
+LevelTimeline* SceneClip::timeline() const { return dynamic_cast<LevelTimeline*>(parent()); }
+
+std::weak_ptr<SceneClip> SceneClip::self() { return std::static_pointer_cast<SceneClip>(shared_from_this()); }
+
+FrameScript SceneClip::setUpScript() {
+  return [](Clip& c) {
+    if (auto* s = dynamic_cast<SceneClip*>(&c)) s->setUp();
+  };
+}
+
+FrameScript SceneClip::viewScript(std::size_t viewIndex) {
+  return [viewIndex](Clip& c) {
+    if (auto* s = dynamic_cast<SceneClip*>(&c)) s->enterView(viewIndex);
+  };
+}
+
+void SceneClip::runSteps(const Steps& steps, StepContext& ctx) {
+  for (const Step& s : steps) {
+    if (ctx.self.destroyed() || ctx.scene.destroyed()) return;
+    if (s.run) s.run(ctx);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and views
+
+void SceneClip::setUp() {
+  const Level& L = content();
+  // The start view's set-up runs once this whole set-up has returned: it sees every flag at 0.
+  go(L.startView);
+  setUpSounds();
+  for (const std::string& b : L.navButtons)
+    if (DisplayObject* o = child(b)) onTap(*o, b + "fun", [this, b](DisplayObject&) { moveBy(b); });
+  if (DisplayObject* close = L.closeButton.empty() ? nullptr : child(L.closeButton))
+    onTap(*close, L.closeButton + "fun", [this](DisplayObject&) { closeUp(); });
+  for (const auto* family : {&L.takenFlags, &L.stateFlags, &L.otherFields})
+    for (const std::string& f : *family) set(f, 0);
+  for (int i = 0; i < L.counters; ++i) {
+    set(counterField(i), 0);
+    if (auto* t = dynamic_cast<TextField*>(child(counterText(i)))) {
+      t->text = "0";
+      t->visible = false;
+    }
+  }
+  setUpSlots();
+  for (const auto& [slotName, inspectView] : L.inspect)
+    if (Clip* s = slot(slotName))
+      onTap(*s, slotName + "fun", [this, v = inspectView](DisplayObject&) { go(v); });
+  std::weak_ptr<SceneClip> w = self();
+  on(EventType::EnterFrame, "dragwatch", [w](Event&) {
+    // A release that reached no slot (a shell control over the level, the input locked meanwhile)
+    // still ends the drag.
+    auto s = w.lock();
+    if (!s || !s->dragging_ || Player::current().pointerDown()) return;
+    if (auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock())) s->mless(*d);
+  });
+  StepContext ctx{*this, *this};
+  runSteps(L.setUp, ctx);
+}
+
+void SceneClip::enterView(std::size_t index) {
+  stop();
+  const ViewInfo& v = level_->views[index];
+  const Level& L = content();
+  bool main = v.def->main;
+  for (const std::string& b : L.navButtons) {
+    DisplayObject* o = child(b);
+    if (!o) continue;
+    o->visible = main && v.nav &&
+                 std::any_of(v.nav->moves.begin(), v.nav->moves.end(), [&](auto& m) { return m.first == b; });
+  }
+  if (DisplayObject* close = L.closeButton.empty() ? nullptr : child(L.closeButton)) close->visible = !main;
+  if (main)
+    for (std::size_t k = 0; k < L.mainFlags.size(); ++k) set(L.mainFlags[k], static_cast<int>(k) == v.mainIndex ? 1 : 0);
+  StepContext ctx{*this, *this};
+  runSteps(v.def->enter, ctx);
+}
+
+void SceneClip::go(const std::string& label) { gotoAndStop(label); }
+
+bool SceneClip::holds(const Needs& needs) const {
+  return std::all_of(needs.begin(), needs.end(), [&](const Need& n) { return num(n.field) == n.value; });
+}
+
+void SceneClip::lockInput() {
+  mouseEnabled = false;
+  mouseChildren = false;
+}
+
+void SceneClip::unlockInput() {
+  mouseEnabled = true;
+  mouseChildren = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
+
+void SceneClip::moveBy(const std::string& button) {
+  if (clicksOn(button)) clickSound();
+  // One move per tap: the target is looked up once, for the view the tap happened on.
+  const ViewInfo* v = level_->view(view());
+  if (!v || !v->nav) return;
+  for (const auto& [b, target] : v->nav->moves)
+    if (b == button) return go(target);
+}
+
+void SceneClip::closeUp() {
+  const Level& L = content();
+  if (clicksOn(L.closeButton)) clickSound();
+  for (std::size_t k = 0; k < L.mainFlags.size(); ++k) {
+    if (get(L.mainFlags[k]) != 1) continue;
+    for (const ViewInfo& v : level_->views)
+      if (v.mainIndex == static_cast<int>(k)) return go(v.def->label);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and handlers
+
+Clip* SceneClip::clipAt(const std::string& path) const {
+  DisplayObject* o = find(path);
+  return o ? o->asClip() : nullptr;
+}
+
+Clip* SceneClip::slot(const std::string& name) const {
+  const std::string& holder = content().slotHolder;
+  return clipAt(holder.empty() ? name : holder + "." + name);
+}
+
+void SceneClip::showSlot(const std::string& name) {
+  if (Clip* s = slot(name)) s->visible = true;
+}
+
+void SceneClip::hideSlot(const std::string& name) {
+  if (Clip* s = slot(name)) s->visible = false;
+}
+
+Clip* SceneClip::draggedSlot() const {
+  auto d = dragged_.lock();
+  return d && !d->destroyed() ? d->asClip() : nullptr;
+}
+
+void SceneClip::onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn) {
+  obj.buttonMode = true;
+  std::weak_ptr<SceneClip> w = self();
+  obj.on(EventType::Tap, key, [w, fn = std::move(fn)](Event& e) {
+    auto s = w.lock();
+    if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
+    fn(*e.currentTarget);
+  });
+}
+
+void SceneClip::onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn) {
+  obj.buttonMode = true;
+  std::weak_ptr<SceneClip> w = self();
+  obj.on(EventType::Press, key, [w, fn = std::move(fn)](Event& e) {
+    auto s = w.lock();
+    if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
+    fn(*e.currentTarget);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+const ItemDef& SceneClip::itemDef(const std::string& name) const {
+  if (const ItemDef* d = level_->item(name)) return *d;
+  static const ItemDef none;
+  return none;
+}
+
+void SceneClip::armItem(DisplayObject& item) {
+  const ItemDef& d = itemDef(item.name);
+  item.buttonMode = true;
+  if (get(d.taken) == 0)
+    onTap(item, item.name + "fun", [this](DisplayObject& tapped) { pickUp(tapped); });
+  else
+    item.visible = false;
+}
+
+void SceneClip::pickUp(DisplayObject& item) {
+  const ItemDef& d = itemDef(item.name);
+  item.off(EventType::Tap, item.name + "fun");
+  item.visible = false;
+  showSlot(d.slot);
+  if (d.counter >= 0) countUp(d.counter);
+  for (const std::string& h : d.hides) hideSlot(h);
+  set(d.taken, 1);
+  pickupSound();
+  StepContext ctx{*this, *this, nullptr, &item};
+  runSteps(d.extra, ctx);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counters
+
+void SceneClip::countUp(int counter) {
+  set(counterField(counter), get(counterField(counter)) + 1);
+  if (auto* t = dynamic_cast<TextField*>(child(counterText(counter)))) {
+    t->visible = true;
+    t->text = integerText(get(counterField(counter)));
+  }
+}
+
+void SceneClip::countDown(int counter) {
+  set(counterField(counter), get(counterField(counter)) - 1);
+  if (auto* t = dynamic_cast<TextField*>(child(counterText(counter)))) {
+    t->text = integerText(get(counterField(counter)));
+    if (get(counterField(counter)) == 0) t->visible = false;
+  }
+}
+
+void SceneClip::hideCounter(int counter) {
+  if (DisplayObject* t = child(counterText(counter))) t->visible = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots and the release handler
+
+void SceneClip::setUpSlots() {
+  const Level& L = content();
+  std::weak_ptr<SceneClip> w = self();
+  for (int k = 1; k <= L.slotCount; ++k) {
+    Clip* s = slot(numbered(L.slotPrefix, k));
+    if (!s) continue;
+    s->visible = false;
+    s->buttonMode = true;
+    s->on(EventType::Press, "mpress", [w](Event& e) {
+      auto scene = w.lock();
+      Clip* pressed = e.currentTarget ? e.currentTarget->asClip() : nullptr;
+      if (scene && pressed && scene->inputOn()) scene->mpress(*pressed);
+    });
+    s->on(EventType::Release, "mless", [w](Event& e) {
+      auto scene = w.lock();
+      Clip* released = e.currentTarget ? e.currentTarget->asClip() : nullptr;
+      if (scene && released) scene->mless(*released);
+    });
+    s->set("inix", s->x);
+    s->set("iniy", s->y);
+  }
+}
+
+void SceneClip::mpress(Clip& slot) {
+  dragged_ = slot.weak();
+  dragging_ = true;
+  // Drawn over everything while dragged, so that the release lands on it (and counts as a tap
+  // on it), whatever it is let go over.
+  if (DisplayObject* parent = slot.parent()) parent->addChild(slot.shared_from_this());
+  Player::current().startDrag(slot);
+}
+
+void SceneClip::mless(Clip& released) {
+  // The release ends the drag of the slot pressed, whichever slot the release landed on.
+  Clip* s = dragging_ ? draggedSlot() : nullptr;
+  if (!s) s = &released;
+  dragging_ = false;
+  dragged_ = s->weak();
+  Player::current().stopDrag();
+  releaseSlot(*s);
+}
+
+void SceneClip::releaseSlot(Clip& slot) {
+  auto keep = slot.shared_from_this();
+  runDropTests(slot);
+  slot.x = slot.num("inix");
+  slot.y = slot.num("iniy");
+}
+
+void SceneClip::runDropTests(Clip& slot) {
+  const ViewInfo* v = level_->view(view());
+  if (!v) return;
+  for (const DropGroup* group : v->drops) {
+    for (const DropTest& test : group->tests) {
+      if (std::find(test.slots.begin(), test.slots.end(), slot.name) == test.slots.end()) continue;
+      DisplayObject* target = find(test.target);
+      if (!target || !slot.hitTestObject(*target)) continue;
+      if (!holds(test.condition)) continue;  // part of the test: the group tries its next one
+      if (holds(test.inside)) {
+        StepContext ctx{*this, *this, &slot};
+        runSteps(test.effect, ctx);
+      }
+      break;  // taken: the group ends here
+    }
+    if (destroyed()) return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sounds, mute and pause
+
+bool SceneClip::clicksOn(const std::string& button) const {
+  const auto& b = content().clickButtons;
+  return hasEffects(content().sounds) && std::find(b.begin(), b.end(), button) != b.end();
+}
+
+void SceneClip::clickSound() {
+  if (!hasEffects(content().sounds)) return;
+  if (Sound* s = soundService()) bgChannel_ = s->play(kClickSound, 1, weak());
+}
+
+void SceneClip::pickupSound() {
+  if (!hasEffects(content().sounds)) return;
+  if (Sound* s = soundService()) bgChannel1_ = s->play(kPickupSound, 1, weak());
+}
+
+void SceneClip::startMusic() {
+  if (Sound* s = soundService()) bgChannell_ = s->play(kMusic, kMusicLoops, weak());
+}
+
+void SceneClip::setUpSounds() {
+  if (!hasMusic(content().sounds)) return;
+  set("soundStatus", 1);
+  setBool("pauseStatus", false);
+  startMusic();
+  if (Clip* mute = clipAt("mute")) {
+    onTap(*mute, "muteFun", [this](DisplayObject& m) {
+      Clip* sw = m.asClip();
+      if (get("soundStatus") == 1) {
+        if (Sound* s = soundService()) s->stop(bgChannell_);
+        set("soundStatus", 0);
+        if (sw) sw->gotoAndStop(2);
+      } else {
+        startMusic();
+        set("soundStatus", 1);
+        if (sw) sw->gotoAndStop(1);
+      }
+    });
+  }
+  DisplayObject* cover = child("pausemc");
+  DisplayObject* button = child("pausebtn");
+  if (cover) cover->visible = false;
+  if (button)
+    onPress(*button, "pausebtn_fun", [this](DisplayObject&) {
+      setBool("pauseStatus", true);
+      if (Sound* s = soundService()) s->stopAll();
+      if (DisplayObject* c = child("pausemc")) c->visible = true;
+      if (DisplayObject* b = child("pausebtn")) b->visible = false;
+    });
+  if (cover)
+    onPress(*cover, "pause_fun", [this](DisplayObject&) {
+      setBool("pauseStatus", false);
+      if (DisplayObject* c = child("pausemc")) c->visible = false;
+      if (DisplayObject* b = child("pausebtn")) b->visible = true;
+      if (get("soundStatus") == 1) startMusic();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The level-to-shell protocol
+
+void SceneClip::payCoins() {
+  if (LevelTimeline* t = timeline()) t->payCoins();
+}
+
+void SceneClip::finishLevel(bool stopSounds) {
+  if (LevelTimeline* t = timeline()) t->gotoAndStop("gover");
+  if (stopSounds)
+    if (Sound* s = soundService()) s->stopAll();
+}
+
+}  // namespace lb::scene

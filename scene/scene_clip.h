@@ -1,0 +1,110 @@
+// The running scene clip: one per load of a level, created when the level timeline reaches
+// "game". Its frame 1 is the set-up, its labelled frames the views. All of the level's state is
+// in its fields (Clip::set/num: `hit1`.., `itmtaken1`.., `countNum`..), its slots and the frames
+// of its persistent objects; everything else is rebuilt from them on every view entry.
+//
+// This is also the small API that kinds and a level's own rules are written against.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/clip.h"
+#include "platform/services/sound.h"
+#include "scene/content.h"
+
+namespace lb::scene {
+
+struct CompiledLevel;
+class LevelTimeline;
+
+class SceneClip : public Clip {
+ public:
+  explicit SceneClip(std::shared_ptr<const CompiledLevel> level);
+
+  // The scene clip that `o` belongs to (o itself or its nearest scene ancestor), or nullptr.
+  static SceneClip* of(DisplayObject& o);
+
+  const CompiledLevel& level() const { return *level_; }
+  const Level& content() const;
+  LevelTimeline* timeline() const;
+
+  // Views. go() waits until the running handler or frame script has returned; going to the view
+  // shown does nothing.
+  std::string view() const { return currentLabel(); }
+  void go(const std::string& label);
+
+  // Fields.
+  double get(const std::string& field) const { return num(field); }
+  void put(const std::string& field, double v) { set(field, v); }
+  bool holds(const Needs& needs) const;
+
+  // The input switches: one state, not counted. The first unlock frees input.
+  void lockInput();
+  void unlockInput();
+  bool inputOn() const { return mouseEnabled && mouseChildren; }
+
+  // Objects of the view shown and persistent objects, by dotted path.
+  DisplayObject* object(const std::string& path) const { return find(path); }
+  Clip* clipAt(const std::string& path) const;
+  Clip* slot(const std::string& name) const;
+  void showSlot(const std::string& name);
+  void hideSlot(const std::string& name);
+  Clip* draggedSlot() const;  // the scene field `clip`
+
+  // Registers a tap handler on an object (hand cursor on); the same key twice has no further
+  // effect. A tap that arrives while input is locked is ignored (the tap after a release whose
+  // effect locked input).
+  void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
+  void onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
+
+  // Items.
+  const ItemDef& itemDef(const std::string& name) const;
+  void armItem(DisplayObject& item);
+  void pickUp(DisplayObject& item);
+
+  // Counters.
+  void countUp(int counter);
+  void countDown(int counter);
+  void hideCounter(int counter);
+
+  // Sounds of the level's sound set.
+  void clickSound();
+  void pickupSound();
+  bool clicksOn(const std::string& button) const;
+
+  // The level-to-shell protocol.
+  void payCoins();
+  void finishLevel(bool stopSounds);
+
+  // Runs steps in a context (stops if the clip they run on is destroyed meanwhile).
+  static void runSteps(const Steps& steps, StepContext& ctx);
+
+  // The release handler's work for a slot: the drop tests, then home (public for benchmarks).
+  void releaseSlot(Clip& slot);
+
+  // The scene symbol's frame scripts: frame 1 (the set-up) and each view's set-up.
+  static FrameScript setUpScript();
+  static FrameScript viewScript(std::size_t viewIndex);
+
+ private:
+  std::shared_ptr<const CompiledLevel> level_;
+  std::weak_ptr<DisplayObject> dragged_;
+  bool dragging_ = false;
+  ChannelId bgChannel_ = 0, bgChannel1_ = 0, bgChannell_ = 0;
+
+  void setUp();
+  void enterView(std::size_t index);
+  void setUpSounds();
+  void setUpSlots();
+  void startMusic();
+  void moveBy(const std::string& button);
+  void closeUp();
+  void mpress(Clip& slot);
+  void mless(Clip& slot);
+  void runDropTests(Clip& slot);
+  std::weak_ptr<SceneClip> self();
+};
+
+}  // namespace lb::scene

@@ -1,0 +1,62 @@
+// The catalogue of steps that views, frames, drops and taps are made of. Each returns a Step that
+// also names what it touches, so that the level's tables can be checked when it loads.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scene/content.h"
+
+namespace lb::scene {
+
+// Clips.
+Step pose(Path target, int frame);       // go to the frame and rest there (its steps run)
+Step play(Path target, int frame = 2);   // play from the frame (a clip of the scene: "start clip")
+Step rest();                             // the clip whose frame runs stops there
+Step show(Path target);
+Step hide(Path target);
+
+// Fields.
+Step set(std::string field, double value = 1);
+Step when(Needs needs, Steps then, Steps otherwise = {});
+// A drop set's joint test: when every flag is 1.
+Step joint(std::vector<std::string> flags, Steps then);
+// Shows the object when the need holds, else hides it (placed parts, pieces, marks).
+Step showIf(Path target, Need need);
+Step hideIf(Path target, Need need);
+Step poseIf(Path target, Need need, int frame);
+
+// Slots, items, counters.
+Step hideSlot();                                  // the released slot
+Step hideSlots(std::vector<std::string> names);
+Step showSlot(std::string name);
+Step armItems(std::vector<Path> items);           // arm item: hand cursor, pick-up or hidden
+Step countUp(int counter);
+Step countDown(int counter);
+Step hideCounter(int counter);
+
+// Scene.
+Step lockInput();
+Step unlockInput();
+Step goView(std::string label);
+// A hotspot inside a clip (a gate's): hand cursor and a tap that sends the scene to a view.
+Step armHotspot(Path hotspot, std::string view);
+Step clickSound();
+Step payCoins();                                  // `coin_fun` of `theParent`, when set
+Step finishLevel(bool stopSounds = true);         // timeline to "gover"; all sounds stop
+
+// A rule that only one level has, with what it names for the check.
+struct Names {
+  std::vector<std::string> fields{};
+  std::vector<ObjectRef> objects{};
+  std::vector<std::string> views{};
+  std::vector<std::string> slots{};
+};
+Step custom(std::string text, std::function<void(StepContext&)> fn, Names names = {});
+
+// Helpers for tables.
+Needs all(const std::vector<std::string>& flags, double value = 1);
+std::vector<std::string> family(const std::string& prefix, int from, int to);  // side6 .. side9
+
+}  // namespace lb::scene

@@ -1,0 +1,107 @@
+#include "scene/tables.h"
+
+#include "scene/builder.h"
+#include "scene/layout.h"
+
+namespace lb::scene {
+
+namespace {
+
+Obj placed(std::string name, std::string role, const Rect& r, int frames = 1) {
+  Obj o;
+  o.name = std::move(name);
+  o.role = std::move(role);
+  o.frames = frames;
+  o.place = r;
+  return o;
+}
+
+void collectItems(const Steps& steps, std::vector<std::string>& out) {
+  for (const Step& s : steps) {
+    out.insert(out.end(), s.items.begin(), s.items.end());
+    collectItems(s.inner, out);
+  }
+}
+
+void collectItems(const std::vector<Obj>& objects, std::vector<std::string>& out) {
+  forEachObject(objects, [&](const Obj& o, const std::string&) {
+    if (o.role == "item") out.push_back(o.name);
+    for (auto& [frame, steps] : o.steps) collectItems(steps, out);
+  });
+}
+
+}  // namespace
+
+void forEachObject(const std::vector<Obj>& objects, const std::function<void(const Obj&, const std::string&)>& fn,
+                   const std::string& prefix) {
+  for (const Obj& o : objects) {
+    std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
+    fn(o, path);
+    forEachObject(o.children, fn, path);
+  }
+}
+
+std::vector<Obj> persistentObjects(const Level& level) {
+  ScreenGeometry g = screenGeometry(level);
+  std::vector<Obj> out;
+  for (const std::string& b : level.navButtons) out.push_back(placed(b, "button", g.button(b)));
+  if (!level.closeButton.empty()) out.push_back(placed(level.closeButton, "button", g.button(level.closeButton)));
+
+  std::vector<Obj> slots;
+  for (int k = 1; k <= level.slotCount; ++k) {
+    Obj s = placed(numbered(level.slotPrefix, k), "slot", g.slots[static_cast<std::size_t>(k - 1)]);
+    s.visible = false;  // until its item is taken
+    slots.push_back(std::move(s));
+  }
+  if (level.slotHolder.empty()) {
+    for (auto& s : slots) out.push_back(std::move(s));
+  } else {
+    Obj holder = placed(level.slotHolder, "clip", {0, 0, 0, 0});
+    holder.children = std::move(slots);
+    out.push_back(std::move(holder));
+  }
+
+  for (int i = 0; i < level.counters; ++i) {
+    Obj t = placed(counterText(i), "", g.counters[static_cast<std::size_t>(i)]);
+    t.text = true;
+    t.initialText = "0";
+    t.visible = false;
+    out.push_back(std::move(t));
+  }
+  bool music = level.sounds == SoundSet::Full || level.sounds == SoundSet::LoopOnly;
+  if (music) {
+    out.push_back(placed("mute", "button", g.button("mute"), 2));
+    out.push_back(placed("pausebtn", "button", g.button("pausebtn")));
+  }
+  for (std::size_t i = 0; i < level.persistent.size(); ++i) {
+    Obj o = level.persistent[i];
+    if (!o.place) o.place = Rect{g.viewLeft + static_cast<double>(i) * 72, 6, 0, 0};
+    out.push_back(std::move(o));
+  }
+  if (music) {
+    Obj cover = placed("pausemc", "background", {0, 0, 800, 480});
+    cover.visible = false;
+    out.push_back(std::move(cover));
+  }
+  return out;
+}
+
+std::map<std::string, ItemDef> itemDefs(const Level& level) {
+  std::map<std::string, ItemDef> out;
+  for (const ItemDef& d : level.items) out[d.name] = d;
+  std::vector<std::string> names;
+  for (const ViewDef& v : level.views) {
+    collectItems(v.objects, names);
+    collectItems(v.enter, names);
+  }
+  collectItems(level.persistent, names);
+  for (const std::string& n : names) {
+    if (out.count(n)) continue;
+    int k = trailingNumber(n);
+    if (k == 0) continue;
+    out[n] = ItemDef{n, numbered(level.slotPrefix, k), numbered("itmtaken", k)};
+  }
+  return out;
+}
+
+}  // namespace lb::scene
