@@ -1,0 +1,194 @@
+// Views, the navigation table, main-view flags, the close button, hotspots and handler
+// registration, on a fixture of three main views and a few close-ups.
+#include <algorithm>
+
+#include "fixture.h"
+
+namespace lb::scene::test {
+namespace {
+
+int plays(const RecordingSound& s, const std::string& name) {
+  return static_cast<int>(std::count_if(s.calls().begin(), s.calls().end(),
+                                        [&](const auto& c) { return c.op == "play" && c.name == name; }));
+}
+
+LevelBuilder tour(SoundSet sounds = SoundSet::Silent) {
+  LevelBuilder b = skeleton(3, {4, 5, 6, 7, 8}, 4, sounds);
+  b.nav("img1", {{"rightbtn", "img2"}});
+  b.nav("img2", {{"rightbtn", "img3"}, {"downbtn", "img1"}});
+  b.nav("img3", {{"leftbtn", "img2"}});
+  b.view("img1").hotspots({"click4"});
+  b.view("img1").hotspot({.name = "click5", .to = "img5", .open = {{"hit10"}}, .openTo = "img2"});
+  b.view("img1").hotspot({.name = "gate", .open = all({"hit11", "hit12"}), .openTo = "img7"});
+  b.view("img4").hotspots({"click6"});
+  b.view("img4").item("itm1");
+  b.view("img3").hotspots({"click7"});
+  b.view("img6").hotspots({"click8"});
+  return b;
+}
+
+using Navigation = SceneFixture;
+
+TEST_F(Navigation, StagesGoStartThenGameOnTheStartButton) {
+  root = createLevelRoot(tour().build());
+  player.stage().addChild(root);
+  EXPECT_EQ(root->currentLabel(), "");  // the deferred call has not run yet
+  settle();
+  EXPECT_EQ(root->currentLabel(), "start");
+  EXPECT_TRUE(visible("startbtn"));
+  tap("startbtn");
+  EXPECT_EQ(root->currentLabel(), "game");
+  EXPECT_EQ(view(), "img1");
+}
+
+TEST_F(Navigation, TheStartViewSeesEveryFlagZeroedAndEverySlotHidden) {
+  LevelBuilder b = tour();
+  bool slotShown = true;
+  double before = -1;
+  b.view("img1").step(custom("record", [&](StepContext& ctx) {
+    slotShown = ctx.scene.slot("side1")->visible;
+    before = ctx.scene.get("itmtaken1");
+  }));
+  play(b.build());
+  EXPECT_FALSE(slotShown);
+  EXPECT_EQ(before, 0);
+  EXPECT_EQ(flag("hit1"), 1);  // set by the start view after the set-up's zeroing
+  EXPECT_EQ(flag("hit2") + flag("hit3"), 0);
+}
+
+TEST_F(Navigation, AStartViewOtherThanTheFirstMainView) {
+  LevelBuilder b = tour();
+  b.startView("img2");
+  play(b.build());
+  EXPECT_EQ(view(), "img2");
+  EXPECT_EQ(flag("hit2"), 1);
+  tap("rightbtn");
+  tap("click7");
+  tap("closebtn");
+  EXPECT_EQ(view(), "img3");
+}
+
+TEST_F(Navigation, ButtonsFollowTheTableAndTheCloseButtonShowsOnCloseUpsOnly) {
+  play(tour().build());
+  struct Case {
+    const char* view;
+    bool right, left, down, close;
+  };
+  for (Case c : {Case{"img1", true, false, false, false}, Case{"img2", true, false, true, false},
+                 Case{"img3", false, true, false, false}, Case{"img4", false, false, false, true}}) {
+    go(c.view);
+    SCOPED_TRACE(c.view);
+    EXPECT_EQ(visible("rightbtn"), c.right);
+    EXPECT_EQ(visible("leftbtn"), c.left);
+    EXPECT_EQ(visible("downbtn"), c.down);
+    EXPECT_EQ(visible("closebtn"), c.close);
+  }
+}
+
+TEST_F(Navigation, ATapMakesOneMoveEvenWhereTheTargetHasAMoveForTheSameButton) {
+  play(tour().build());
+  tap("rightbtn");
+  EXPECT_EQ(view(), "img2");
+  tap("rightbtn");
+  EXPECT_EQ(view(), "img3");
+}
+
+TEST_F(Navigation, CloseUpChainsCloseToTheMainViewShownLast) {
+  play(tour().build());
+  tap("click4");
+  tap("click6");
+  tap("click8");
+  EXPECT_EQ(view(), "img8");
+  EXPECT_EQ(flag("hit1"), 1);
+  tap("closebtn");
+  EXPECT_EQ(view(), "img1");
+
+  tap("rightbtn");
+  tap("rightbtn");
+  tap("click7");
+  tap("closebtn");
+  EXPECT_EQ(view(), "img3");
+  EXPECT_EQ(flag("hit1") + flag("hit2") + flag("hit3"), 1);
+}
+
+TEST_F(Navigation, RoutedAndGuardedHotspots) {
+  play(tour().build());
+  tap("click5");
+  EXPECT_EQ(view(), "img5");
+  tap("closebtn");
+  scene().put("hit10", 1);
+  tap("click5");
+  EXPECT_EQ(view(), "img2");
+
+  tap("downbtn");
+  tap("gate");
+  EXPECT_EQ(view(), "img1");  // guarded: nothing until both flags
+  scene().put("hit11", 1);
+  tap("gate");
+  EXPECT_EQ(view(), "img1");
+  scene().put("hit12", 1);
+  tap("gate");
+  EXPECT_EQ(view(), "img7");
+}
+
+TEST_F(Navigation, ReenteringAViewNeverDoublesAHandler) {
+  LevelBuilder b = tour(SoundSet::Full);
+  int moves = 0;
+  b.view("img4").hotspot({.name = "spot", .to = "img6", .also = {custom("count", [&](StepContext&) { ++moves; })}});
+  play(b.build());
+  for (int i = 0; i < 5; ++i) {
+    tap("click4");
+    tap("closebtn");
+  }
+  tap("click4");
+  tap("itm1");
+  EXPECT_EQ(plays(sound, "snd2"), 1);
+  EXPECT_FALSE(visible("itm1"));
+  EXPECT_TRUE(visible("side1"));
+  tap("spot");
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(view(), "img6");
+  int clicks = plays(sound, "snd1");
+  tap("closebtn");
+  EXPECT_EQ(plays(sound, "snd1"), clicks + 1);
+}
+
+TEST_F(Navigation, GoingToTheViewShownDoesNotRunItsSetUpAgain) {
+  LevelBuilder b = tour();
+  int entries = 0;
+  b.view("img1").step(custom("count", [&](StepContext&) { ++entries; }));
+  play(b.build());
+  EXPECT_EQ(entries, 1);
+  go("img1");
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Navigation, ViewObjectsAreNewOnEveryEntryAndPersistentOnesKeepTheirState) {
+  play(tour().build());
+  tap("click4");
+  double drawnX = obj("itm1")->x;
+  obj("itm1")->x += 5;
+  obj("itm1")->visible = false;
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(obj("itm1")->x, drawnX);
+  EXPECT_TRUE(visible("itm1"));
+  scene().showSlot("side2");
+  tap("closebtn");
+  EXPECT_TRUE(visible("side2"));
+}
+
+TEST_F(Navigation, ALevelLoadedAgainStartsFromItsSetUp) {
+  play(tour().build());
+  tap("click4");
+  tap("itm1");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  player.stage().removeChild(root.get());
+  play(tour().build());
+  EXPECT_EQ(flag("itmtaken1"), 0);
+  EXPECT_FALSE(visible("side1"));
+  EXPECT_EQ(view(), "img1");
+}
+
+}  // namespace
+}  // namespace lb::scene::test
