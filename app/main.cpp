@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/monkey_invariants.h"
+#include "platform/headless/monkey.h"
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
@@ -83,8 +85,25 @@ int runWindowed(const AppOptions& o) {
   return window->run(app.player, {});
 }
 
+int runMonkeyRun(const AppOptions& o, App& app) {
+  MonkeyConfig config;
+  config.events = *o.monkey;
+  config.seed = o.seed.value_or(1);
+  config.level = o.level.value_or(0);
+  std::string args = "--seed " + std::to_string(config.seed);
+  if (o.level) args += " --level " + std::to_string(*o.level);
+  if (o.date) args += " --date " + std::to_string(o.date->year) + "-" + (o.date->month < 10 ? "0" : "") +
+                      std::to_string(o.date->month) + "-" + (o.date->day < 10 ? "0" : "") + std::to_string(o.date->day);
+  config.scriptArgs = args;
+  config.replayPath = o.replay.value_or("monkey-seed" + std::to_string(config.seed) + "-level" +
+                                        std::to_string(config.level) + ".lbs");
+  MonkeyResult result = runMonkey(config, app.player, *app.game, monkeyInvariants(*app.game), std::cout);
+  return result.ok ? 0 : 1;
+}
+
 int runHeadless(const AppOptions& o) {
   App app(o, std::make_unique<RecordingSound>(), std::make_unique<RecordingOpener>());
+  if (o.monkey) return runMonkeyRun(o, app);
   return runScript(o.script, app.player, *app.game, std::cout);
 }
 

@@ -43,6 +43,12 @@ const std::vector<OptionSpec>& specs() {
          o.seed = wholeNumber<std::uint64_t>(v);
          return o.seed ? std::string() : "--seed: '" + v + "' is not a whole number";
        }},
+      {"--monkey", true,
+       [](AppOptions& o, const std::string& v) {
+         o.monkey = wholeNumber<int>(v);
+         return o.monkey && *o.monkey > 0 ? std::string() : "--monkey: '" + v + "' is not a number of events above 0";
+       }},
+      {"--replay", true, [](AppOptions& o, const std::string& v) { o.replay = v; return std::string(); }},
       {"--level", true,
        [](AppOptions& o, const std::string& v) {
          o.level = wholeNumber<int>(v);
@@ -78,14 +84,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (std::string error = spec->apply(o, value); !error.empty()) return {std::nullopt, error};
   }
   if (o.help) return {o, ""};
-  if (o.headless && o.script.empty()) return {std::nullopt, "--headless needs --script FILE"};
+  if (o.headless && o.script.empty() && !o.monkey) return {std::nullopt, "--headless needs --script FILE or --monkey N"};
+  if (!o.script.empty() && o.monkey) return {std::nullopt, "--script and --monkey exclude each other"};
   if (!o.headless && !o.script.empty()) return {std::nullopt, "--script runs only with --headless"};
+  if (!o.headless && o.monkey) return {std::nullopt, "--monkey runs only with --headless"};
+  if (o.replay && !o.monkey) return {std::nullopt, "--replay goes with --monkey"};
   return {o, ""};
 }
 
 std::string usage() {
   return "usage: lockbox [options]\n"
          "       lockbox --headless --script FILE [options]\n"
+         "       lockbox --headless --monkey N [--seed S] [--level L] [--replay FILE] [options]\n"
          "\n"
          "  --headless        run without a window on a fixed frame clock (needs --script)\n"
          "  --script FILE     the script to play headless; exit 0 when every line held, 1 otherwise\n"
@@ -93,6 +103,9 @@ std::string usage() {
          "  --date YYYY-MM-DD today's date, for the daily rules\n"
          "  --seed N          seed of the random numbers\n"
          "  --level N         start on level N (1..35), open without paying for it\n"
+         "  --monkey N        headless: play N random events and check the invariants after each\n"
+         "  --replay FILE     where a failing monkey run writes its events as a script\n"
+         "                    (default: monkey-seedS-levelL.lbs in the current folder)\n"
          "  --levels DIR      the folder of the level modules (default: levels/ next to the executable)\n"
          "  --trace           print the debug trace lines\n"
          "  --help            print this text\n";

@@ -20,6 +20,8 @@ struct AppOptions {
   std::optional<std::string> levels;   // --levels DIR
   bool trace = false;
   bool help = false;
+  std::optional<int> monkey;           // --monkey N: N random events instead of a script
+  std::optional<std::string> replay;   // --replay FILE: where a failing monkey run writes its events
 };
 
 inline constexpr int kLevelCount = 35;

@@ -60,6 +60,7 @@ class ShellGame : public Game {
     return {&shell_->main()};
   }
   bool loadingLevel() const override { return shell_ && shell_->loadingLevel(); }
+  int levelsHosted() const override { return shell_ ? shell_->levelsHosted() : 0; }
 
  private:
   Player& player_;

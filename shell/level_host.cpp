@@ -57,6 +57,7 @@ void Shell::completeHandler(std::shared_ptr<Clip> root) {
     return;
   }
   levelRoot_ = root;
+  ++levelsHosted_;
   holder->addChild(std::move(root));
 }
 

@@ -59,6 +59,8 @@ class Shell {
   std::string stageLabel() const;
   const Record* record() const { return record_.get(); }
   bool loadingLevel() const;
+  // How many levels have been put on display since start-up: tells one hosted level from the next.
+  int levelsHosted() const { return levelsHosted_; }
 
  private:
   Player& player_;
@@ -76,6 +78,7 @@ class Shell {
   bool _mouseOver = false;                 // a drag of the strip is being tracked
 
   // Level host.
+  int levelsHosted_ = 0;
   std::weak_ptr<Clip> levelRoot_;  // weak, and dropped before every unload
   std::string lastStageLabel_;
   int conint = 0;

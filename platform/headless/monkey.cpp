@@ -43,13 +43,17 @@ bool reacts(const DisplayObject& o) {
 std::vector<Candidate> candidates(const ScriptHost& host, const PlayerConfig& cfg) {
   std::vector<DisplayObject*> all;
   if (Clip* level = host.hostedLevel(); level && level->onStage()) collectNamed(*level, all);
+  std::size_t levelObjects = all.size();
   for (DisplayObject* root : host.shellRoots())
     if (root && root->onStage()) collectNamed(*root, all);
   std::vector<Candidate> out;
-  for (DisplayObject* o : all) {
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    DisplayObject* o = all[i];
     if (!o->shownOnScreen() || !onStageArea(*o, cfg)) continue;
     if (lookupName(host, o->name).shown != o) continue;  // a replay must find the same object
-    out.push_back({o, reacts(*o) ? 8.0 : 1.0});
+    // Objects that react, and the level's own, are what the run is about.
+    double weight = (reacts(*o) ? 8.0 : 1.0) * (i < levelObjects ? 4.0 : 1.0);
+    out.push_back({o, weight});
   }
   return out;
 }
@@ -74,11 +78,11 @@ class Monkey {
     std::string screen = host_.screenLabel();
     // Keep the run on its level: from the shell's screens, head for the level's button and start.
     if (cfg_.level > 0 && rng_.next() < 0.5) {
-      if (lookupName(host_, "startbtn").shown) return "tap startbtn";
-      if (screen != "game") {
-        std::string button = "S" + std::to_string(cfg_.level);
-        if (lookupName(host_, button).shown) return "tap " + button;
-      }
+      auto listed = [&](const std::string& name) {
+        return std::any_of(list.begin(), list.end(), [&](const Candidate& c) { return c.object->name == name; });
+      };
+      if (listed("startbtn")) return "tap startbtn";
+      if (std::string button = "S" + std::to_string(cfg_.level); screen != "game" && listed(button)) return "tap " + button;
     }
     double r = rng_.next();
     if (r < 0.55 && !list.empty()) return "tap " + pick(list, rng_)->name;
@@ -141,6 +145,7 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     return session.execute(command);
   };
 
+  int inLevel = 0;  // events after which a level was on display
   if (auto why = session.settle()) return fail(0, "settle before the first event: " + *why);
   // Events land in the middle of animations too: only the monkey's own settles wait.
   run("settle manual");
@@ -148,6 +153,7 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     std::string line = monkey.nextLine();
     if (auto why = run(line)) return fail(event, line + ": " + *why);
     result.eventsRun = event;
+    if (host.hostedLevel()) ++inLevel;
     if (player.exitRequested()) {
       out << "monkey: the app exited at event " << event << std::endl;
       return result;
@@ -156,7 +162,8 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     for (auto& check : invariants)
       if (auto why = check(settled)) return fail(event, "after " + line + ": " + *why);
   }
-  out << "monkey: " << result.eventsRun << " events, seed " << cfg.seed << ", every invariant held" << std::endl;
+  out << "monkey: " << result.eventsRun << " events (" << inLevel << " with a level on display), seed " << cfg.seed
+      << ", every invariant held" << std::endl;
   return result;
 }
 
@@ -167,15 +174,16 @@ std::vector<Invariant> hostInvariants(const ScriptHost& host) {
     return std::nullopt;
   });
   // The stage label of one hosted level only moves forward: (first frame) -> start -> game -> gover.
+  // A level is known by its hosting count, not its address or a reference: a new load may reuse
+  // the old one's address, and nothing may refer to a level's objects once its module is gone.
   struct StageWatch {
-    const Clip* level = nullptr;
+    int hosted = -1;
     int rank = -1;
   };
   auto watch = std::make_shared<StageWatch>();
   checks.push_back([&host, watch](bool) -> std::optional<std::string> {
-    const Clip* level = host.hostedLevel();
-    if (!level) return std::nullopt;
-    if (level != watch->level) *watch = {level, -1};
+    if (!host.hostedLevel()) return std::nullopt;
+    if (host.levelsHosted() != watch->hosted) *watch = {host.levelsHosted(), -1};
     static const char* order[] = {"", "start", "game", "gover"};
     std::string label = host.stageLabel();
     int rank = static_cast<int>(std::find(std::begin(order), std::end(order), label) - std::begin(order));

@@ -29,6 +29,8 @@ class ScriptHost {
   virtual const RecordingOpener* webOpener() const = 0;
   // Roots to search for a bare name after the hosted level, in order (the shell's screen, panels).
   virtual std::vector<DisplayObject*> shellRoots() const = 0;
+  // How many levels have been put on display so far (tells one hosted level from the next).
+  virtual int levelsHosted() const = 0;
   // True while a level load is under way.
   virtual bool loadingLevel() const = 0;
 };

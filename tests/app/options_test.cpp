@@ -50,6 +50,12 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options->seed, 0u);
   }
   {
+    ParseResult r = parseOptions(words("--headless --monkey 500 --seed 4 --level 2 --replay out.lbs"));
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->monkey, 500);
+    EXPECT_EQ(r.options->replay, "out.lbs");
+  }
+  {
     // --help wins over whatever else is missing.
     ParseResult r = parseOptions(words("--headless --help"));
     ASSERT_TRUE(r.options);
@@ -84,6 +90,11 @@ TEST(Options, BadCommandLinesNameTheFault) {
       {"--headless", "--headless needs --script"},
       {"--script a.lbs", "--script runs only with --headless"},
       {"--trace --trace", "--trace given twice"},
+      {"--headless --monkey 0", "--monkey: '0'"},
+      {"--headless --monkey many", "--monkey: 'many'"},
+      {"--monkey 10", "--monkey runs only with --headless"},
+      {"--headless --monkey 10 --script a.lbs", "exclude each other"},
+      {"--headless --script a.lbs --replay r.lbs", "--replay goes with --monkey"},
       {"--seed 1 --seed 2", "--seed given twice"},
   };
   for (const BadCase& c : cases) {

@@ -63,6 +63,7 @@ class FakeHost : public ScriptHost {
   const RecordingOpener* webOpener() const override { return &opener; }
   std::vector<DisplayObject*> shellRoots() const override { return roots; }
   bool loadingLevel() const override { return player_.frameCount() < loadingUntil; }
+  int levelsHosted() const override { return level ? 1 : 0; }
 
  private:
   Player& player_;
