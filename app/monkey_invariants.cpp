@@ -1,9 +1,44 @@
 #include "app/monkey_invariants.h"
 
 #include "app/game.h"
+#include "platform/core/player.h"
+#include "platform/headless/name_lookup.h"
+#include "scene/scene_clip.h"
 
 namespace lb::app {
 
-std::vector<Invariant> monkeyInvariants(const Game& game) { return hostInvariants(game); }
+namespace {
+
+scene::SceneClip* hostedScene(const Game& game) { return dynamic_cast<scene::SceneClip*>(sceneClip(game)); }
+
+}  // namespace
+
+std::vector<Invariant> monkeyInvariants(const Game& game) {
+  std::vector<Invariant> checks = hostInvariants(game);
+  // Once the scene rests on a view, exactly one main-view flag is 1.
+  checks.push_back([&game](bool) -> std::optional<std::string> {
+    scene::SceneClip* scene = hostedScene(game);
+    if (!scene || scene->view().empty()) return std::nullopt;
+    int on = 0;
+    for (const std::string& flag : scene->content().mainFlags) on += scene->get(flag) == 1 ? 1 : 0;
+    if (on != 1) return std::to_string(on) + " main-view flags are 1 in view " + scene->view();
+    return std::nullopt;
+  });
+  // With the pointer up, every inventory slot is back at its home position.
+  checks.push_back([&game](bool) -> std::optional<std::string> {
+    scene::SceneClip* scene = hostedScene(game);
+    if (!scene || scene->view().empty() || Player::current().pointerDown()) return std::nullopt;
+    const scene::Level& content = scene->content();
+    for (int k = 1; k <= content.slotCount; ++k) {
+      std::string name = scene::numbered(content.slotPrefix, k);
+      Clip* slot = scene->slot(name);
+      if (!slot || !slot->has("inix")) continue;
+      if (slot->x != slot->num("inix") || slot->y != slot->num("iniy"))
+        return "slot " + name + " is not at its home position after a release";
+    }
+    return std::nullopt;
+  });
+  return checks;
+}
 
 }  // namespace lb::app
