@@ -83,11 +83,19 @@ void SceneClip::setUp() {
       onTap(*s, slotName + "fun", [this, v = inspectView](DisplayObject&) { go(v); });
   std::weak_ptr<SceneClip> w = self();
   on(EventType::EnterFrame, "dragwatch", [w](Event&) {
-    // A release that reached no slot (a shell control over the level, the input locked meanwhile)
-    // still ends the drag.
+    // A release that reached no slot still ends the drag: over a shell control drawn over the
+    // level it counts as a release; with input locked meanwhile the slot just goes home, since no
+    // drop may act while a clip holds the lock.
     auto s = w.lock();
     if (!s || !s->dragging_ || Player::current().pointerDown()) return;
-    if (auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock())) s->mless(*d);
+    auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock());
+    if (d && s->inputOn()) return s->mless(*d);
+    s->dragging_ = false;
+    Player::current().stopDrag();
+    if (d) {
+      d->x = d->num("inix");
+      d->y = d->num("iniy");
+    }
   });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);

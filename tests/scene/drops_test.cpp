@@ -1,0 +1,309 @@
+// Slots, the drag and the release handler: drop tests that do not hold, view groups, the tap
+// after a drag, and the kinds made of drop tests (drop sets, tools, counters, combines).
+#include "fixture.h"
+#include "scene/kinds/drop_set.h"
+#include "scene/kinds/inspect_combine.h"
+#include "scene/kinds/reusable_tool.h"
+
+namespace lb::scene::test {
+namespace {
+
+Obj target(std::string name, Rect place) {
+  Obj o;
+  o.name = std::move(name);
+  o.role = "target";
+  o.place = place;
+  return o;
+}
+
+Obj target(std::string name) {
+  Obj o;
+  o.name = std::move(name);
+  o.role = "target";
+  return o;
+}
+
+LevelBuilder dropsLevel() {
+  LevelBuilder b = skeleton(1, {4, 5, 6, 7, 8}, 20, SoundSet::Full);
+  b.flags(60, 20);
+  b.counters(2);
+  b.view("img1").hotspots({"click4", "click5", "click6", "click8"});
+  b.view("img4").add(target("tree")).add(target("w1")).add(target("k1"));
+  b.view("img5").add(target("tree")).add(target("w2")).add(target("k2"));
+  b.drop({.view = "img4", .target = "tree", .slots = {"side1"}, .effect = {hideSlot(), set("hit20")}});
+  b.drop({.view = "img4", .target = "tree", .slots = {"side2"}, .condition = {{"hit10"}},
+          .effect = {hideSlot(), set("hit21")}});
+  // Two pairs of targets that overlap: a condition lets the group go on, an inside guard ends it.
+  ViewBuilder& six = b.view("img6");
+  six.add(target("t1", {300, 100, 120, 100})).add(target("t2", {300, 100, 120, 100}));
+  six.add(target("t3", {500, 100, 120, 100})).add(target("t4", {500, 100, 120, 100}));
+  b.group({{.view = "img6", .target = "t1", .slots = {"side3"}, .condition = {{"hit11"}}, .effect = {set("hit12")}},
+           {.view = "img6", .target = "t2", .slots = {"side3"}, .effect = {set("hit13")}}});
+  b.group({{.view = "img6", .target = "t3", .slots = {"side4"}, .inside = {{"hit11"}}, .effect = {set("hit14")}},
+           {.view = "img6", .target = "t4", .slots = {"side4"}, .effect = {set("hit15")}}});
+  b.add(ReusableTool{.slot = "side5",
+                     .uses = {{.view = "img4", .target = "w1", .flag = "hit30", .effect = {set("hit40")}},
+                              {.view = "img5", .target = "w2", .flag = "hit31", .effect = {set("hit41")}}}});
+  b.add(ReusableTool{.slot = "side6",
+                     .uses = {{.view = "img4", .target = "k1", .flag = "hit32", .effect = {set("hit42")}},
+                              {.view = "img5", .target = "k2", .flag = "hit33", .effect = {set("hit43")}, .final = true}}});
+  b.inspect("side7", "img7");
+  return b;
+}
+
+using Drops = SceneFixture;
+
+TEST_F(Drops, TheSlotFollowsThePointerWithThePressOffsetAndAlwaysGoesHome) {
+  play(dropsLevel().build());
+  tap("click4");
+  scene().showSlot("side1");
+  Clip& s = clip("side1");
+  double x0 = s.x, y0 = s.y;
+  player.press(x0 + 5, y0 + 7);  // off its centre
+  player.move(x0 + 105, y0 + 57);
+  player.tick();
+  EXPECT_DOUBLE_EQ(s.x, x0 + 100);
+  EXPECT_DOUBLE_EQ(s.y, y0 + 50);
+  EXPECT_EQ(scene().draggedSlot(), &s);
+  player.release(x0 + 105, y0 + 57);
+  settle();
+  EXPECT_DOUBLE_EQ(s.x, x0);
+  EXPECT_DOUBLE_EQ(s.y, y0);
+}
+
+TEST_F(Drops, ReleasesThatNoTestAccepts) {
+  play(dropsLevel().build());
+  for (const char* s : {"side1", "side2"}) scene().showSlot(s);
+  struct Case {
+    const char* what;
+    const char* view;
+    const char* slot;
+    bool onTree;
+  };
+  for (Case c : {Case{"the right target in another view", "img5", "side1", true},
+                 Case{"the right view, no overlap", "img4", "side1", false},
+                 Case{"the wrong slot", "img4", "side3", true}, Case{"a flag not yet set", "img4", "side2", true}}) {
+    SCOPED_TRACE(c.what);
+    go(c.view);
+    scene().showSlot(c.slot);
+    Point home = centre(c.slot);
+    dragTo(c.slot, c.onTree ? centre("tree") : Point{home.x + 60, home.y});
+    EXPECT_TRUE(visible(c.slot));
+    EXPECT_EQ(centre(c.slot).x, home.x);
+    EXPECT_EQ(flag("hit20") + flag("hit21"), 0);
+  }
+  scene().put("hit10", 1);
+  drag("side2", "tree");
+  EXPECT_EQ(flag("hit21"), 1);
+  EXPECT_FALSE(visible("side2"));
+  drag("side1", "tree");
+  EXPECT_EQ(flag("hit20"), 1);
+}
+
+TEST_F(Drops, AViewGroupConditionTriesTheNextTestAnInsideGuardEndsTheGroup) {
+  play(dropsLevel().build());
+  tap("click6");
+  for (const char* s : {"side3", "side4"}) scene().showSlot(s);
+  drag("side3", "t1");  // over t1 and t2: t1's condition fails, t2 takes it
+  EXPECT_EQ(flag("hit12"), 0);
+  EXPECT_EQ(flag("hit13"), 1);
+  drag("side4", "t3");  // over t3 and t4: t3 is taken, its guard fails, nothing happens
+  EXPECT_EQ(flag("hit14") + flag("hit15"), 0);
+  scene().put("hit11", 1);
+  drag("side4", "t3");
+  EXPECT_EQ(flag("hit14"), 1);
+  EXPECT_EQ(flag("hit15"), 0);
+}
+
+TEST_F(Drops, AReusableToolIsKeptAfterItsEarlierUsesAndHiddenOnItsLast) {
+  play(dropsLevel().build());
+  scene().showSlot("side5");
+  tap("click4");
+  drag("side5", "w1");
+  EXPECT_EQ(flag("hit30"), 1);
+  EXPECT_TRUE(visible("side5"));
+  drag("side5", "w1");  // that use is done
+  EXPECT_EQ(flag("hit40"), 1);
+  scene().put("hit40", 0);
+  drag("side5", "w1");
+  EXPECT_EQ(flag("hit40"), 0);
+  tap("closebtn");
+  tap("click5");
+  drag("side5", "w2");
+  EXPECT_EQ(flag("hit31"), 1);
+  EXPECT_FALSE(visible("side5"));
+}
+
+TEST_F(Drops, AToolInTheFinalTargetFormIsHiddenOnlyOnItsFinalTarget) {
+  play(dropsLevel().build());
+  scene().showSlot("side6");
+  tap("click5");
+  drag("side6", "k2");
+  EXPECT_EQ(flag("hit33"), 1);
+  EXPECT_FALSE(visible("side6"));
+}
+
+TEST_F(Drops, AnInspectSlotOpensItsViewOnATapAndAfterADrag) {
+  play(dropsLevel().build());
+  scene().showSlot("side7");
+  Point home = centre("side7");
+  tap("side7");
+  EXPECT_EQ(view(), "img7");
+  tap("closebtn");
+  tap("click4");
+  drag("side7", "tree");  // no test names it: released on itself, it is a tap as well
+  EXPECT_EQ(view(), "img7");
+  EXPECT_EQ(centre("side7").x, home.x);
+  EXPECT_EQ(centre("side7").y, home.y);
+}
+
+TEST_F(Drops, AReleaseOverAnotherSlotStillEndsTheDragOfThePressedOne) {
+  play(dropsLevel().build());
+  for (const char* s : {"side1", "side2"}) scene().showSlot(s);
+  Point home = centre("side1");
+  dragTo("side1", centre("side2"));
+  EXPECT_EQ(centre("side1").x, home.x);
+  EXPECT_EQ(player.dragged(), nullptr);
+}
+
+TEST_F(Drops, ADragWhoseReleaseReachesNoSlotStillEnds) {
+  play(dropsLevel().build());
+  tap("click4");
+  scene().showSlot("side1");
+  Point home = centre("side1");
+  Point tree = centre("tree");
+  player.press(home.x, home.y);
+  player.move(tree.x, tree.y);
+  player.tick();
+  player.run([&] { scene().lockInput(); });  // a clip locks input while the slot is held
+  player.release(tree.x, tree.y);
+  player.tick();
+  EXPECT_EQ(player.dragged(), nullptr);
+  EXPECT_EQ(centre("side1").x, home.x);
+  EXPECT_EQ(flag("hit20"), 0);  // no drop acts while a clip holds the lock
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LevelBuilder setsLevel(int* joints) {
+  LevelBuilder b = skeleton(1, {4, 5, 6, 7}, 20, SoundSet::Full);
+  b.flags(60, 20);
+  b.counters(2);
+  b.view("img1").hotspots({"click4", "click5", "click6", "click7"});
+  Obj cow = target("cow");
+  cow.frames = 2;
+  for (const char* part : {"shar1", "shar2"}) {
+    Obj p;
+    p.name = part;
+    p.role = "prop";
+    cow.add(p);
+  }
+  b.view("img4").add(cow);
+  b.add(DropSet{.view = "img4", .target = "cow",
+                .pieces = {{.slot = "side8", .flag = "hit11", .shows = "cow.shar1"},
+                           {.slot = "side9", .flag = "hit12", .shows = "cow.shar2"}},
+                .joint = {pose("cow", 2), custom("count", [joints](StepContext&) { ++*joints; })},
+                .redraw = {when(all({"hit11", "hit12"}), {pose("cow", 2)})}});
+  // Counted: two pieces picked up with a counter, placed one by one.
+  b.view("img5").item("itm1").item("itm2").item("itm3").add(target("jolhit"));
+  for (const char* i : {"itm1", "itm2", "itm3"}) b.item({.name = i, .counter = 0});
+  b.add(DropSet{.view = "img5", .target = "jolhit",
+                .pieces = {{.slot = "side1", .flag = "hit27"}, {.slot = "side2", .flag = "hit28"},
+                           {.slot = "side3", .flag = "hit29"}},
+                .counter = 0});
+  // Fixed order, a gate and a closing piece.
+  b.view("img6").add(target("door16"));
+  b.add(DropSet{.view = "img6", .target = "door16",
+                .pieces = {{.slot = "side10", .flag = "hit56"}, {.slot = "side11", .flag = "hit57"}},
+                .gate = {{"hit59"}},
+                .fixedOrder = true,
+                .closing = DropSet::Piece{.slot = "side12", .flag = "hit60"}});
+  // An inspect-view combine of two parts, the container being one of them.
+  b.view("img7").add(target("box"));
+  b.add(InspectCombine{.container = "side13", .view = "img7", .target = "box",
+                       .parts = {{.slot = "side13", .flag = "hit45", .keep = true}, {.slot = "side14", .flag = "hit46"}},
+                       .item = "itm15"});
+  return b;
+}
+
+TEST_F(Drops, AnAnyOrderSetCompletesWithEitherPieceLastAndActsOnce) {
+  for (bool secondFirst : {false, true}) {
+    SCOPED_TRACE(secondFirst);
+    int joints = 0;
+    play(setsLevel(&joints).build());
+    for (const char* s : {"side8", "side9"}) scene().showSlot(s);
+    tap("click4");
+    drag(secondFirst ? "side9" : "side8", "cow");
+    EXPECT_EQ(joints, 0);
+    drag(secondFirst ? "side8" : "side9", "cow");
+    EXPECT_EQ(joints, 1);
+    EXPECT_EQ(clip("cow").currentFrame(), 2);
+    EXPECT_TRUE(visible("cow.shar1"));
+    tap("closebtn");
+    tap("click4");
+    EXPECT_TRUE(visible("cow.shar2"));
+    EXPECT_EQ(clip("cow").currentFrame(), 2);
+    EXPECT_EQ(joints, 1);
+    player.stage().removeChild(root.get());
+  }
+}
+
+TEST_F(Drops, ASetCounterCountsPiecesCarried) {
+  int joints = 0;
+  play(setsLevel(&joints).build());
+  tap("click5");
+  EXPECT_FALSE(visible("txt"));
+  tap("itm1");
+  tap("itm2");
+  EXPECT_TRUE(visible("txt"));
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("txt"))->text, "2");
+  drag("side1", "jolhit");
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("txt"))->text, "1");
+  drag("side2", "jolhit");
+  EXPECT_FALSE(visible("txt"));
+  EXPECT_EQ(flag("countNum"), 0);
+  tap("itm3");
+  EXPECT_TRUE(visible("txt"));
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("txt"))->text, "1");
+}
+
+TEST_F(Drops, AFixedOrderGatedSetWithAClosingPiece) {
+  int joints = 0;
+  play(setsLevel(&joints).build());
+  for (const char* s : {"side10", "side11", "side12"}) scene().showSlot(s);
+  tap("click6");
+  drag("side10", "door16");  // the gate is shut
+  EXPECT_EQ(flag("hit56"), 0);
+  scene().put("hit59", 1);
+  drag("side11", "door16");  // out of turn
+  drag("side12", "door16");  // the set is not full
+  EXPECT_EQ(flag("hit57") + flag("hit60"), 0);
+  drag("side10", "door16");
+  drag("side11", "door16");
+  drag("side12", "door16");
+  EXPECT_EQ(flag("hit56") + flag("hit57") + flag("hit60"), 3);
+  for (const char* s : {"side10", "side11", "side12"}) EXPECT_FALSE(visible(s));
+}
+
+TEST_F(Drops, AnInspectViewCombineShowsTheNewItemWhosePickUpHidesTheContainer) {
+  int joints = 0;
+  play(setsLevel(&joints).build());
+  for (const char* s : {"side13", "side14"}) scene().showSlot(s);
+  tap("side13");
+  EXPECT_EQ(view(), "img7");
+  EXPECT_FALSE(visible("itm15"));
+  drag("side13", "box");
+  EXPECT_EQ(flag("hit45"), 1);
+  EXPECT_TRUE(visible("side13"));  // the container stays carried
+  drag("side14", "box");
+  EXPECT_TRUE(visible("itm15"));
+  tap("closebtn");
+  tap("side13");
+  ASSERT_TRUE(visible("itm15"));
+  tap("itm15");
+  EXPECT_TRUE(visible("side15"));
+  EXPECT_FALSE(visible("side13"));
+}
+
+}  // namespace
+}  // namespace lb::scene::test
