@@ -1,0 +1,191 @@
+// Dial locks in their three guards, placed pieces, re-pose when solved, and dial boxes with their
+// live main-view copies.
+#include "fixture.h"
+#include "scene/kinds/dial_box.h"
+#include "scene/kinds/dial_lock.h"
+
+namespace lb::scene::test {
+namespace {
+
+LevelBuilder dialLevel(int* effects) {
+  LevelBuilder b = skeleton(1, {4, 5, 6, 7, 8}, 6, SoundSet::Full);
+  b.flags(60, 10);
+  b.view("img1").hotspots({"click4", "click5", "click6", "click7", "click8"});
+  Obj lock1;
+  lock1.name = "lock1";
+  lock1.role = "prop";
+  lock1.frames = 2;
+  b.view("img4").add(lock1);
+  b.add(DialLock{.view = "img4",
+                 .rule = {.prefix = "dol", .targets = {2, 1, 3}, .needs = {{"hit14"}}, .solved = "hit15",
+                          .effect = {pose("lock1", 2), hideSlots({"side5"})}, .pieceFrames = 3},
+                 .whenSolved = {pose("lock1", 2)}});
+  b.add(DialLock{.view = "img5",
+                 .rule = {.prefix = "arr", .targets = {2, 2}, .solved = "hit21", .guard = Guard::Arming,
+                          .arming = {"hit20"}}});
+  b.add(DialLock{.view = "img6",
+                 .rule = {.prefix = "sol", .targets = {2}, .guard = Guard::Unguarded,
+                          .effect = {custom("count", [effects](StepContext&) { ++*effects; })}, .cycles = true}});
+  b.add(DialLock{.view = "img7",
+                 .rule = {.prefix = "jol", .targets = {1, 2}, .solved = "hit36", .pieceFrames = 4},
+                 .copies = {"img1"},
+                 .placed = {"hit27", "hit28"}});
+  b.add(DialBox{.name = "door1", .className = "IXFJXFKJF_54", .views = {"img8", "img1"},
+                .rule = {.prefix = "aol", .targets = {2, 3}, .needs = {{"hit5"}}, .solved = "hit6",
+                         .effect = {payCoins(), play(own(), 2)}},
+                .last = 10, .prize = {"itm2"}});
+  return b;
+}
+
+struct Dials : SceneFixture {
+  int effects = 0;
+  void start() { play(dialLevel(&effects).build()); }
+  int frame(const std::string& piece) { return clip(piece).currentFrame(); }
+};
+
+TEST_F(Dials, ASolvedGuardLockOpensOnceAndIsFrozen) {
+  start();
+  scene().showSlot("side5");
+  scene().put("hit14", 1);
+  tap("click4");
+  tap("dol1");
+  taps("dol3", 2);
+  EXPECT_EQ(flag("hit15"), 1);
+  EXPECT_EQ(clip("lock1").currentFrame(), 2);
+  EXPECT_FALSE(visible("side5"));
+  tap("dol1");
+  EXPECT_EQ(frame("dol1"), 2);
+}
+
+TEST_F(Dials, APatternDialledBeforeItsNeedOpensOnlyAtALaterTap) {
+  start();
+  tap("click4");
+  tap("dol1");
+  taps("dol3", 2);
+  EXPECT_EQ(flag("hit15"), 0);
+  scene().put("hit14", 1);
+  tap("dol3");  // on its last frame it stays: the pattern still holds, and now the need does
+  EXPECT_EQ(frame("dol3"), 3);
+  EXPECT_EQ(flag("hit15"), 1);
+}
+
+TEST_F(Dials, ATapThatMovesAPieceOffItsTargetOpensNothing) {
+  start();
+  scene().put("hit14", 1);
+  tap("click4");
+  tap("dol3");
+  tap("dol3");  // dol1 still at 1: no match
+  tap("dol2");  // dol2 moves off its target 1
+  tap("dol1");
+  EXPECT_EQ(flag("hit15"), 0);
+}
+
+TEST_F(Dials, LeavingAHalfDialledLockAndComingBackShowsEveryPieceOnFrameOne) {
+  start();
+  tap("click4");
+  tap("dol1");
+  tap("dol3");
+  tap("closebtn");
+  tap("click4");
+  for (const char* p : {"dol1", "dol2", "dol3"}) EXPECT_EQ(frame(p), 1) << p;
+}
+
+TEST_F(Dials, ASolvedLockIsShownSolvedOnEveryEntry) {
+  start();
+  scene().put("hit14", 1);
+  tap("click4");
+  tap("dol1");
+  taps("dol3", 2);
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(frame("dol1"), 2);
+  EXPECT_EQ(frame("dol2"), 1);
+  EXPECT_EQ(frame("dol3"), 3);
+  EXPECT_EQ(clip("lock1").currentFrame(), 2);
+}
+
+TEST_F(Dials, AnArmingGuardHoldsThePiecesStillBeforeArmingAndAfterSolving) {
+  start();
+  tap("click5");
+  tap("arr1");
+  EXPECT_EQ(frame("arr1"), 1);
+  scene().put("hit20", 1);
+  tap("arr1");
+  tap("arr2");
+  EXPECT_EQ(flag("hit21"), 1);
+  tap("arr1");
+  EXPECT_EQ(frame("arr1"), 2);
+}
+
+TEST_F(Dials, AnUnguardedLockRunsItsEffectEachTimeItsTestPassesAgain) {
+  start();
+  tap("click6");
+  tap("sol1");  // 2: a match
+  tap("sol1");  // cycles back to 1
+  tap("sol1");  // 2 again
+  EXPECT_EQ(effects, 2);
+}
+
+TEST_F(Dials, PlacedPiecesAreHiddenUntilPlacedAndUnplacedOnesMatchATargetOfOne) {
+  start();
+  tap("click7");
+  EXPECT_FALSE(visible("jol1"));
+  EXPECT_FALSE(visible("jol2"));
+  tap("closebtn");
+  scene().put("hit28", 1);
+  tap("click7");
+  EXPECT_TRUE(visible("jol2"));
+  tap("jol1");  // hidden: takes no tap
+  EXPECT_EQ(frame("jol1"), 1);
+  tap("jol2");  // jol1 rests on 1, its target
+  EXPECT_EQ(flag("hit36"), 1);
+  tap("closebtn");
+  // The main view's copies: shown by the placed flags, posed at their targets, no taps.
+  EXPECT_FALSE(visible("jol1"));
+  EXPECT_TRUE(visible("jol2"));
+  EXPECT_EQ(frame("jol2"), 2);
+  EXPECT_FALSE(obj("jol2")->hasListener(EventType::Tap, "jolfun"));
+}
+
+TEST_F(Dials, ADialBoxOpensUnderTheLockAndOffersItsPrizeAgainUntilTaken) {
+  start();
+  scene().put("hit5", 1);
+  tap("click8");
+  EXPECT_EQ(scene().find("door1.itm2"), nullptr);
+  tap("door1.aol1");
+  tap("door1.aol2");
+  tapNow("door1.aol2");
+  EXPECT_EQ(flag("hit6"), 1);
+  EXPECT_FALSE(scene().inputOn());
+  settle();
+  EXPECT_TRUE(scene().inputOn());
+  EXPECT_EQ(clip("door1").currentFrame(), 10);
+  tap("closebtn");
+  tap("click8");
+  EXPECT_EQ(clip("door1").currentFrame(), 10);
+  tap("door1.itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  tap("closebtn");
+  tap("click8");
+  EXPECT_FALSE(visible("door1.itm2"));
+  tap("door1.aol1");
+  EXPECT_EQ(frame("door1.aol1"), 1);  // frozen
+}
+
+TEST_F(Dials, AMainViewCopyOfADialBoxIsLive) {
+  start();
+  scene().put("hit5", 1);
+  tap("door1.aol1");
+  taps("door1.aol2", 2);
+  EXPECT_EQ(view(), "img1");
+  EXPECT_EQ(flag("hit6"), 1);
+  settle();
+  tap("door1.itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  tap("click8");
+  EXPECT_EQ(clip("door1").currentFrame(), 10);
+  EXPECT_FALSE(visible("door1.itm2"));
+}
+
+}  // namespace
+}  // namespace lb::scene::test
