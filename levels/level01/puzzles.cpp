@@ -1,0 +1,151 @@
+// The puzzles of level 1: the release handler's drop tests in the order it tries them, the three
+// dial locks of the scene and the eight dial boxes. Each solved lock hides the inspect slot through
+// whose view its clue was read; three of them pay a puzzle coin.
+#include "level01.h"
+#include "scene/kinds/dial_lock.h"
+#include "scene/kinds/drop_set.h"
+#include "scene/steps.h"
+
+namespace level01 {
+
+using namespace lb::scene;
+
+namespace {
+
+// A drop that plays its target from frame 2, uses up the slot and records the step.
+DropTest playOn(std::string view, std::string target, std::string slot, std::string flag) {
+  Steps effect = {play(target, 2), hideSlot()};
+  if (!flag.empty()) effect.push_back(set(flag));
+  return {.view = std::move(view), .target = std::move(target), .slots = {std::move(slot)}, .effect = std::move(effect)};
+}
+
+// Pieces of a drop set: slot K gives flag K and shows (or marks with) part K.
+std::vector<DropSet::Piece> pieces(const std::vector<std::string>& slots, int firstFlag,
+                                   const std::vector<std::string>& shows, bool markOnly = false) {
+  std::vector<DropSet::Piece> out;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    DropSet::Piece p{.slot = slots[i], .flag = "hit" + std::to_string(firstFlag + static_cast<int>(i))};
+    if (markOnly)
+      p.mark = {show(shows[i])};
+    else
+      p.shows = shows[i];
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+void drops(LevelBuilder& level) {
+  level.drop(playOn("img18", "tree", "side9", "hit19"));
+  // The exit key starts the exit sequence and records nothing.
+  level.drop(playOn("img3", "ekey", "side33", ""));
+  level.drop(playOn("img52", "face1", "side32", "hit62"));
+
+  // The door of the three liquids: opened by its tap (the gate), filled in any order, and then
+  // closed by side31, which brings the pipe to its first stage.
+  level.add(DropSet{.view = "img51",
+                    .target = "door16",
+                    .pieces = pieces({"side18", "side26", "side30"}, 56, {"liq1", "liq2", "liq3"}),
+                    .gate = all({"hit59"}),
+                    .closing = DropSet::Piece{.slot = "side31", .flag = "hit60", .mark = {pose("pipe", 2)}},
+                    .joint = {play("door16", 10)}});
+
+  // The tool side2: kept after its use on wood1 (below), used up on the ice.
+  level.drop(playOn("img48", "ice", "side2", "hit54"));
+
+  level.add(DropSet{.view = "img44",
+                    .target = "door12",
+                    .pieces = {{.slot = "side24", .flag = "hit49", .mark = {pose("door12.skull1", 2)}},
+                               {.slot = "side25", .flag = "hit50", .mark = {pose("door12.skull2", 2)}}},
+                    .joint = {play("door12", 2)}});
+  level.drop(playOn("img21", "lq1", "side11", "hit21"));
+  level.drop(playOn("img49", "door15", "side29", "hit55"));
+
+  // First side1 (the first stage), then the tool, which stays carried.
+  level.add(DropSet{.view = "img7",
+                    .target = "wood1",
+                    .pieces = {{.slot = "side1", .flag = "hit7", .mark = {pose("wood1", 2)}},
+                               {.slot = "side2", .flag = "hit8", .mark = {play("wood1", 3)}, .keep = true}},
+                    .fixedOrder = true});
+
+  level.add(DropSet{.view = "img10",
+                    .target = "cow",
+                    .pieces = pieces({"side3", "side4"}, 11, {"cow.shar1", "cow.shar2"}),
+                    .joint = {pose("cow", 2)}});
+
+  level.add(DropSet{.view = "img36",
+                    .target = "tree1",
+                    .pieces = pieces(family("side", 19, 23), 37,
+                                     {"tree1.but1", "tree1.but2", "tree1.but3", "tree1.but4", "tree1.but5"}),
+                    .counter = 1});
+
+  // The nine counted pieces become the pieces of the lock of "img30"; the lock redraws them.
+  level.add(DropSet{.view = "img30",
+                    .target = "jolhit",
+                    .pieces = pieces({"side6", "side7", "side8", "side10", "side12", "side13", "side14", "side15",
+                                      "side16"},
+                                     27, family("jol", 1, 9), true),
+                    .counter = 0});
+}
+
+// Adds a lock's pieces next to an object of a view (the lock's own view, or a main view's copy).
+void piecesNear(LevelBuilder& level, const DialRule& rule, const std::string& view, const std::string& near) {
+  for (Obj p : rule.pieces()) {
+    p.near = near;
+    level.view(view).add(std::move(p));
+  }
+}
+
+void dialLocks(LevelBuilder& level) {
+  // Two-state lock of "img13"; needs the paper of "img12".
+  DialLock dol{.view = "img13",
+               .rule = {.prefix = "dol",
+                        .targets = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2},
+                        .needs = all({"hit14"}),
+                        .solved = "hit15",
+                        .effect = {payCoins(), pose("lock1", 2), hideSlots({"side5"})},
+                        .pieceFrames = 2}};
+  level.add(dol);
+
+  // Placed pieces of "img30": each shown once its slot is dropped on jolhit; needs the second
+  // paper and the clue of "img29". The second main view shows copies.
+  DialLock jol{.view = "img30",
+               .rule = {.prefix = "jol",
+                        .targets = {1, 2, 1, 3, 4, 1, 3, 1, 2},
+                        .needs = all({"hit25", "hit26"}),
+                        .solved = "hit36",
+                        .effect = {play("door8", 2), hideSlots({"side17"}), payCoins()},
+                        .pieceFrames = 10},
+               .whenSolved = {pose("door8", 10)},
+               .copies = {"img2"},
+               .placed = family("hit", 27, 35),
+               .addsPieces = false};
+  piecesNear(level, jol.rule, "img30", "jolhit");
+  piecesNear(level, jol.rule, "img2", "click30");
+  level.add(jol);
+
+  // Three pieces of "img47"; needs the book of "img46".
+  DialLock sol{.view = "img47",
+               .rule = {.prefix = "sol",
+                        .targets = {3, 4, 5},
+                        .needs = all({"hit52"}),
+                        .solved = "hit53",
+                        .effect = {pose("door14", 2), hideSlots({"side27"})},
+                        .pieceFrames = 10},
+               .whenSolved = {pose("door14", 2)},
+               .copies = {"img2"},
+               .addsPieces = false};
+  piecesNear(level, sol.rule, "img47", "door14");
+  piecesNear(level, sol.rule, "img2", "click47");
+  level.add(sol);
+
+  for (const DialBox& box : dialBoxes()) level.add(box);
+}
+
+}  // namespace
+
+void addPuzzles(LevelBuilder& level) {
+  drops(level);
+  dialLocks(level);
+}
+
+}  // namespace level01
