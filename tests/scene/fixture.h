@@ -49,8 +49,11 @@ struct SceneFixture : ::testing::Test {
   }
 
   // Puts a fresh level timeline on the stage (or inside `holder`) and lets its first turn run.
+  // Every fixture level also keeps the layout rules.
   void load(Level level, DisplayObject* holder = nullptr) {
-    root = createLevelRoot(std::move(level));
+    auto compiled = compile(std::move(level));
+    for (const std::string& problem : checkLayout(*compiled)) ADD_FAILURE() << problem;
+    root = Clip::create(compiled->timeline);
     (holder ? *holder : player.stage()).addChild(root);
     settle();
   }

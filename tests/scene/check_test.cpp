@@ -1,0 +1,178 @@
+// The check of the tables at load, the layout rules, and a level made a module from its tables.
+#include "fixture.h"
+#include "scene/module.h"
+
+namespace lb::scene::test {
+namespace {
+
+LevelBuilder base() {
+  LevelBuilder b = skeleton(2, {4, 5}, 4);
+  b.nav("img1", {{"rightbtn", "img2"}});
+  b.view("img1").hotspots({"click4", "click5"});
+  b.view("img4").add(oneShot("door", "door_1", 10));
+  return b;
+}
+
+std::vector<std::string> problems(LevelBuilder b) { return checkTables(b.build()); }
+
+bool mentions(const std::vector<std::string>& found, const std::string& text) {
+  return std::any_of(found.begin(), found.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+}
+
+TEST(TableCheck, ASoundLevelHasNoProblems) { EXPECT_TRUE(problems(base()).empty()); }
+
+TEST(TableCheck, EachFaultNamesTheLevelTableAndEntry) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelBuilder&)> breakIt;
+    const char* message;
+  };
+  std::vector<Case> cases = {
+      {"an unknown instance name in a view's set-up",
+       [](LevelBuilder& b) { b.view("img4").step(pose("nothere", 2)); },
+       "level 99, views, img4 set-up (pose nothere at 2): unknown instance name \"nothere\" in view img4"},
+      {"a frame beyond a clip's frames", [](LevelBuilder& b) { b.view("img4").step(pose("door", 12)); },
+       "level 99, views, img4 set-up (pose door at 12): frame 12 is beyond the 10 frames of door"},
+      {"an undeclared flag", [](LevelBuilder& b) { b.view("img4").step(set("hit99")); },
+       "level 99, views, img4 set-up (hit99 = 1): undeclared flag \"hit99\""},
+      {"a hotspot to an unknown view", [](LevelBuilder& b) { b.view("img1").hotspot({.name = "x", .to = "img77"}); },
+       "level 99, views, img1 set-up (hotspot x): unknown view \"img77\""},
+      {"a move to an unknown view", [](LevelBuilder& b) { b.nav("img2", {{"leftbtn", "img9"}}); },
+       "level 99, navigation, img2 leftbtn: unknown view \"img9\""},
+      {"a drop of an unknown slot",
+       [](LevelBuilder& b) { b.drop({.view = "img4", .target = "door", .slots = {"side9"}, .effect = {hideSlot()}}); },
+       "level 99, drops, entry 1 (img4: side9 on door): unknown slot \"side9\""},
+      {"a drop in an unknown view",
+       [](LevelBuilder& b) { b.drop({.view = "img8", .target = "door", .slots = {"side1"}}); },
+       "level 99, drops, entry 1 (img8: side1 on door): unknown view \"img8\""},
+      {"a frame step beyond the clip's frames",
+       [](LevelBuilder& b) { b.view("img5").add(oneShot("lid", "lid_1", 5).at(8, {set("hit4")})); },
+       "level 99, clips, lid frame 8: frame 8 is beyond the 5 frames of lid"},
+      {"a clip that starts a clip its view does not hold",
+       [](LevelBuilder& b) { b.view("img5").add(chainClip("ekey", "ekey_1", 15, "edoor")); },
+       "level 99, clips, ekey frame 15 (play edoor from 2): unknown instance name \"edoor\" in view img5"},
+      {"an item with no pick-up rule",
+       [](LevelBuilder& b) { b.view("img5").add(reveal("chest", "chest_1", 5, {"key"})); },
+       "level 99, clips, chest frame 5 (arm items): item \"key\" has no pick-up rule"},
+      {"an item beyond the slots", [](LevelBuilder& b) { b.view("img5").item("itm7"); },
+       "level 99, items, itm7: unknown slot \"side7\""},
+      {"a start view that is no main view", [](LevelBuilder& b) { b.startView("img4"); },
+       "level 99, views, start view: \"img4\" is not a main view"},
+      {"a view used but not declared", [](LevelBuilder& b) { b.view("img9").hotspots({"click4"}); },
+       "level 99, views, img9: view \"img9\" is used but not declared"},
+      {"an inspect slot to an unknown view", [](LevelBuilder& b) { b.inspect("side1", "img6"); },
+       "level 99, inspect slots, side1: unknown view \"img6\""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelBuilder b = base();
+    c.breakIt(b);
+    auto found = problems(std::move(b));
+    EXPECT_TRUE(mentions(found, c.message)) << (found.empty() ? "no problem found" : found.front());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::vector<std::string> layoutOf(LevelBuilder b) { return checkLayout(*compile(b.build())); }
+
+TEST(LayoutCheck, EveryViewIsLaidOutByTheRules) {
+  LevelBuilder b = base();
+  // A busy view: 60 objects of every kind, with copies under their hotspots and a lid over an item.
+  ViewBuilder& v = b.view("img5");
+  for (int k = 1; k <= 20; ++k) v.hotspot({.name = "spot" + std::to_string(k), .to = "img1"});
+  for (int k = 1; k <= 20; ++k) {
+    Obj copy = oneShot("copy" + std::to_string(k), "copy", 5).asPicture();
+    copy.under = "spot" + std::to_string(k);
+    v.add(copy);
+  }
+  for (int k = 1; k <= 3; ++k) v.item("itm" + std::to_string(k));
+  Obj lid = oneShot("lid", "lid_1", 5);
+  lid.role = "prop";
+  lid.covers = "itm1";
+  v.add(lid);
+  v.prop({.name = "lid", .flag = "hit9", .effect = {hide("lid")}, .redraw = {hideIf("lid", {"hit9"})}});
+  for (int k = 1; k <= 15; ++k) v.add(oneShot("box" + std::to_string(k), "box", 4));
+  auto found = layoutOf(std::move(b));
+  EXPECT_TRUE(found.empty()) << found.front();
+}
+
+TEST(LayoutCheck, FaultsOfPlacement) {
+  {
+    LevelBuilder b = base();
+    Obj item;
+    item.name = "itm1";
+    item.role = "item";
+    item.place = Rect{300, 200, 40, 40};
+    Obj panel;
+    panel.name = "panel";
+    panel.role = "clip";
+    panel.place = Rect{280, 180, 100, 100};
+    b.view("img5").add(item).add(panel);
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: itm1 is not tappable: panel lies over its centre"));
+  }
+  {
+    LevelBuilder b = base();
+    Obj t;
+    t.name = "bin";
+    t.role = "target";
+    t.place = Rect{0, 0, 60, 60};
+    b.view("img5").add(t);
+    b.drop({.view = "img5", .target = "bin", .slots = {"side1"}});
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: the home of side1 lies over bin, which accepts it"));
+  }
+  {
+    LevelBuilder b = base();
+    for (int k = 1; k <= 400; ++k) b.view("img5").hotspot({.name = "spot" + std::to_string(k), .to = "img1"});
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: its objects do not fit"));
+  }
+}
+
+using Covers = SceneFixture;
+
+TEST_F(Covers, ACoverBlocksWhatItCoversUntilItIsOpened) {
+  LevelBuilder b = base();
+  ViewBuilder& v = b.view("img5");
+  v.item("itm1");
+  Obj lid = oneShot("lid", "lid_1", 5);
+  lid.role = "prop";
+  lid.covers = "itm1";
+  v.add(lid);
+  v.prop({.name = "lid", .flag = "hit9", .effect = {hide("lid")}, .redraw = {hideIf("lid", {"hit9"})}});
+  play(b.build());
+  tap("click5");
+  tap("itm1");  // the tap lands on the lid
+  EXPECT_EQ(flag("itmtaken1"), 0);
+  EXPECT_FALSE(visible("lid"));
+  tap("itm1");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Level moduleLevel() { return base().build(); }
+
+}  // namespace
+}  // namespace lb::scene::test
+
+LOCKBOX_SCENE_LEVEL(lb::scene::test::moduleLevel)
+
+namespace lb::scene::test {
+namespace {
+
+using Module = SceneFixture;
+
+TEST_F(Module, ALevelBecomesAModuleFromItsTablesInOneLine) {
+  const LevelModuleApi* api = lockbox_level();
+  ASSERT_EQ(api->abiVersion, kLevelAbiVersion);
+  root = api->createRoot();
+  auto second = api->createRoot();
+  EXPECT_NE(root, second);  // fresh on every load
+  player.stage().addChild(root);
+  settle();
+  tap("startbtn");
+  EXPECT_EQ(view(), "img1");
+}
+
+}  // namespace
+}  // namespace lb::scene::test
