@@ -35,6 +35,8 @@ LevelBuilder clipsLevel() {
   five.prop({.name = "late", .flag = "hit6", .rest = 8});
   five.step(when({{"hit8"}}, {pose("wood1", 16)}, {poseIf("wood1", {"hit7"}, 2)}));
 
+  b.view("img7").add(smallClip("auto", "auto_1", 6, Form::Standard, true));
+
   ViewBuilder& six = b.view("img6");
   six.add(reveal("pipe", "KCHGKJXFHKHGC_114", 27, {"itm32"}, Form::TwoStageNoLock));
   six.prop({.name = "pipe", .flag = "hit9", .rest = 27});
@@ -197,6 +199,28 @@ TEST_F(Clips, AMiniatureNeverOffersItsItemCopy) {
   scene().put("itmtaken6", 1);
   tap("closebtn");
   EXPECT_FALSE(visible("click7.itm6"));
+}
+
+TEST_F(Clips, AOneShotPropTappedTwicePlaysOnce) {
+  play(clipsLevel().build());
+  tap("click4");
+  tap("door");
+  int frames = 0;
+  tapNow("door");
+  while (clip("door").isPlaying() && frames < 100) {
+    player.tick();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(clip("door").currentFrame(), 20);
+}
+
+TEST_F(Clips, AClipThatPlaysAtOnceRunsWhenItsViewShowsIt) {
+  play(clipsLevel().build());
+  scene().put("hit17", 1);
+  tap("click7");  // the miniature's hotspot opens img7, whose clip runs at once
+  EXPECT_EQ(clip("auto").currentFrame(), 6);
+  EXPECT_TRUE(scene().inputOn());
 }
 
 }  // namespace

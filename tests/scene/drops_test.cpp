@@ -218,6 +218,15 @@ LevelBuilder setsLevel(int* joints) {
                 .gate = {{"hit59"}},
                 .fixedOrder = true,
                 .closing = DropSet::Piece{.slot = "side12", .flag = "hit60"}});
+  // An opening piece on its own spot, which the real target then replaces.
+  Obj ambu = target("ambu");
+  ambu.visible = false;
+  b.view("img6").add(target("ambuhit")).add(ambu);
+  b.add(DropSet{.view = "img6", .target = "ambu",
+                .pieces = {{.slot = "side16", .flag = "hit51"}, {.slot = "side17", .flag = "hit52"}},
+                .opening = DropSet::Piece{.slot = "side18", .flag = "hit50", .mark = {hide("ambuhit")},
+                                          .target = "ambuhit"},
+                .redraw = {hideIf("ambuhit", {"hit50"}), showIf("ambu", {"hit50"})}});
   // An inspect-view combine of two parts, the container being one of them.
   b.view("img7").add(target("box"));
   b.add(InspectCombine{.container = "side13", .view = "img7", .target = "box",
@@ -283,6 +292,24 @@ TEST_F(Drops, AFixedOrderGatedSetWithAClosingPiece) {
   drag("side12", "door16");
   EXPECT_EQ(flag("hit56") + flag("hit57") + flag("hit60"), 3);
   for (const char* s : {"side10", "side11", "side12"}) EXPECT_FALSE(visible(s));
+}
+
+TEST_F(Drops, AnOpeningPieceOpensTheSetOnItsOwnSpot) {
+  int joints = 0;
+  play(setsLevel(&joints).build());
+  for (const char* s : {"side16", "side17", "side18"}) scene().showSlot(s);
+  tap("click6");
+  drag("side16", "ambu");  // hidden targets take drops, but the set is not open
+  EXPECT_EQ(flag("hit51"), 0);
+  drag("side18", "ambuhit");
+  EXPECT_EQ(flag("hit50"), 1);
+  EXPECT_FALSE(visible("ambuhit"));
+  tap("closebtn");
+  tap("click6");
+  EXPECT_TRUE(visible("ambu"));
+  drag("side17", "ambu");
+  drag("side16", "ambu");
+  EXPECT_EQ(flag("hit51") + flag("hit52"), 2);
 }
 
 TEST_F(Drops, AnInspectViewCombineShowsTheNewItemWhosePickUpHidesTheContainer) {

@@ -190,5 +190,53 @@ TEST_F(Navigation, ALevelLoadedAgainStartsFromItsSetUp) {
   EXPECT_EQ(view(), "img1");
 }
 
+TEST_F(Navigation, PerViewButtonsAndClueViews) {
+  LevelBuilder b = tour();
+  b.view("img1").button("upbtn1", "img3", true);
+  b.view("img3").button("stepbtn", "img4", false, {{"hit23"}});
+  b.view("img5").clue("hit9");
+  play(b.build());
+  tap("upbtn1");
+  EXPECT_EQ(view(), "img3");
+  EXPECT_FALSE(visible("stepbtn"));
+  scene().put("hit23", 1);
+  tap("leftbtn");
+  tap("rightbtn");
+  ASSERT_TRUE(visible("stepbtn"));
+  tap("stepbtn");
+  EXPECT_EQ(view(), "img4");
+  tap("closebtn");
+  tap("leftbtn");
+  tap("downbtn");
+  EXPECT_EQ(flag("hit9"), 0);
+  tap("click5");
+  EXPECT_EQ(flag("hit9"), 1);  // seen merely by being shown
+}
+
+TEST_F(Navigation, AHotspotArmedInsideAClipSendsTheSceneToItsView) {
+  LevelBuilder b = tour();
+  Obj gate = smallClip("gate1", "Timeline_43", 15);
+  Obj inner;
+  inner.name = "click2";
+  inner.role = "hotspot";
+  gate.add(inner);
+  gate.at(15, {set("hit21"), armHotspot(own("click2"), "img6")});
+  b.view("img3").add(gate);
+  b.view("img3").step(poseIf("gate1", {"hit21"}, 15));
+  play(b.build());
+  tap("rightbtn");
+  tap("rightbtn");
+  tap("gate1.click2");  // not yet armed
+  EXPECT_EQ(view(), "img3");
+  player.run([&] { clip("gate1").gotoAndPlay(2); });
+  settle();
+  EXPECT_EQ(flag("hit21"), 1);
+  tap("gate1.click2");
+  EXPECT_EQ(view(), "img6");
+  tap("closebtn");
+  tap("gate1.click2");  // re-posed on entry: armed again
+  EXPECT_EQ(view(), "img6");
+}
+
 }  // namespace
 }  // namespace lb::scene::test
