@@ -104,7 +104,12 @@ int zombieChildren() {
   for (auto& e : fs::directory_iterator("/proc")) {
     std::string name = e.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::string stat = test::readFile(e.path().string() + "/stat");
+    std::string stat;
+    try {
+      stat = test::readFile(e.path().string() + "/stat");
+    } catch (const std::exception&) {
+      continue;  // the process ended while the folder was read
+    }
     auto close = stat.rfind(')');
     if (close == std::string::npos) continue;
     char state = 0;
