@@ -1,0 +1,222 @@
+// The small clips of level 3 by instance name: class, pattern, frames and the items they hold.
+// Views place them (views.cpp) and pose them from the flags; drops, props and locks start them
+// (puzzles.cpp, views.cpp).
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "level03.h"
+#include "scene/patterns.h"
+#include "scene/steps.h"
+
+namespace level03 {
+
+using namespace lb::scene;
+
+namespace {
+
+Obj withRole(Obj o, std::string role) {
+  o.role = std::move(role);
+  return o;
+}
+
+// An object without frame steps of its own: it rests where the scene poses it.
+Obj still(std::string name, std::string role, int frames, std::vector<Obj> parts = {}) {
+  Obj o;
+  o.name = std::move(name);
+  o.role = std::move(role);
+  o.frames = frames;
+  o.children = std::move(parts);
+  return o;
+}
+
+// Parts drawn inside a clip: two-frame parts that the scene turns to frame 2 (in place), or
+// one-frame parts hidden until they are placed.
+std::vector<Obj> parts(const std::vector<std::string>& names, int frames, bool visible) {
+  std::vector<Obj> out;
+  for (const auto& n : names) {
+    Obj p = still(n, "part", frames);
+    p.visible = visible;
+    p.w = p.h = 26;
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// The reveal clips: frame 2 locks input, the last frame unlocks it and arms the item. The five
+// props of the "Left to the implementer" list hold their items in the order the props are listed:
+// drum1, drum2 and door3 the skulls 1 and 8 and the tool 2 (all in img1's close-ups, before the
+// gate); door7 and door9 items 14 and 16.
+struct RevealRow {
+  const char* name;
+  const char* className;
+  const char* role;  // "prop": opened by a tap; "target": by a drop
+  int last;
+  const char* item;
+  std::vector<std::string> parts{};  // two-frame parts the drops turn to frame 2
+};
+const std::vector<RevealRow>& reveals() {
+  static const std::vector<RevealRow> rows = {
+      {"drum1", "drum1", "prop", 10, "itm1"},
+      {"drum2", "drum2", "prop", 10, "itm2"},
+      {"door3", "door3", "prop", 10, "itm8"},
+      {"door7", "door7", "prop", 15, "itm14"},
+      {"door9", "door9", "prop", 15, "itm16"},
+      {"plant1", "CHEDIHVMVMVM_178", "prop", 15, "itm13"},
+      {"plant3", "IKJHGCKHCGKCGH_181", "prop", 10, "itm20"},
+      {"stone3", "KHFJCHFJCFHJ_182", "prop", 10, "itm21"},
+      {"plant2", "KCGHKCGHKGHC_183", "prop", 10, "itm22"},
+      {"stone1", "Stone1_43", "target", 30, "itm3"},
+      {"fire1", "firehijkgchkgk_83", "target", 15, "itm5"},
+      {"wood1", "OLGKHCKXFHKGHC_64", "target", 20, "itm19"},
+      {"stone2", "KFHKJXFKFCHK_177", "target", 24, "itm11"},
+      {"door6", "JXGFJDGZJDZGJ_91", "target", 15, "itm12", {"mack"}},
+      {"stoneface", "KHFKCHGKCGHK_180", "target", 16, "itm18"},
+      {"door11", "KFXHJXFJXFJFXGJ_117", "target", 15, "itm23", family("ball", 1, 4)},
+      {"door14", "UIOPMFXHJXFGJ_77", "target", 15, "itm29", {"star1"}},
+  };
+  return rows;
+}
+
+// Hotspots of the main views drawn as small copies of their close-up's object; only posed.
+struct MiniatureRow {
+  const char* name;
+  const char* className;
+  int last;
+  std::vector<std::string> items;
+};
+const std::vector<MiniatureRow>& miniatures() {
+  static const std::vector<MiniatureRow> rows = {
+      {"click10", "click10", 30, {}},       {"click25", "click25_141", 24, {"itm11"}},
+      {"click27", "click27", 15, {"itm13"}}, {"click37", "click37", 16, {"itm18"}},
+      {"click38", "click38", 10, {"itm20"}}, {"click39", "click39", 10, {"itm21"}},
+      {"click40", "click40", 10, {"itm22"}}, {"click44", "click44", 27, {}},
+      {"click45", "click45", 27, {}},
+  };
+  return rows;
+}
+
+// `dia`, the reveal clip with two runs: 2 to 18 once both halves are in, 19 to 31 for side29,
+// each run with input off; its second rest frame arms item 30.
+Obj dia() {
+  Obj o = smallClip("dia", "KHGJXFHJXFHJ_133", 31);
+  o.role = "target";
+  o.at(18, {rest(), unlockInput()});
+  o.at(19, {lockInput()});
+  for (Obj& p : parts({"dia1", "dia2"}, 1, false)) o.add(std::move(p));
+  for (Obj& item : itemsInside({"itm30"}, 31)) o.add(std::move(item));
+  o.at(31, {armItems({own("itm30")})});
+  return o;
+}
+
+using Maker = std::function<Obj()>;
+
+const std::map<std::string, Maker>& makers() {
+  static const std::map<std::string, Maker> table = [] {
+    std::map<std::string, Maker> t;
+    for (const RevealRow& r : reveals())
+      t[r.name] = [&r] {
+        Obj o = withRole(reveal(r.name, r.className, r.last, {r.item}), r.role);
+        for (Obj& p : parts(r.parts, 2, true)) o.add(std::move(p));
+        return o;
+      };
+    t["dia"] = dia;
+    for (const MiniatureRow& m : miniatures()) t[m.name] = [m] { return miniature(m.name, m.className, m.last, m.items); };
+
+    // Clips without frame steps of their own beyond resting where they end.
+    t["board"] = [] { return withRole(smallClip("board", "board", 30, Form::LockFree), "target"); };
+    t["sa1"] = [] { return withRole(oneShot("sa1", "KGHCKCGHKCGHKGHC_127", 27), "target"); };
+    t["sa2"] = [] { return withRole(oneShot("sa2", "KGHCKCGHKCGHKGHC_127", 27), "target"); };
+    t["paper"] = [] { return still("paper", "prop", 2); };
+    for (const char* lock : {"lock1", "lock2", "lock3"}) t[lock] = [lock] { return still(lock, "part", 2); };
+    t["etriger"] = [] { return still("etriger", "prop", 3); };
+
+    t["gate1"] = [] { return gate("gate1").obj(); };
+    t["click22"] = [] { return withRole(gate("click22").obj(), "prop"); };
+
+    // The exit: the door locks input and starts the exit animation at its end; the animation
+    // locks input again at once, so that input stays off until the level is finished (the door
+    // turns it on just before it starts the animation: were it left on, a player could leave img4
+    // while the animation plays and nothing could start it again).
+    t["edoor"] = [] { return chainClip("edoor", "JKGFJHFGJ_164", 15, "eanim"); };
+    t["eanim"] = [] { return exitClip("eanim", "eanim", 32, Form::Standard); };
+    return t;
+  }();
+  return table;
+}
+
+DialBox box(std::string name, std::string className, std::string view, std::string prefix, std::vector<int> targets,
+            Needs needs, std::string solved, std::string prize, Steps effect = {}) {
+  DialBox b;
+  b.name = std::move(name);
+  b.className = std::move(className);
+  b.views = {std::move(view)};
+  b.rule.prefix = std::move(prefix);
+  b.rule.targets = std::move(targets);
+  b.rule.needs = std::move(needs);
+  b.rule.solved = std::move(solved);
+  b.rule.effect = std::move(effect);
+  b.rule.pieceFrames = 10;
+  b.last = 15;
+  b.prize = {std::move(prize)};
+  return b;
+}
+
+void dropItems(Obj& o) {
+  std::erase_if(o.children, [](const Obj& c) { return c.role == "item"; });
+  for (Obj& c : o.children) dropItems(c);
+}
+
+}  // namespace
+
+const std::vector<DialBox>& dialBoxes() {
+  static const std::vector<DialBox> boxes = {
+      box("door1", "uiogcjfgcjfxgj_46", "img11", "aol", {9, 10, 7, 6}, all({"hit9"}), "hit10", "itm6"),
+      box("door2", "ukfhjxfghxfgj_49", "img13", "bol", {7, 9, 5, 9}, all({"hit11"}), "hit12", "itm7"),
+      box("door4", "YHJKXFGJXFGJ_55", "img15", "col", {7, 8, 5}, all({"hit14"}), "hit15", "itm9"),
+      box("door5", "KGHKCGHKGCHK_144", "img24", "kol", {4, 2, 2, 3}, all({"hit27"}), "hit28", "itm10"),
+      box("door8", "UIOYCGJFHCKGCHK_150", "img33", "mol", {6, 7, 3, 5}, all(family("hit", 33, 36)), "hit37", "itm15"),
+      // Solving it also takes the paper slot away, so that its inspect view can no longer be opened.
+      box("door10", "OOPTUYXFHJHCF_71", "img36", "nol", {3, 5, 4, 7}, all({"hit39"}), "hit40", "itm17",
+          {play(own(), 2), hideSlots({"side16"})}),
+      box("door12", "KHJKFXHCJFXCHJcopy_160", "img46", "rol", {8, 10, 9, 7}, all({"hit54"}), "hit56", "itm26"),
+      box("door13", "KHJKFXHCJFXCHJ_106", "img47", "sol", {6, 7, 4, 9}, all({"hit55"}), "hit57", "itm27"),
+  };
+  return boxes;
+}
+
+const GateClip& gate(const std::string& name) {
+  static const GateClip gate1{.name = "gate1", .className = "KFXHJHXFJ_80", .flag = "hit25"};
+  // Opened by its own tap (a prop of img2); it sets no flag, the tap sets hit26.
+  static const GateClip click22{.name = "click22", .className = "khgjkcghkcghk_76", .hotspot = "click3", .to = "img3"};
+  if (name == "gate1") return gate1;
+  if (name == "click22") return click22;
+  throw std::out_of_range("level 3 has no gate clip " + name);
+}
+
+const std::vector<TriggerClip>& triggerClips() {
+  static const std::vector<TriggerClip> faces = {
+      {.name = "face01", .className = "KXGFJHXFGJFXGJ_120", .view = "img42", .copies = {"img3"}, .part = "tri1",
+       .filled = "hit50", .played = "hit51", .items = {"itm24"}},
+      {.name = "face02", .className = "KXGFJHXFGJFXGJcopy_124", .view = "img43", .copies = {"img3"}, .part = "tri2",
+       .filled = "hit52", .played = "hit53", .items = {"itm25"}},
+  };
+  return faces;
+}
+
+Obj clip(const std::string& name) {
+  auto it = makers().find(name);
+  if (it != makers().end()) return it->second();
+  for (const DialBox& b : dialBoxes())
+    if (b.name == name) return b.clip();
+  throw std::out_of_range("level 3 has no clip " + name);
+}
+
+Obj copyOf(const std::string& name, const std::string& hotspot) {
+  Obj copy = clip(name).asPicture();
+  dropItems(copy);
+  copy.near = hotspot;
+  return copy;
+}
+
+}  // namespace level03

@@ -1,0 +1,80 @@
+// Level 3's scene: the standard scene `rect_4` with the full sound set, four main views and the
+// close-ups img5 to img21 and img23 to img50, 63 state flags, 30 items and slots, one set counter.
+#include <algorithm>
+
+#include "level03.h"
+#include "scene/module.h"
+#include "scene/steps.h"
+
+namespace level03 {
+
+using namespace lb::scene;
+
+namespace {
+
+std::vector<int> closeUps() {
+  std::vector<int> out;
+  for (int k = 5; k <= 50; ++k)
+    if (k != 22) out.push_back(k);  // frame 42 holds no view that anything leads to
+  return out;
+}
+
+// Copies that the kinds draw in the main views (socket parts and indicators, lock pieces, faces),
+// laid out next to the hotspot of the close-up that they copy.
+struct Beside {
+  const char* view;
+  const char* hotspot;
+  std::vector<std::string> names;
+};
+const std::vector<Beside>& besideTable() {
+  static const std::vector<Beside> rows = {
+      {"img1", "click16", {"skull1", "skull2", "red"}},
+      {"img1", "click17", {"skull3", "blue"}},
+      {"img1", "click18", {"skull4", "skull5", "skull6", "yell"}},
+      {"img1", "click19", family("dol", 1, 5)},
+      {"img1", "click20", family("fol", 1, 5)},
+      {"img1", "click21", family("gol", 1, 5)},
+      {"img2", "click29", {"st1"}},
+      {"img2", "click30", {"st2"}},
+      {"img2", "click31", {"st3"}},
+      {"img2", "click32", {"st4"}},
+      {"img3", "click42", {"face01"}},
+      {"img3", "click43", {"face02"}},
+  };
+  return rows;
+}
+
+void placeBesideHotspots(LevelBuilder& level) {
+  for (const Beside& b : besideTable())
+    for (Obj& o : level.view(b.view).def().objects)
+      if (std::find(b.names.begin(), b.names.end(), o.name) != b.names.end()) o.near = b.hotspot;
+}
+
+}  // namespace
+
+Level buildLevel() {
+  LevelBuilder level(3);
+  level.scene("rect_4");
+  level.standardViews(4, closeUps());
+  level.startView("img1");
+  level.flags(63, 30);
+  level.slots(30);
+  level.counters(1);
+  level.sounds(SoundSet::Full);
+  // img1 has no movement button: img2 lies behind the gate's hotspot.
+  level.nav("img2", {{"rightbtn", "img4"}, {"downbtn", "img1"}});
+  level.nav("img3", {{"downbtn", "img2"}});
+  level.nav("img4", {{"leftbtn", "img2"}});
+  level.inspect("side16", "img35");
+  // The four balls count up on their pick-ups (and down on door11).
+  for (int k = 19; k <= 22; ++k) level.item({.name = "itm" + std::to_string(k), .counter = 0});
+
+  addViews(level);
+  addPuzzles(level);
+  placeBesideHotspots(level);
+  return level.build();
+}
+
+}  // namespace level03
+
+LOCKBOX_SCENE_LEVEL(level03::buildLevel)

@@ -1,0 +1,152 @@
+// The puzzles of level 3: the release handler's drops (single drops, the reusable tool, the balls
+// and the halves), the three sets of interchangeable sockets, the two trigger clips, the three
+// view locks that pay the puzzle coins, the eight dial boxes and the two-step exit trigger.
+#include "level03.h"
+#include "scene/kinds/dial_lock.h"
+#include "scene/kinds/drop_set.h"
+#include "scene/kinds/reusable_tool.h"
+#include "scene/kinds/sockets.h"
+#include "scene/steps.h"
+
+namespace level03 {
+
+using namespace lb::scene;
+
+namespace {
+
+// One slot on one target: the target plays from frame 2 (with any further steps), the slot is
+// used up and the flag set.
+struct Single {
+  const char* view;
+  const char* target;
+  const char* slot;
+  const char* flag;
+  Steps also{};
+};
+
+const std::vector<Single>& singles() {
+  static const std::vector<Single> rows = {
+      {"img9", "fire1", "side4", "hit8"},
+      {"img10", "board", "side5", "hit9"},
+      {"img26", "door6", "side11", "hit30", {pose("door6.mack", 2)}},
+      {"img37", "stoneface", "side17", "hit41"},
+      {"img8", "wood1", "side18", "hit42"},
+      {"img44", "sa1", "side24", "hit54"},
+      {"img45", "sa2", "side25", "hit55"},
+      {"img48", "door14", "side28", "hit60", {pose("door14.star1", 2)}},
+  };
+  return rows;
+}
+
+void drops(LevelBuilder& level) {
+  for (const Single& d : singles()) {
+    Steps effect{play(d.target, 2)};
+    effect.insert(effect.end(), d.also.begin(), d.also.end());
+    effect.push_back(hideSlot());
+    effect.push_back(set(d.flag));
+    level.drop({.view = d.view, .target = d.target, .slots = {d.slot}, .effect = effect});
+  }
+  // The tool side2: kept after stone1, used up on stone2 (behind the gate, so always later).
+  level.add(ReusableTool{.slot = "side2",
+                         .uses = {{.view = "img7", .target = "stone1", .flag = "hit7"},
+                                  {.view = "img25", .target = "stone2", .flag = "hit29", .final = true}}});
+  // Four balls on door11 in any order, counted down; the fourth opens the door.
+  DropSet balls{.view = "img41", .target = "door11", .counter = 0, .joint = {play("door11", 2)}};
+  for (int k = 1; k <= 4; ++k)
+    balls.pieces.push_back({.slot = "side" + std::to_string(18 + k),
+                            .flag = "hit" + std::to_string(45 + k),
+                            .mark = {pose("door11.ball" + std::to_string(k), 2)}});
+  level.add(balls);
+  // The halves on dia in either order; the second plays its first run and offers itm28 beside it.
+  level.add(DropSet{.view = "img49",
+                    .target = "dia",
+                    .pieces = {{.slot = "side26", .flag = "hit58", .shows = "dia.dia1"},
+                               {.slot = "side27", .flag = "hit59", .shows = "dia.dia2"}},
+                    .joint = {play("dia", 2), show("itm28"), armItems({"itm28"})}});
+  level.drop({.view = "img49", .target = "dia", .slots = {"side29"}, .effect = {play("dia", 19), hideSlot(), set("hit61")}});
+}
+
+void sockets(LevelBuilder& level) {
+  // Six skulls for six sockets in three groups, one group per view lock; the groups' indicators
+  // are pictures only. The first socket a slot overlaps decides (filled: nothing happens).
+  Sockets skulls;
+  skulls.slots = {"side1", "side3", "side6", "side7", "side8", "side9"};
+  skulls.sockets = {{.view = "img16", .target = "skull1", .filled = "hit16"},
+                    {.view = "img16", .target = "skull2", .filled = "hit17"},
+                    {.view = "img17", .target = "skullhit", .filled = "hit18", .parts = {"skull3"}},
+                    {.view = "img18", .target = "skull4", .filled = "hit19"},
+                    {.view = "img18", .target = "skull5", .filled = "hit20"},
+                    {.view = "img18", .target = "skull6", .filled = "hit21"}};
+  skulls.groups = {{{"skull1", "skull2"}, "red"}, {{"skullhit"}, "blue"}, {{"skull4", "skull5", "skull6"}, "yell"}};
+  skulls.copies = {"img1"};
+  level.add(skulls);
+
+  Sockets st;
+  st.slots = {"side10", "side12", "side13", "side14"};
+  for (int k = 1; k <= 4; ++k)
+    st.sockets.push_back({.view = "img" + std::to_string(28 + k), .target = "st" + std::to_string(k),
+                          .filled = "hit" + std::to_string(32 + k)});
+  st.fill = Sockets::Fill::Play;
+  st.rest = 21;
+  st.copies = {"img2"};
+  level.add(st);
+
+  // The face pieces: either fills either face, which then waits on frame 2 for its trigger.
+  for (const TriggerClip& face : triggerClips()) level.add(face);
+  Sockets faces;
+  faces.slots = {"side15", "side23"};
+  for (const TriggerClip& face : triggerClips()) faces.sockets.push_back({.view = face.view, .target = face.name, .filled = face.filled});
+  faces.fill = Sockets::Fill::Step;
+  faces.triggers = true;
+  level.add(faces);
+}
+
+void locks(LevelBuilder& level) {
+  // Two-state view locks in img1's close-ups; each needs its skull group and pays a puzzle coin.
+  struct Row {
+    int view;
+    const char* prefix;
+    std::vector<int> targets;
+    std::vector<std::string> group;
+    const char* lock;
+    const char* solved;
+  };
+  const Row rows[] = {
+      {19, "dol", {1, 2, 1, 2, 2}, {"hit19", "hit20", "hit21"}, "lock1", "hit22"},
+      {20, "fol", {1, 2, 1, 1, 1}, {"hit18"}, "lock2", "hit23"},
+      {21, "gol", {1, 1, 2, 1, 2}, {"hit16", "hit17"}, "lock3", "hit24"},
+  };
+  for (const Row& r : rows)
+    level.add(DialLock{.view = "img" + std::to_string(r.view),
+                       .rule = {.prefix = r.prefix,
+                                .targets = r.targets,
+                                .needs = all(r.group),
+                                .solved = r.solved,
+                                .effect = {pose(r.lock, 2), payCoins()},
+                                .pieceFrames = 2},
+                       .copies = {"img1"}});
+  for (const DialBox& box : dialBoxes()) level.add(box);
+}
+
+// The exit: side30 on etriger arms it (frame 2); a tap on the armed trigger turns it to frame 3
+// and opens the exit door, whose end starts the exit animation, whose end finishes the level.
+void exit(LevelBuilder& level) {
+  level.drop({.view = "img4", .target = "etriger", .slots = {"side30"}, .effect = {pose("etriger", 2), hideSlot(), set("hit62")}});
+  level.view("img4").prop({.name = "etriger",
+                           .flag = "hit63",
+                           .rest = 3,
+                           .needs = {{"hit62", 1}},
+                           .effect = {pose("etriger", 3), play("edoor", 2)},
+                           .redraw = {poseIf("etriger", {"hit62"}, 2), poseIf("etriger", {"hit63"}, 3)}});
+}
+
+}  // namespace
+
+void addPuzzles(LevelBuilder& level) {
+  drops(level);
+  sockets(level);
+  locks(level);
+  exit(level);
+}
+
+}  // namespace level03

@@ -1,0 +1,213 @@
+// The views of level 3: what each holds, the hotspots that lead on, the items armed, the one-shot
+// props and clue views, and how each view redraws its objects from the flags on every entry.
+// The drops, sockets, locks and the exit that these objects take part in are in puzzles.cpp.
+#include "level03.h"
+#include "scene/steps.h"
+
+namespace level03 {
+
+using namespace lb::scene;
+
+namespace {
+
+std::string taken(int item) { return "itmtaken" + std::to_string(item); }
+
+struct Posed {
+  const char* view;
+  const char* clip;
+  const char* flag;
+  int frame;
+};
+
+// Close-ups whose clip is started by a drop: posed at its end frame once its flag is 1.
+constexpr Posed kTargets[] = {
+    {"img7", "stone1", "hit7", 30},      {"img8", "wood1", "hit42", 20},  {"img9", "fire1", "hit8", 15},
+    {"img10", "board", "hit9", 30},      {"img25", "stone2", "hit29", 24}, {"img26", "door6", "hit30", 15},
+    {"img37", "stoneface", "hit41", 16}, {"img44", "sa1", "hit54", 27},   {"img45", "sa2", "hit55", 27},
+    {"img48", "door14", "hit60", 15},
+};
+
+// One-shot props: a tap while the flag is 0 plays the prop from frame 2 (the paper, of two frames,
+// is put at 2) and sets the flag; the view poses the end frame once the flag is 1.
+constexpr Posed kProps[] = {
+    {"img5", "drum1", "hit5", 10},   {"img6", "drum2", "hit6", 10},    {"img14", "door3", "hit13", 10},
+    {"img27", "plant1", "hit31", 15}, {"img28", "door7", "hit32", 15},  {"img34", "door9", "hit38", 15},
+    {"img35", "paper", "hit39", 2},  {"img38", "plant3", "hit43", 10}, {"img39", "stone3", "hit44", 10},
+    {"img40", "plant2", "hit45", 10},
+};
+
+// Parts inside a clip that a drop turns to frame 2 with it.
+constexpr Posed kParts[] = {{"img26", "door6.mack", "hit30", 2}, {"img48", "door14.star1", "hit60", 2}};
+
+// Main-view copies of close-up clips, posed as their close-ups pose them, next to the hotspot
+// that opens the close-up.
+struct Copy {
+  const char* view;
+  const char* clip;
+  const char* hotspot;
+  const char* flag;
+  int frame;
+};
+constexpr Copy kCopies[] = {
+    {"img1", "drum1", "click5", "hit5", 10},    {"img1", "drum2", "click6", "hit6", 10},
+    {"img1", "stone1", "click7", "hit7", 30},   {"img1", "wood1", "click8", "hit42", 20},
+    {"img1", "fire1", "click9", "hit8", 15},    {"img1", "door1", "click11", "hit10", 15},
+    {"img1", "door2", "click13", "hit12", 15},  {"img1", "door3", "click14", "hit13", 10},
+    {"img1", "door4", "click15", "hit15", 15},  {"img1", "door10", "click36", "hit40", 15},
+    {"img1", "door14", "click48", "hit60", 15}, {"img2", "door6", "click26", "hit30", 15},
+    {"img2", "door13", "click47", "hit57", 15}, {"img3", "door7", "click28", "hit32", 15},
+    {"img3", "door9", "click34", "hit38", 15},  {"img4", "door5", "click24", "hit28", 15},
+    {"img4", "door8", "click33", "hit37", 15},  {"img4", "door12", "click46", "hit56", 15},
+};
+
+// Hotspots that are miniatures of their close-up's object: posed at its end frame once its flag
+// is 1, their copy of the revealed item hidden once the item is taken.
+struct Miniature {
+  const char* view;
+  const char* name;
+  const char* flag;
+  int frame;
+  int item;  // 0: none
+};
+constexpr Miniature kMiniatures[] = {
+    {"img1", "click10", "hit9", 30, 0},   {"img1", "click38", "hit43", 10, 20}, {"img2", "click27", "hit31", 15, 13},
+    {"img2", "click39", "hit44", 10, 21}, {"img3", "click44", "hit54", 27, 0},  {"img3", "click45", "hit55", 27, 0},
+    {"img4", "click25", "hit29", 24, 11}, {"img4", "click37", "hit41", 16, 18}, {"img4", "click40", "hit45", 10, 22},
+};
+
+// The hotspots of each main view, in drawing order; each opens the close-up of its number.
+struct Hotspots {
+  const char* view;
+  std::vector<std::string> names;
+};
+const std::vector<Hotspots>& hotspotTable() {
+  static const std::vector<Hotspots> rows = {
+      {"img1", {"click5",  "click6",  "click7",  "click8",  "click9",  "click10", "click11",
+                "click12", "click13", "click14", "click15", "click16", "click17", "click18",
+                "click19", "click20", "click21", "click36", "click38", "click48", "click50"}},
+      {"img2", {"click23", "click26", "click27", "click29", "click30", "click31", "click32", "click39", "click47"}},
+      {"img3", {"click28", "click34", "click41", "click42", "click43", "click44", "click45", "click49"}},
+      {"img4", {"click24", "click25", "click33", "click37", "click40", "click46"}},
+  };
+  return rows;
+}
+
+// door11 with its four balls (img41, and its copy in img3): each ball in place once placed; the
+// door open once all four are.
+Steps door11Redraw() {
+  Steps s;
+  s.push_back(when(all(family("hit", 46, 49)), {pose("door11", 15)}));
+  for (int k = 1; k <= 4; ++k) s.push_back(poseIf("door11.ball" + std::to_string(k), {"hit" + std::to_string(45 + k)}, 2));
+  return s;
+}
+
+// dia with its halves (img49, and its copy in img3): halves shown once placed; the first run's
+// end with both, the second's with side29. itm28 is handled by each view.
+Steps diaRedraw() {
+  return {showIf("dia.dia1", {"hit58"}), showIf("dia.dia2", {"hit59"}),
+          when(all({"hit58", "hit59"}), {pose("dia", 18)}), poseIf("dia", {"hit61"}, 31)};
+}
+
+void closeUps(LevelBuilder& level) {
+  for (const Posed& p : kTargets) {
+    ViewBuilder& v = level.view(p.view);
+    v.add(clip(p.clip));
+    v.step(poseIf(p.clip, {p.flag}, p.frame));
+  }
+  for (const Posed& p : kProps) {
+    ViewBuilder& v = level.view(p.view);
+    v.add(clip(p.clip));
+    v.prop({.name = p.clip, .flag = p.flag, .rest = p.frame, .posed = p.frame == 2});
+  }
+  for (const Posed& p : kParts) level.view(p.view).step(poseIf(p.clip, {p.flag}, p.frame));
+
+  level.view("img8").item("itm4");
+  level.view("img12").clue("hit11");
+  level.view("img23").clue("hit27");
+  level.view("img50").clue("hit14");
+  for (const char* lock : {"lock1", "lock2", "lock3"}) {
+    int k = lock[4] - '0';
+    level.view("img" + std::to_string(18 + k)).add(clip(lock)).step(poseIf(lock, {"hit" + std::to_string(21 + k)}, 2));
+  }
+
+  ViewBuilder& balls = level.view("img41");
+  balls.add(clip("door11"));
+  balls.steps(door11Redraw());
+
+  ViewBuilder& halves = level.view("img49");
+  halves.add(clip("dia"));
+  halves.steps(diaRedraw());
+  // Offered once both halves are in; armed here, hidden once taken.
+  halves.item("itm28", all({"hit58", "hit59"}));
+}
+
+void mainViews(LevelBuilder& level) {
+  for (const Hotspots& h : hotspotTable()) {
+    ViewBuilder& v = level.view(h.view);
+    for (const std::string& name : h.names) {
+      for (const Miniature& m : kMiniatures)
+        if (name == m.name) v.add(clip(m.name));
+      v.hotspots({name});
+    }
+  }
+  for (const Copy& c : kCopies) {
+    ViewBuilder& v = level.view(c.view);
+    v.add(copyOf(c.clip, c.hotspot));
+    v.step(poseIf(c.clip, {c.flag}, c.frame));
+  }
+  for (const Miniature& m : kMiniatures) {
+    ViewBuilder& v = level.view(m.view);
+    v.step(poseIf(m.name, {m.flag}, m.frame));
+    if (m.item) v.step(hideIf(std::string(m.name) + ".itm" + std::to_string(m.item), {taken(m.item)}));
+  }
+
+  ViewBuilder& img1 = level.view("img1");
+  // The item of img8 as drawn in img1, gone once taken.
+  Obj itm4;
+  itm4.name = "itm4";
+  itm4.role = "part";
+  itm4.near = "click8";
+  img1.add(itm4);
+  img1.step(hideIf("itm4", {taken(4)}));
+  img1.step(poseIf("door14.star1", {"hit60"}, 2));
+  // The gate: open on every showing once it has opened; it opens (input off until its frame 15)
+  // on the first showing after the third lock is solved.
+  const GateClip& gate1 = gate("gate1");
+  img1.add(clip("gate1"));
+  img1.step(when({{"hit25", 1}}, {pose("gate1", gate1.last)}, {when(all({"hit22", "hit23", "hit24"}), {play("gate1", 2)})}));
+
+  ViewBuilder& img2 = level.view("img2");
+  // click22 opens on its first tap and is the only way into img3.
+  img2.add(clip("click22"));
+  img2.prop({.name = "click22", .flag = "hit26", .rest = gate("click22").last});
+  img2.step(poseIf("door6.mack", {"hit30"}, 2));
+
+  ViewBuilder& img3 = level.view("img3");
+  Obj door11 = copyOf("door11", "click41");
+  img3.add(door11);
+  img3.steps(door11Redraw());
+  img3.add(copyOf("dia", "click49"));
+  Obj itm28;
+  itm28.name = "itm28";
+  itm28.role = "part";
+  itm28.near = "dia";
+  itm28.visible = false;
+  img3.add(itm28);
+  img3.steps(diaRedraw());
+  // Shown there once both halves are in, never armed; gone once taken.
+  img3.step(showIf("itm28", {"hit58"}));
+  img3.step(hideIf("itm28", {"hit59", 0}));
+  img3.step(hideIf("itm28", {taken(28)}));
+
+  ViewBuilder& img4 = level.view("img4");
+  img4.add(clip("etriger")).add(clip("edoor")).add(clip("eanim"));
+}
+
+}  // namespace
+
+void addViews(LevelBuilder& level) {
+  mainViews(level);
+  closeUps(level);
+}
+
+}  // namespace level03
