@@ -35,6 +35,7 @@ std::vector<Obj> parts(const std::vector<std::string>& names, int frames = 1, bo
   std::vector<Obj> out;
   for (const auto& n : names) {
     Obj p = still(n, "part", frames);
+    p.w = p.h = 24;
     p.visible = visible;
     out.push_back(std::move(p));
   }
