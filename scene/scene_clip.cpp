@@ -1,6 +1,7 @@
 #include "scene/scene_clip.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/player.h"
 #include "scene/compile.h"
@@ -82,6 +83,13 @@ void SceneClip::setUp() {
     if (Clip* s = slot(slotName))
       onTap(*s, slotName + "fun", [this, v = inspectView](DisplayObject&) { go(v); });
   std::weak_ptr<SceneClip> w = self();
+  // A release over something drawn over the level (the host's controls) never reaches the slot:
+  // the stage, where every release ends up, ends the drag.
+  Player::current().stage().on(EventType::Release, dragEndKey(), [w](Event&) {
+    auto s = w.lock();
+    if (!s || s->destroyed() || !s->dragging_) return;
+    if (auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock())) s->mless(*d);
+  });
   on(EventType::EnterFrame, "dragwatch", [w](Event&) {
     // A release that reached no slot still ends the drag: over a shell control drawn over the
     // level it counts as a release; with input locked meanwhile the slot just goes home, since no
@@ -99,6 +107,14 @@ void SceneClip::setUp() {
   });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
+}
+
+std::string SceneClip::dragEndKey() const {
+  return "scene.dragend." + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
+void SceneClip::onDestroy() {
+  if (Player::exists()) Player::current().stage().off(EventType::Release, dragEndKey());
 }
 
 void SceneClip::enterView(std::size_t index) {

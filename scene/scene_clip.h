@@ -105,6 +105,10 @@ class SceneClip : public Clip {
   void mless(Clip& slot);
   void runDropTests(Clip& slot);
   std::weak_ptr<SceneClip> self();
+  std::string dragEndKey() const;
+
+ protected:
+  void onDestroy() override;
 };
 
 }  // namespace lb::scene

@@ -183,6 +183,25 @@ TEST_F(Drops, ADragWhoseReleaseReachesNoSlotStillEnds) {
   EXPECT_EQ(flag("hit20"), 0);  // no drop acts while a clip holds the lock
 }
 
+TEST_F(Drops, AReleaseOverAHostControlDrawnOverTheLevelEndsTheDrag) {
+  play(dropsLevel().build());
+  tap("click4");
+  scene().showSlot("side1");
+  auto control = std::make_shared<DisplayObject>();  // drawn over the level, like the shell's menu button
+  Rect tree = obj("tree")->ownBounds();
+  control->x = tree.x;
+  control->y = tree.y;
+  control->w = tree.w;
+  control->h = tree.h;
+  player.stage().addChild(control);
+  Point home = centre("side1");
+  drag("side1", "tree");
+  EXPECT_EQ(player.dragged(), nullptr);
+  EXPECT_EQ(centre("side1").x, home.x);
+  EXPECT_EQ(flag("hit20"), 1);  // let go over the tree: the drop acts
+  player.stage().removeChild(control.get());
+}
+
 // ---------------------------------------------------------------------------------------------
 
 LevelBuilder setsLevel(int* joints) {

@@ -85,7 +85,9 @@ TEST_F(Protocol, TheExitSequenceKeepsInputOffFromTheKeyToTheLastFrameAndEndsOnGo
   while (root->currentLabel() == "game" && frames < 200) {
     ASSERT_FALSE(scene().inputOn()) << "frame " << frames;
     tapNow("click4");
-    if (root->currentLabel() == "game") ASSERT_EQ(view(), "img1");
+    if (root->currentLabel() == "game") {
+      ASSERT_EQ(view(), "img1");
+    }
     ++frames;
   }
   EXPECT_GE(frames, 13 + 13 + 29);
