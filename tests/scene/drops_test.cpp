@@ -195,7 +195,11 @@ TEST_F(Drops, AReleaseOverAHostControlDrawnOverTheLevelEndsTheDrag) {
   control->h = tree.h;
   player.stage().addChild(control);
   Point home = centre("side1");
-  drag("side1", "tree");
+  Point to = centre("tree");
+  player.press(home.x, home.y);
+  player.move(to.x, to.y);
+  player.release(to.x, to.y);
+  player.pumpInput();  // at once, not on the next frame
   EXPECT_EQ(player.dragged(), nullptr);
   EXPECT_EQ(centre("side1").x, home.x);
   EXPECT_EQ(flag("hit20"), 1);  // let go over the tree: the drop acts
