@@ -116,7 +116,9 @@ void locks(LevelBuilder& level) {
       {20, "fol", {1, 2, 1, 1, 1}, {"hit18"}, "lock2", "hit23"},
       {21, "gol", {1, 1, 2, 1, 2}, {"hit16", "hit17"}, "lock3", "hit24"},
   };
-  for (const Row& r : rows)
+  for (const Row& r : rows) {
+    // The lock picture shows the lock open once solved.
+    level.view("img" + std::to_string(r.view)).add(clip(r.lock)).step(poseIf(r.lock, {r.solved}, 2));
     level.add(DialLock{.view = "img" + std::to_string(r.view),
                        .rule = {.prefix = r.prefix,
                                 .targets = r.targets,
@@ -125,6 +127,7 @@ void locks(LevelBuilder& level) {
                                 .effect = {pose(r.lock, 2), payCoins()},
                                 .pieceFrames = 2},
                        .copies = {"img1"}});
+  }
   for (const DialBox& box : dialBoxes()) level.add(box);
 }
 

@@ -125,10 +125,6 @@ void closeUps(LevelBuilder& level) {
   level.view("img12").clue("hit11");
   level.view("img23").clue("hit27");
   level.view("img50").clue("hit14");
-  for (const char* lock : {"lock1", "lock2", "lock3"}) {
-    int k = lock[4] - '0';
-    level.view("img" + std::to_string(18 + k)).add(clip(lock)).step(poseIf(lock, {"hit" + std::to_string(21 + k)}, 2));
-  }
 
   ViewBuilder& balls = level.view("img41");
   balls.add(clip("door11"));
@@ -183,8 +179,7 @@ void mainViews(LevelBuilder& level) {
   img2.step(poseIf("door6.mack", {"hit30"}, 2));
 
   ViewBuilder& img3 = level.view("img3");
-  Obj door11 = copyOf("door11", "click41");
-  img3.add(door11);
+  img3.add(copyOf("door11", "click41"));
   img3.steps(door11Redraw());
   img3.add(copyOf("dia", "click49"));
   Obj itm28;
@@ -195,8 +190,7 @@ void mainViews(LevelBuilder& level) {
   img3.add(itm28);
   img3.steps(diaRedraw());
   // Shown there once both halves are in, never armed; gone once taken.
-  img3.step(showIf("itm28", {"hit58"}));
-  img3.step(hideIf("itm28", {"hit59", 0}));
+  img3.step(when(all({"hit58", "hit59"}), {show("itm28")}, {hide("itm28")}));
   img3.step(hideIf("itm28", {taken(28)}));
 
   ViewBuilder& img4 = level.view("img4");
