@@ -29,7 +29,8 @@ Level benchLevel() {
     busy.add(reveal(name, "door", 10, {"itm" + std::to_string(20 + k)}));
     busy.prop({.name = name, .flag = "hit" + std::to_string(10 + k), .rest = 10});
   }
-  b.add(DialLock{.view = "img4", .rule = {.prefix = "dol", .targets = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, .solved = "hit40"}});
+  b.add(DialLock{.view = "img4",
+                 .rule = {.prefix = "dol", .targets = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, .solved = "hit40"}});
   // 40 targets, every one of them accepting the same slot; only the last lies under it.
   ViewBuilder& drops = b.view("img5");
   for (int k = 1; k <= 40; ++k) {
@@ -37,7 +38,10 @@ Level benchLevel() {
     t.name = "t" + std::to_string(k);
     t.role = "target";
     drops.add(t);
-    b.drop({.view = "img5", .target = t.name, .slots = {"side1"}, .condition = {{"hit50", 0}},
+    b.drop({.view = "img5",
+            .target = t.name,
+            .slots = {"side1"},
+            .condition = {{"hit50", 0}},
             .effect = {set("hit" + std::to_string(41))}});
   }
   return b.build();

@@ -22,7 +22,7 @@ struct Hotspot {
   Needs open{};
   std::string openTo{};
   Click click = Click::None;  // Onward: only on the move to `openTo`
-  Steps also{};                 // further steps of a tap that moves
+  Steps also{};               // further steps of a tap that moves
 };
 
 // A one-shot prop: while its flag is 0 (and its needs hold) a tap plays it from frame 2 (or poses
@@ -32,9 +32,9 @@ struct Prop {
   std::string flag{};
   int rest = 2;
   bool posed = false;  // stop form: posed at frame 2 instead of played from it
-  Needs needs{};         // further needs of the tap
-  Steps effect{};        // replaces the default play or pose
-  Steps redraw{};        // replaces the default "pose at the rest frame when the flag is 1"
+  Needs needs{};       // further needs of the tap
+  Steps effect{};      // replaces the default play or pose
+  Steps redraw{};      // replaces the default "pose at the rest frame when the flag is 1"
 };
 
 class LevelBuilder;
@@ -46,8 +46,8 @@ class ViewBuilder {
   const std::string& label() const { return view_.label; }
   LevelBuilder& level() { return level_; }
 
-  ViewBuilder& add(Obj o);                 // an object drawn in this view, on top of the others
-  ViewBuilder& step(Step s);               // a set-up step, after the ones before it
+  ViewBuilder& add(Obj o);    // an object drawn in this view, on top of the others
+  ViewBuilder& step(Step s);  // a set-up step, after the ones before it
   ViewBuilder& steps(Steps s);
   bool has(const std::string& name) const;
 
@@ -78,8 +78,8 @@ class LevelBuilder {
   bool hasView(const std::string& label) const { return views_.count(label) != 0; }
   LevelBuilder& startView(std::string label);
 
-  LevelBuilder& flags(int stateFlags, int takenFlags);  // hit1.., itmtaken1..
-  LevelBuilder& fields(std::vector<std::string> names); // further numeric fields
+  LevelBuilder& flags(int stateFlags, int takenFlags);   // hit1.., itmtaken1..
+  LevelBuilder& fields(std::vector<std::string> names);  // further numeric fields
   LevelBuilder& slots(int count, std::string prefix = "side", std::string holder = "");
   LevelBuilder& counters(int count);
   LevelBuilder& sounds(SoundSet set);

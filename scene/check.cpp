@@ -13,7 +13,8 @@ namespace {
 using Tree = std::map<std::string, const Obj*>;  // dotted path -> object
 
 void index(const std::vector<Obj>& objects, Tree& tree, const std::string& prefix = "") {
-  forEachObject(objects, [&](const Obj& o, const std::string& path) { tree[path] = &o; }, prefix);
+  forEachObject(
+      objects, [&](const Obj& o, const std::string& path) { tree[path] = &o; }, prefix);
 }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -138,12 +139,13 @@ class Checker {
     if (start == views_.end() || !start->second->main)
       problem("views", "start view", quoted(L_.startView) + " is not a main view");
     if (static_cast<int>(L_.mainFlags.size()) != L_.mainViews)
-      problem("views", "main-view flags", std::to_string(L_.mainFlags.size()) + " flags for " +
-                                              std::to_string(L_.mainViews) + " main views");
+      problem("views", "main-view flags",
+              std::to_string(L_.mainFlags.size()) + " flags for " + std::to_string(L_.mainViews) + " main views");
   }
 
   // The frame steps of every clip in a view, with the objects of that view.
-  void checkClips(const std::vector<Obj>& objects, const Tree& view, const std::string& label, const std::string& prefix) {
+  void checkClips(const std::vector<Obj>& objects, const Tree& view, const std::string& label,
+                  const std::string& prefix) {
     for (const Obj& o : objects) {
       std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
       Tree own{};
@@ -151,14 +153,16 @@ class Checker {
       for (const auto& [frame, steps] : o.steps) {
         std::string entry = o.name + " frame " + std::to_string(frame);
         if (frame < 1 || frame > o.frames)
-          problem("clips", entry,
-                  "frame " + std::to_string(frame) + " is beyond the " + std::to_string(o.frames) + " frames of " + o.name);
+          problem(
+              "clips", entry,
+              "frame " + std::to_string(frame) + " is beyond the " + std::to_string(o.frames) + " frames of " + o.name);
         checkSteps(steps, {"clips", entry, &view, &own, label});
       }
       for (const Obj& c : o.children)
         if (c.first > o.frames)
-          problem("clips", o.name, quoted(c.name) + " is placed on frame " + std::to_string(c.first) + " of " +
-                                       std::to_string(o.frames));
+          problem(
+              "clips", o.name,
+              quoted(c.name) + " is placed on frame " + std::to_string(c.first) + " of " + std::to_string(o.frames));
       checkClips(o.children, view, label, path);
     }
   }
@@ -166,7 +170,8 @@ class Checker {
   void checkNavigation() {
     for (const NavRow& row : L_.nav) {
       auto it = views_.find(row.view);
-      if (it == views_.end() || !it->second->main) problem("navigation", row.view, quoted(row.view) + " is not a main view");
+      if (it == views_.end() || !it->second->main)
+        problem("navigation", row.view, quoted(row.view) + " is not a main view");
       for (const auto& [button, target] : row.moves) viewName(target, "navigation", row.view + " " + button);
     }
   }
@@ -204,7 +209,8 @@ class Checker {
         }
         Tree tree = persistent_;
         index(v->second->objects, tree);
-        if (!object(tree, t.target)) problem("drops", entry, "unknown instance name " + quoted(t.target) + " in view " + t.view);
+        if (!object(tree, t.target))
+          problem("drops", entry, "unknown instance name " + quoted(t.target) + " in view " + t.view);
         if (t.slots.empty()) problem("drops", entry, "no slot");
         for (const std::string& s : t.slots) slot(s, "drops", entry);
         for (const Needs* n : {&t.condition, &t.inside})

@@ -100,7 +100,8 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
 
   ScreenGeometry g = screenGeometry(L);
   out->viewArea = g.viewArea;
-  for (int k = 1; k <= L.slotCount; ++k) out->slotHomes[numbered(L.slotPrefix, k)] = g.slots[static_cast<std::size_t>(k - 1)];
+  for (int k = 1; k <= L.slotCount; ++k)
+    out->slotHomes[numbered(L.slotPrefix, k)] = g.slots[static_cast<std::size_t>(k - 1)];
 
   int mainIndex = 0;
   for (std::size_t i = 0; i < L.views.size(); ++i) {
@@ -178,8 +179,7 @@ bool within(const std::string& path, const std::string& ancestor) {
 }
 
 bool tappable(const std::string& role) {
-  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" ||
-         role == "slot";
+  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" || role == "slot";
 }
 
 bool blocks(const DrawnBox& b) { return !b.text && b.role != "background"; }
@@ -203,8 +203,7 @@ std::vector<std::string> checkLayout(const CompiledLevel& level) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const DrawnBox& b = boxes[j];
         if (!blocks(b) || within(b.path, t.path) || !b.rect.contains(c)) continue;
-        bool cover = b.coverOf == t.path ||
-                     std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
+        bool cover = b.coverOf == t.path || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
                        return x.coverOf == t.path && within(b.path, x.path);
                      });
         if (cover) continue;
@@ -215,7 +214,8 @@ std::vector<std::string> checkLayout(const CompiledLevel& level) {
     for (const DrawnBox& cover : boxes) {
       if (cover.coverOf.empty()) continue;
       auto t = std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return b.path == cover.coverOf; });
-      if (t == boxes.end() || t > std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return &b == &cover; }) ||
+      if (t == boxes.end() ||
+          t > std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return &b == &cover; }) ||
           !cover.rect.contains(t->rect.centre()))
         out.push_back(where + cover.path + " does not lie over " + cover.coverOf);
     }

@@ -25,7 +25,7 @@ class LevelError : public std::runtime_error {
 
 // One object as drawn in a view, for the layout check: in drawing order, in stage co-ordinates.
 struct DrawnBox {
-  std::string path{};     // dotted path from the scene clip
+  std::string path{};  // dotted path from the scene clip
   std::string role{};
   Rect rect{};
   bool text = false;
@@ -34,22 +34,22 @@ struct DrawnBox {
 
 struct ViewInfo {
   const ViewDef* def = nullptr;
-  int mainIndex = -1;                   // its main-view flag, for main views
-  const NavRow* nav = nullptr;          // its row of the navigation table
+  int mainIndex = -1;                     // its main-view flag, for main views
+  const NavRow* nav = nullptr;            // its row of the navigation table
   std::vector<const DropGroup*> drops{};  // the drop groups of this view, in table order
   std::vector<DrawnBox> drawn{};          // its objects and the persistent ones, back to front
 };
 
 struct CompiledLevel {
   Level content{};
-  std::vector<ViewInfo> views{};                // by frame
+  std::vector<ViewInfo> views{};  // by frame
   std::map<std::string, std::size_t> viewIndex{};
-  std::map<std::string, ItemDef> items{};       // every item named in the tables
-  std::map<std::string, Rect> slotHomes{};      // slot name -> its home (stage co-ordinates)
+  std::map<std::string, ItemDef> items{};   // every item named in the tables
+  std::map<std::string, Rect> slotHomes{};  // slot name -> its home (stage co-ordinates)
   Rect viewArea{};
   SymbolPtr scene{};
   SymbolPtr timeline{};
-  std::vector<std::string> layoutProblems{};    // found while laying out (a view that does not fit)
+  std::vector<std::string> layoutProblems{};  // found while laying out (a view that does not fit)
 
   const ViewInfo* view(const std::string& label) const;
   const ItemDef* item(const std::string& name) const;

@@ -71,19 +71,19 @@ struct Obj {
   std::string className{};  // the artists' symbol name; default: the instance name
   std::string role{};       // "hotspot", "item", "slot", "dial", "prop", "target", "button", "clip" ...
   int frames = 1;
-  double w = 0, h = 0;    // drawn size before the layout scales it; 0: the role's size
+  double w = 0, h = 0;  // drawn size before the layout scales it; 0: the role's size
   bool visible = true;
   bool autoPlay = false;  // plays as soon as it is created (frame 1 does not rest)
   bool text = false;      // a text field
   std::string initialText{};
   int first = 1, last = 0;       // inside a clip: the frames it exists on (last 0: to the end)
-  std::optional<Rect> place{};     // a fixed place in its parent instead of the layout's
-  std::string covers{};            // drawn over this sibling, in its place (a lid over an item)
-  std::string under{};             // drawn under this sibling, in its place (a copy under a hotspot)
-  std::string near{};              // laid out next to this sibling
+  std::optional<Rect> place{};   // a fixed place in its parent instead of the layout's
+  std::string covers{};          // drawn over this sibling, in its place (a lid over an item)
+  std::string under{};           // drawn under this sibling, in its place (a copy under a hotspot)
+  std::string near{};            // laid out next to this sibling
   bool picture = false;          // a copy drawn like the clip whose frame steps do not run
-  std::vector<Obj> children{};     // back to front
-  std::map<int, Steps> steps{};    // frame -> steps, run when the clip shows that frame
+  std::vector<Obj> children{};   // back to front
+  std::map<int, Steps> steps{};  // frame -> steps, run when the clip shows that frame
 
   // Appends steps to a frame.
   Obj& at(int frame, Steps more);
@@ -109,7 +109,7 @@ struct DropTest {
   Needs condition{};                 // part of the test: unmet, a group goes on to its next test
   Needs inside{};                    // guards the effect: unmet, nothing happens and a group ends
   Steps effect{};
-  std::string entry{};               // its name in the level's table, for messages
+  std::string entry{};  // its name in the level's table, for messages
 };
 
 // Tests tried in order: of a view group only the first whose view, overlap, slot and condition
@@ -123,7 +123,7 @@ struct ItemDef {
   std::string name{};
   std::string slot{};                // the slot it shows
   std::string taken{};               // its taken flag
-  int counter = -1;                // a counted pick-up raises this counter
+  int counter = -1;                  // a counted pick-up raises this counter
   std::vector<std::string> hides{};  // a container pick-up hides these slots
   Steps extra{};                     // further steps after the pick-up's own
 };
@@ -154,10 +154,10 @@ struct Level {
   std::string closeButton = "closebtn";
   std::vector<NavRow> nav{};
 
-  std::vector<std::string> takenFlags{};  // zeroed first at set-up
-  std::vector<std::string> stateFlags{};  // zeroed next
-  std::vector<std::string> otherFields{}; // further numeric fields, zeroed last
-  int counters = 0;                      // countNum/txt, countNum1/txt1 ...
+  std::vector<std::string> takenFlags{};   // zeroed first at set-up
+  std::vector<std::string> stateFlags{};   // zeroed next
+  std::vector<std::string> otherFields{};  // further numeric fields, zeroed last
+  int counters = 0;                        // countNum/txt, countNum1/txt1 ...
 
   std::string slotPrefix = "side";
   int slotCount = 0;
@@ -170,8 +170,8 @@ struct Level {
   SoundSet sounds = SoundSet::Silent;
   std::vector<std::string> clickButtons{};  // buttons that play the click sound first
 
-  Steps setUp{};                 // further scene set-up steps of the level's kinds
-  std::vector<Obj> persistent{}; // further objects on every view
+  Steps setUp{};                  // further scene set-up steps of the level's kinds
+  std::vector<Obj> persistent{};  // further objects on every view
 };
 
 // Names of the numbered fields and objects.

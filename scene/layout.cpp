@@ -21,8 +21,8 @@ struct Size {
 
 Size roleSize(const std::string& role) {
   static const std::map<std::string, Size> sizes = {
-      {"hotspot", {96, 72}}, {"prop", {88, 72}},   {"target", {96, 72}}, {"clip", {96, 72}},
-      {"item", {44, 44}},    {"dial", {40, 40}},   {"button", {64, 44}}, {"slot", {kSlotSize, kSlotSize}},
+      {"hotspot", {96, 72}}, {"prop", {88, 72}}, {"target", {96, 72}}, {"clip", {96, 72}},
+      {"item", {44, 44}},    {"dial", {40, 40}}, {"button", {64, 44}}, {"slot", {kSlotSize, kSlotSize}},
   };
   auto it = sizes.find(role);
   return it == sizes.end() ? Size{80, 60} : it->second;
@@ -154,15 +154,8 @@ std::vector<LaidOut> flatten(std::vector<Cell>& cells, std::vector<LaidOut>& fix
 }  // namespace
 
 Rect ScreenGeometry::button(const std::string& name) const {
-  if (name == "leftbtn") return {viewLeft, kBottomY, 70, kBarH};
-  if (name == "rightbtn") return {kRight - 70, kBottomY, 70, kBarH};
-  if (name == "downbtn") return {viewLeft + (kRight - viewLeft) / 2 - 35, kBottomY, 70, kBarH};
-  if (name == "closebtn") return {580, kTopY, 64, kBarH};
-  if (name == "pausebtn") return {518, kTopY, 52, kBarH};
-  if (name == "mute") return {460, kTopY, 52, kBarH};
-  // Any further persistent button: along the top, from the left of the view area.
-  std::size_t h = std::hash<std::string>{}(name) % 4;
-  return {viewLeft + static_cast<double>(h) * 72, kTopY, 64, kBarH};
+  auto it = buttons.find(name);
+  return it == buttons.end() ? Rect{} : it->second;
 }
 
 ScreenGeometry screenGeometry(const Level& level) {
@@ -174,9 +167,22 @@ ScreenGeometry screenGeometry(const Level& level) {
     g.slots.push_back({x, y, kSlotSize, kSlotSize});
   }
   for (int i = 0; i < level.counters; ++i)
-    g.counters.push_back({kSlotLeft + (i % 2) * kSlotPitch, kSlotTop + kSlotRows * kSlotPitch + 6 + (i / 2) * 22, 38, 20});
+    g.counters.push_back(
+        {kSlotLeft + (i % 2) * kSlotPitch, kSlotTop + kSlotRows * kSlotPitch + 6 + (i / 2) * 22, 38, 20});
   g.viewLeft = kSlotLeft + cols * kSlotPitch + 8;
   g.viewArea = {g.viewLeft, kViewTop, kRight - g.viewLeft, kViewBottom - kViewTop};
+  // Movement buttons along the bottom, the close button and the sound controls along the top.
+  double left = g.viewLeft, right = kRight - 70, middle = g.viewLeft + (kRight - g.viewLeft) / 2 - 35;
+  g.buttons = {{"leftbtn", {left, kBottomY, 70, kBarH}},   {"rightbtn", {right, kBottomY, 70, kBarH}},
+               {"downbtn", {middle, kBottomY, 70, kBarH}}, {"closebtn", {580, kTopY, 64, kBarH}},
+               {"pausebtn", {518, kTopY, 52, kBarH}},      {"mute", {460, kTopY, 52, kBarH}}};
+  // A level's further persistent buttons: between the left and the middle ones, then on the right.
+  std::vector<double> free = {left + 80, left + 160, middle + 80, middle + 160};
+  std::size_t next = 0;
+  for (const std::string& b : level.navButtons)
+    if (!g.buttons.count(b) && next < free.size()) g.buttons[b] = {free[next++], kBottomY, 70, kBarH};
+  if (!level.closeButton.empty() && !g.buttons.count(level.closeButton))
+    g.buttons[level.closeButton] = g.buttons.at("closebtn");
   return g;
 }
 

@@ -5,6 +5,7 @@
 // an object drawn over (or under) another takes that one's place.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,11 @@ namespace lb::scene {
 
 struct ScreenGeometry {
   Rect viewArea{};
-  std::vector<Rect> slots{};     // slot K-1 -> its home
-  std::vector<Rect> counters{};  // counter i -> its text field
-  Rect button(const std::string& name) const;  // a persistent button's place
+  std::vector<Rect> slots{};              // slot K-1 -> its home
+  std::vector<Rect> counters{};           // counter i -> its text field
+  std::map<std::string, Rect> buttons{};  // the persistent buttons' places
   double viewLeft = 0;
+  Rect button(const std::string& name) const;
 };
 
 ScreenGeometry screenGeometry(const Level& level);

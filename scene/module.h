@@ -11,10 +11,8 @@
 #include "platform/services/level_loader.h"
 #include "scene/compile.h"
 
-#define LOCKBOX_SCENE_LEVEL(buildFn)                                                   \
-  namespace {                                                                          \
-  std::shared_ptr<::lb::Clip> lockboxSceneLevelRoot() {                                \
-    return ::lb::scene::createLevelRoot(buildFn());                                    \
-  }                                                                                    \
-  }                                                                                    \
+#define LOCKBOX_SCENE_LEVEL(buildFn)                                                                      \
+  namespace {                                                                                             \
+  std::shared_ptr<::lb::Clip> lockboxSceneLevelRoot() { return ::lb::scene::createLevelRoot(buildFn()); } \
+  }                                                                                                       \
   LOCKBOX_DEFINE_LEVEL(lockboxSceneLevelRoot)

@@ -23,8 +23,7 @@ enum class Form {
 
 // The skeleton alone: a clip of `last` frames in the given form, no end action. `playsAtOnce`:
 // frame 1 does not rest, the clip runs as soon as its view shows it.
-Obj smallClip(std::string name, std::string className, int last, Form form = Form::Standard,
-              bool playsAtOnce = false);
+Obj smallClip(std::string name, std::string className, int last, Form form = Form::Standard, bool playsAtOnce = false);
 
 // Items inside a clip, shown from frame `from` on (as a rule its last frame: the item comes out).
 std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from);
@@ -39,7 +38,6 @@ Obj miniature(std::string name, std::string className, int last, std::vector<std
 Obj flagClip(std::string name, std::string className, int last, std::string flag, Form form = Form::Standard);
 Obj chainClip(std::string name, std::string className, int last, std::string next, int nextFrom = 2,
               Form form = Form::Standard);
-Obj exitClip(std::string name, std::string className, int last, Form form = Form::UnlockOnly,
-             bool stopSounds = true);
+Obj exitClip(std::string name, std::string className, int last, Form form = Form::UnlockOnly, bool stopSounds = true);
 
 }  // namespace lb::scene

@@ -80,8 +80,7 @@ void SceneClip::setUp() {
   }
   setUpSlots();
   for (const auto& [slotName, inspectView] : L.inspect)
-    if (Clip* s = slot(slotName))
-      onTap(*s, slotName + "fun", [this, v = inspectView](DisplayObject&) { go(v); });
+    if (Clip* s = slot(slotName)) onTap(*s, slotName + "fun", [this, v = inspectView](DisplayObject&) { go(v); });
   std::weak_ptr<SceneClip> w = self();
   // A release over something drawn over the level (the host's controls) never reaches the slot:
   // the stage, where every release ends up, ends the drag.
@@ -125,12 +124,13 @@ void SceneClip::enterView(std::size_t index) {
   for (const std::string& b : L.navButtons) {
     DisplayObject* o = child(b);
     if (!o) continue;
-    o->visible = main && v.nav &&
-                 std::any_of(v.nav->moves.begin(), v.nav->moves.end(), [&](auto& m) { return m.first == b; });
+    o->visible =
+        main && v.nav && std::any_of(v.nav->moves.begin(), v.nav->moves.end(), [&](auto& m) { return m.first == b; });
   }
   if (DisplayObject* close = L.closeButton.empty() ? nullptr : child(L.closeButton)) close->visible = !main;
   if (main)
-    for (std::size_t k = 0; k < L.mainFlags.size(); ++k) set(L.mainFlags[k], static_cast<int>(k) == v.mainIndex ? 1 : 0);
+    for (std::size_t k = 0; k < L.mainFlags.size(); ++k)
+      set(L.mainFlags[k], static_cast<int>(k) == v.mainIndex ? 1 : 0);
   StepContext ctx{*this, *this};
   runSteps(v.def->enter, ctx);
 }

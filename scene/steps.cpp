@@ -7,8 +7,8 @@ namespace lb::scene {
 namespace {
 
 DisplayObject* resolve(StepContext& ctx, const Path& p) {
-  DisplayObject& from = p.scope == Scope::Self ? static_cast<DisplayObject&>(ctx.self)
-                                               : static_cast<DisplayObject&>(ctx.scene);
+  DisplayObject& from =
+      p.scope == Scope::Self ? static_cast<DisplayObject&>(ctx.self) : static_cast<DisplayObject&>(ctx.scene);
   return p.path.empty() ? &from : from.find(p.path);
 }
 
@@ -226,8 +226,8 @@ Step finishLevel(bool stopSounds) {
 }
 
 Step custom(std::string text, std::function<void(StepContext&)> fn, Names names) {
-  Step s{std::move(text), std::move(fn), std::move(names.objects), std::move(names.fields), std::move(names.views),
-         std::move(names.slots)};
+  Step s{std::move(text),         std::move(fn),          std::move(names.objects),
+         std::move(names.fields), std::move(names.views), std::move(names.slots)};
   return s;
 }
 

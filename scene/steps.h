@@ -11,9 +11,9 @@
 namespace lb::scene {
 
 // Clips.
-Step pose(Path target, int frame);       // go to the frame and rest there (its steps run)
-Step play(Path target, int frame = 2);   // play from the frame (a clip of the scene: "start clip")
-Step rest();                             // the clip whose frame runs stops there
+Step pose(Path target, int frame);      // go to the frame and rest there (its steps run)
+Step play(Path target, int frame = 2);  // play from the frame (a clip of the scene: "start clip")
+Step rest();                            // the clip whose frame runs stops there
 Step show(Path target);
 Step hide(Path target);
 
@@ -28,10 +28,10 @@ Step hideIf(Path target, Need need);
 Step poseIf(Path target, Need need, int frame);
 
 // Slots, items, counters.
-Step hideSlot();                                  // the released slot
+Step hideSlot();  // the released slot
 Step hideSlots(std::vector<std::string> names);
 Step showSlot(std::string name);
-Step armItems(std::vector<Path> items);           // arm item: hand cursor, pick-up or hidden
+Step armItems(std::vector<Path> items);  // arm item: hand cursor, pick-up or hidden
 Step countUp(int counter);
 Step countDown(int counter);
 Step hideCounter(int counter);
@@ -43,8 +43,8 @@ Step goView(std::string label);
 // A hotspot inside a clip (a gate's): hand cursor and a tap that sends the scene to a view.
 Step armHotspot(Path hotspot, std::string view);
 Step clickSound();
-Step payCoins();                                  // `coin_fun` of `theParent`, when set
-Step finishLevel(bool stopSounds = true);         // timeline to "gover"; all sounds stop
+Step payCoins();                           // `coin_fun` of `theParent`, when set
+Step finishLevel(bool stopSounds = true);  // timeline to "gover"; all sounds stop
 
 // A rule that only one level has, with what it names for the check.
 struct Names {

@@ -22,9 +22,9 @@ Obj DialBox::clip() const {
   if (!shared->solved.empty()) names.fields.push_back(shared->solved);
   for (auto& n : shared->needs) names.fields.push_back(n.field);
   names.fields.insert(names.fields.end(), shared->arming.begin(), shared->arming.end());
-  Step arm = custom("register the pieces " + shared->prefix, [shared](StepContext& ctx) {
-    DialRule::arm(shared, ctx.scene, ctx.self);
-  }, names);
+  Step arm = custom(
+      "register the pieces " + shared->prefix,
+      [shared](StepContext& ctx) { DialRule::arm(shared, ctx.scene, ctx.self); }, names);
   arm.inner = shared->effect;
   box.at(1, {std::move(arm)});
   std::vector<Path> items;

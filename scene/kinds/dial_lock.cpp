@@ -87,7 +87,8 @@ void DialLock::addTo(LevelBuilder& level) const {
     if (!h) return;
     const DialRule& r = lock->rule;
     for (std::size_t k = 0; k < lock->placed.size() && k < r.targets.size(); ++k)
-      if (DisplayObject* p = h->find(r.piece(static_cast<int>(k + 1)))) p->visible = ctx.scene.get(lock->placed[k]) == 1;
+      if (DisplayObject* p = h->find(r.piece(static_cast<int>(k + 1))))
+        p->visible = ctx.scene.get(lock->placed[k]) == 1;
     if (r.solved.empty() || ctx.scene.get(r.solved) != 1) return;
     SceneClip::runSteps(lock->whenSolved, ctx);
     for (std::size_t k = 1; k <= r.targets.size(); ++k) {
@@ -114,12 +115,15 @@ void DialLock::addTo(LevelBuilder& level) const {
   };
   ViewBuilder& v = level.view(view);
   addPieces(v);
-  Step entry = custom("dial lock " + shared->prefix, [shared, redraw, holderOf](StepContext& ctx) {
-    Clip* h = holderOf(ctx);
-    if (!h) return;
-    redraw(ctx);
-    DialRule::arm(shared, ctx.scene, *h);
-  }, names);
+  Step entry = custom(
+      "dial lock " + shared->prefix,
+      [shared, redraw, holderOf](StepContext& ctx) {
+        Clip* h = holderOf(ctx);
+        if (!h) return;
+        redraw(ctx);
+        DialRule::arm(shared, ctx.scene, *h);
+      },
+      names);
   entry.inner = shared->effect;
   entry.inner.insert(entry.inner.end(), whenSolved.begin(), whenSolved.end());
   v.step(std::move(entry));

@@ -20,15 +20,15 @@ enum class Guard {
 
 // What a lock is, wherever its pieces stand.
 struct DialRule {
-  std::string prefix;              // pieces prefix1 .. prefixN
-  std::vector<int> targets{};      // one target frame per piece
-  Needs needs{};                   // must all hold for it to open, read after each tap
-  std::string solved{};            // solved flag ("" : an unguarded lock may have none)
+  std::string prefix;          // pieces prefix1 .. prefixN
+  std::vector<int> targets{};  // one target frame per piece
+  Needs needs{};               // must all hold for it to open, read after each tap
+  std::string solved{};        // solved flag ("" : an unguarded lock may have none)
   Guard guard = Guard::Solved;
   std::vector<std::string> arming{};
-  Steps effect{};                  // in order; the solved flag is set after it
-  int pieceFrames = 0;             // frames of each piece (0: its largest target, at least 2)
-  bool cycles = false;             // a tap on the last frame goes back to frame 1
+  Steps effect{};       // in order; the solved flag is set after it
+  int pieceFrames = 0;  // frames of each piece (0: its largest target, at least 2)
+  bool cycles = false;  // a tap on the last frame goes back to frame 1
 
   int frames() const;
   std::string piece(int k) const { return prefix + std::to_string(k); }
@@ -42,12 +42,12 @@ struct DialRule {
 struct DialLock {
   std::string view;
   DialRule rule;
-  Steps whenSolved{};               // the view set-up of a solved lock: its effect's clips at their end frames
-  std::vector<std::string> copies{}; // views with copies of the pieces: posed from the flags, no taps
-  std::vector<std::string> placed{}; // placed pieces: piece K is shown once flag K is 1
-  bool hidesPieces = false;         // solved: the pieces are hidden instead of posed at their targets
-  std::string holder{};             // path of a clip that holds the pieces ("" : the view)
-  bool addsPieces = true;           // false: the pieces are drawn by the level itself
+  Steps whenSolved{};                 // the view set-up of a solved lock: its effect's clips at their end frames
+  std::vector<std::string> copies{};  // views with copies of the pieces: posed from the flags, no taps
+  std::vector<std::string> placed{};  // placed pieces: piece K is shown once flag K is 1
+  bool hidesPieces = false;           // solved: the pieces are hidden instead of posed at their targets
+  std::string holder{};               // path of a clip that holds the pieces ("" : the view)
+  bool addsPieces = true;             // false: the pieces are drawn by the level itself
 
   void addTo(LevelBuilder& level) const;
 };

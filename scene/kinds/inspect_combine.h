@@ -18,14 +18,14 @@ struct InspectCombine {
     std::string flag;
     std::string shows{};  // its mark, shown once placed
     Steps mark{};
-    bool keep = false;    // the slot stays carried (the container as a part)
+    bool keep = false;  // the slot stays carried (the container as a part)
   };
   std::string container;  // the carried slot whose tap opens the view
   std::string view;       // its inspect view
   std::string target;
   std::vector<Part> parts{};
   bool fixedOrder = false;
-  std::string item{};     // the new item (hidden until the parts are in)
+  std::string item{};       // the new item (hidden until the parts are in)
   bool hidesMarks = false;  // the full set hides the marks as the item shows
 
   void addTo(LevelBuilder& level) const;

@@ -16,7 +16,8 @@ LevelBuilder base() {
 std::vector<std::string> problems(LevelBuilder b) { return checkTables(b.build()); }
 
 bool mentions(const std::vector<std::string>& found, const std::string& text) {
-  return std::any_of(found.begin(), found.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  return std::any_of(found.begin(), found.end(),
+                     [&](const std::string& p) { return p.find(text) != std::string::npos; });
 }
 
 TEST(TableCheck, ASoundLevelHasNoProblems) { EXPECT_TRUE(problems(base()).empty()); }
@@ -28,8 +29,7 @@ TEST(TableCheck, EachFaultNamesTheLevelTableAndEntry) {
     const char* message;
   };
   std::vector<Case> cases = {
-      {"an unknown instance name in a view's set-up",
-       [](LevelBuilder& b) { b.view("img4").step(pose("nothere", 2)); },
+      {"an unknown instance name in a view's set-up", [](LevelBuilder& b) { b.view("img4").step(pose("nothere", 2)); },
        "level 99, views, img4 set-up (pose nothere at 2): unknown instance name \"nothere\" in view img4"},
       {"a frame beyond a clip's frames", [](LevelBuilder& b) { b.view("img4").step(pose("door", 12)); },
        "level 99, views, img4 set-up (pose door at 12): frame 12 is beyond the 10 frames of door"},
@@ -37,7 +37,10 @@ TEST(TableCheck, EachFaultNamesTheLevelTableAndEntry) {
        "level 99, views, img4 set-up (hit99 = 1): undeclared flag \"hit99\""},
       {"a hotspot to an unknown view", [](LevelBuilder& b) { b.view("img1").hotspot({.name = "x", .to = "img77"}); },
        "level 99, views, img1 set-up (hotspot x): unknown view \"img77\""},
-      {"a move to an unknown view", [](LevelBuilder& b) { b.nav("img2", {{"leftbtn", "img9"}}); },
+      {"a move to an unknown view",
+       [](LevelBuilder& b) {
+         b.nav("img2", {{"leftbtn", "img9"}});
+       },
        "level 99, navigation, img2 leftbtn: unknown view \"img9\""},
       {"a drop of an unknown slot",
        [](LevelBuilder& b) { b.drop({.view = "img4", .target = "door", .slots = {"side9"}, .effect = {hideSlot()}}); },
@@ -109,7 +112,8 @@ TEST(LayoutCheck, FaultsOfPlacement) {
     panel.role = "clip";
     panel.place = Rect{280, 180, 100, 100};
     b.view("img5").add(item).add(panel);
-    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: itm1 is not tappable: panel lies over its centre"));
+    EXPECT_TRUE(
+        mentions(layoutOf(std::move(b)), "level 99, views, img5: itm1 is not tappable: panel lies over its centre"));
   }
   {
     LevelBuilder b = base();
@@ -119,7 +123,8 @@ TEST(LayoutCheck, FaultsOfPlacement) {
     t.place = Rect{0, 0, 60, 60};
     b.view("img5").add(t);
     b.drop({.view = "img5", .target = "bin", .slots = {"side1"}});
-    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: the home of side1 lies over bin, which accepts it"));
+    EXPECT_TRUE(
+        mentions(layoutOf(std::move(b)), "level 99, views, img5: the home of side1 lies over bin, which accepts it"));
   }
   {
     LevelBuilder b = base();

@@ -82,9 +82,9 @@ TEST_F(Clips, AnItemInsideARevealClipCannotBeTakenBeforeTheLastFrame) {
 TEST_F(Clips, TheInputLockIsOneSwitchAndTheFirstUnlockFreesIt) {
   play(clipsLevel().build());
   tap("click4");
-  tapNow("door");     // 20 frames
+  tapNow("door");  // 20 frames
   ticks(3);
-  tapNow("plant1");   // ignored: input is off
+  tapNow("plant1");  // ignored: input is off
   EXPECT_EQ(flag("hit4"), 0);
   EXPECT_FALSE(scene().inputOn());
 

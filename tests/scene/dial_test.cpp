@@ -17,23 +17,36 @@ LevelBuilder dialLevel(int* effects) {
   lock1.frames = 2;
   b.view("img4").add(lock1);
   b.add(DialLock{.view = "img4",
-                 .rule = {.prefix = "dol", .targets = {2, 1, 3}, .needs = {{"hit14"}}, .solved = "hit15",
-                          .effect = {pose("lock1", 2), hideSlots({"side5"})}, .pieceFrames = 3},
+                 .rule = {.prefix = "dol",
+                          .targets = {2, 1, 3},
+                          .needs = {{"hit14"}},
+                          .solved = "hit15",
+                          .effect = {pose("lock1", 2), hideSlots({"side5"})},
+                          .pieceFrames = 3},
                  .whenSolved = {pose("lock1", 2)}});
-  b.add(DialLock{.view = "img5",
-                 .rule = {.prefix = "arr", .targets = {2, 2}, .solved = "hit21", .guard = Guard::Arming,
-                          .arming = {"hit20"}}});
+  b.add(DialLock{
+      .view = "img5",
+      .rule = {.prefix = "arr", .targets = {2, 2}, .solved = "hit21", .guard = Guard::Arming, .arming = {"hit20"}}});
   b.add(DialLock{.view = "img6",
-                 .rule = {.prefix = "sol", .targets = {2}, .guard = Guard::Unguarded,
-                          .effect = {custom("count", [effects](StepContext&) { ++*effects; })}, .cycles = true}});
+                 .rule = {.prefix = "sol",
+                          .targets = {2},
+                          .guard = Guard::Unguarded,
+                          .effect = {custom("count", [effects](StepContext&) { ++*effects; })},
+                          .cycles = true}});
   b.add(DialLock{.view = "img7",
                  .rule = {.prefix = "jol", .targets = {1, 2}, .solved = "hit36", .pieceFrames = 4},
                  .copies = {"img1"},
                  .placed = {"hit27", "hit28"}});
-  b.add(DialBox{.name = "door1", .className = "IXFJXFKJF_54", .views = {"img8", "img1"},
-                .rule = {.prefix = "aol", .targets = {2, 3}, .needs = {{"hit5"}}, .solved = "hit6",
+  b.add(DialBox{.name = "door1",
+                .className = "IXFJXFKJF_54",
+                .views = {"img8", "img1"},
+                .rule = {.prefix = "aol",
+                         .targets = {2, 3},
+                         .needs = {{"hit5"}},
+                         .solved = "hit6",
                          .effect = {payCoins(), play(own(), 2)}},
-                .last = 10, .prize = {"itm2"}});
+                .last = 10,
+                .prize = {"itm2"}});
   return b;
 }
 

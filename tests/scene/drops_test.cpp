@@ -31,7 +31,10 @@ LevelBuilder dropsLevel() {
   b.view("img4").add(target("tree")).add(target("w1")).add(target("k1"));
   b.view("img5").add(target("tree")).add(target("w2")).add(target("k2"));
   b.drop({.view = "img4", .target = "tree", .slots = {"side1"}, .effect = {hideSlot(), set("hit20")}});
-  b.drop({.view = "img4", .target = "tree", .slots = {"side2"}, .condition = {{"hit10"}},
+  b.drop({.view = "img4",
+          .target = "tree",
+          .slots = {"side2"},
+          .condition = {{"hit10"}},
           .effect = {hideSlot(), set("hit21")}});
   // Two pairs of targets that overlap: a condition lets the group go on, an inside guard ends it.
   ViewBuilder& six = b.view("img6");
@@ -44,9 +47,10 @@ LevelBuilder dropsLevel() {
   b.add(ReusableTool{.slot = "side5",
                      .uses = {{.view = "img4", .target = "w1", .flag = "hit30", .effect = {set("hit40")}},
                               {.view = "img5", .target = "w2", .flag = "hit31", .effect = {set("hit41")}}}});
-  b.add(ReusableTool{.slot = "side6",
-                     .uses = {{.view = "img4", .target = "k1", .flag = "hit32", .effect = {set("hit42")}},
-                              {.view = "img5", .target = "k2", .flag = "hit33", .effect = {set("hit43")}, .final = true}}});
+  b.add(ReusableTool{
+      .slot = "side6",
+      .uses = {{.view = "img4", .target = "k1", .flag = "hit32", .effect = {set("hit42")}},
+               {.view = "img5", .target = "k2", .flag = "hit33", .effect = {set("hit43")}, .final = true}}});
   b.inspect("side7", "img7");
   return b;
 }
@@ -222,7 +226,8 @@ LevelBuilder setsLevel(int* joints) {
     cow.add(p);
   }
   b.view("img4").add(cow);
-  b.add(DropSet{.view = "img4", .target = "cow",
+  b.add(DropSet{.view = "img4",
+                .target = "cow",
                 .pieces = {{.slot = "side8", .flag = "hit11", .shows = "cow.shar1"},
                            {.slot = "side9", .flag = "hit12", .shows = "cow.shar2"}},
                 .joint = {pose("cow", 2), custom("count", [joints](StepContext&) { ++*joints; })},
@@ -230,13 +235,16 @@ LevelBuilder setsLevel(int* joints) {
   // Counted: two pieces picked up with a counter, placed one by one.
   b.view("img5").item("itm1").item("itm2").item("itm3").add(target("jolhit"));
   for (const char* i : {"itm1", "itm2", "itm3"}) b.item({.name = i, .counter = 0});
-  b.add(DropSet{.view = "img5", .target = "jolhit",
-                .pieces = {{.slot = "side1", .flag = "hit27"}, {.slot = "side2", .flag = "hit28"},
+  b.add(DropSet{.view = "img5",
+                .target = "jolhit",
+                .pieces = {{.slot = "side1", .flag = "hit27"},
+                           {.slot = "side2", .flag = "hit28"},
                            {.slot = "side3", .flag = "hit29"}},
                 .counter = 0});
   // Fixed order, a gate and a closing piece.
   b.view("img6").add(target("door16"));
-  b.add(DropSet{.view = "img6", .target = "door16",
+  b.add(DropSet{.view = "img6",
+                .target = "door16",
                 .pieces = {{.slot = "side10", .flag = "hit56"}, {.slot = "side11", .flag = "hit57"}},
                 .gate = {{"hit59"}},
                 .fixedOrder = true,
@@ -245,16 +253,20 @@ LevelBuilder setsLevel(int* joints) {
   Obj ambu = target("ambu");
   ambu.visible = false;
   b.view("img6").add(target("ambuhit")).add(ambu);
-  b.add(DropSet{.view = "img6", .target = "ambu",
-                .pieces = {{.slot = "side16", .flag = "hit51"}, {.slot = "side17", .flag = "hit52"}},
-                .opening = DropSet::Piece{.slot = "side18", .flag = "hit50", .mark = {hide("ambuhit")},
-                                          .target = "ambuhit"},
-                .redraw = {hideIf("ambuhit", {"hit50"}), showIf("ambu", {"hit50"})}});
+  b.add(DropSet{
+      .view = "img6",
+      .target = "ambu",
+      .pieces = {{.slot = "side16", .flag = "hit51"}, {.slot = "side17", .flag = "hit52"}},
+      .opening = DropSet::Piece{.slot = "side18", .flag = "hit50", .mark = {hide("ambuhit")}, .target = "ambuhit"},
+      .redraw = {hideIf("ambuhit", {"hit50"}), showIf("ambu", {"hit50"})}});
   // An inspect-view combine of two parts, the container being one of them.
   b.view("img7").add(target("box"));
-  b.add(InspectCombine{.container = "side13", .view = "img7", .target = "box",
-                       .parts = {{.slot = "side13", .flag = "hit45", .keep = true}, {.slot = "side14", .flag = "hit46"}},
-                       .item = "itm15"});
+  b.add(
+      InspectCombine{.container = "side13",
+                     .view = "img7",
+                     .target = "box",
+                     .parts = {{.slot = "side13", .flag = "hit45", .keep = true}, {.slot = "side14", .flag = "hit46"}},
+                     .item = "itm15"});
   return b;
 }
 

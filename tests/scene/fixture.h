@@ -26,7 +26,8 @@ inline PlayerConfig quiet() {
 }
 
 // A level skeleton: main views img1..imgN, the given close-ups, flags, slots, counters, sounds.
-inline LevelBuilder skeleton(int mainViews, std::vector<int> closeUps, int slots = 4, SoundSet sounds = SoundSet::Silent) {
+inline LevelBuilder skeleton(int mainViews, std::vector<int> closeUps, int slots = 4,
+                             SoundSet sounds = SoundSet::Silent) {
   LevelBuilder b(99);
   b.scene("fixture_1");
   b.standardViews(mainViews, closeUps);
@@ -113,8 +114,10 @@ struct SceneFixture : ::testing::Test {
       player.tick();
     }
     player.release(to.x, to.y);
-    if (andSettle) settle();
-    else player.tick();
+    if (andSettle)
+      settle();
+    else
+      player.tick();
   }
   void drag(const std::string& slot, const std::string& target) { dragTo(slot, centre(target)); }
   // Input that arrives while something plays: handled on the next tick, time moves one frame.

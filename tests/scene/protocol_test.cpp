@@ -107,8 +107,9 @@ TEST_F(Protocol, ABrokenTableFailsTheLoadWithTheLevelTableAndEntry) {
     FAIL() << "no error";
   } catch (const LevelError& e) {
     std::string what = e.what();
-    EXPECT_NE(what.find("level 99, drops, entry 2 (img1: side1 on ekey2): unknown instance name \"ekey2\" in view img1"),
-              std::string::npos)
+    EXPECT_NE(
+        what.find("level 99, drops, entry 2 (img1: side1 on ekey2): unknown instance name \"ekey2\" in view img1"),
+        std::string::npos)
         << what;
     EXPECT_NE(what.find("undeclared flag \"hit99\""), std::string::npos) << what;
   }
