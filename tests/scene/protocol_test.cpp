@@ -63,8 +63,16 @@ TEST_F(Protocol, InAHostTheLevelHandsOverOnceAndPaysThroughCoinFun) {
   EXPECT_FALSE(host.main->child("LoaderAnim")->visible);
   EXPECT_TRUE(player.trace().findSinceMark("parrr-----------" + host.main->describe()));
 
+  // Put on display again (moved to another holder): no second hand-over.
+  auto other = std::make_shared<DisplayObject>();
+  host.main->addChild(other);
+  other->addChild(root);
+  int handOvers = 0;
+  for (auto& line : player.trace().lines()) handOvers += line.rfind("parrr", 0) == 0;
+  EXPECT_EQ(handOvers, 1);
+
   host.main->child("LoaderAnim")->visible = true;
-  host.holder().removeChild(root.get());  // destroyed with its tree: put a fresh one back
+  other->removeChild(root.get());  // destroyed with its tree: put a fresh one back
   load(exitLevel().build(), &host.holder());
   EXPECT_FALSE(host.main->child("LoaderAnim")->visible);
 
