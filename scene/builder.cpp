@@ -198,6 +198,17 @@ LevelBuilder& LevelBuilder::flags(int stateFlags, int takenFlags) {
   return *this;
 }
 
+LevelBuilder& LevelBuilder::mainViewFlags(std::vector<std::string> names) {
+  level_.mainFlags = std::move(names);
+  mainFlagsSet_ = true;
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::closeButton(std::string name) {
+  level_.closeButton = std::move(name);
+  return *this;
+}
+
 LevelBuilder& LevelBuilder::fields(std::vector<std::string> names) {
   level_.otherFields.insert(level_.otherFields.end(), names.begin(), names.end());
   return *this;
@@ -275,7 +286,7 @@ Level LevelBuilder::build() {
   std::stable_sort(out.views.begin(), out.views.end(),
                    [](const ViewDef& a, const ViewDef& b) { return a.frame < b.frame; });
   out.mainViews = static_cast<int>(std::count_if(out.views.begin(), out.views.end(), [](auto& v) { return v.main; }));
-  if (out.mainFlags.empty()) out.mainFlags = family("hit", 1, out.mainViews);
+  if (!mainFlagsSet_) out.mainFlags = family("hit", 1, out.mainViews);
   bool hasClick = out.sounds == SoundSet::Full || out.sounds == SoundSet::EffectsOnly;
   if (!clickSet_) {
     out.clickButtons.clear();

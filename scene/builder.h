@@ -79,6 +79,10 @@ class LevelBuilder {
   LevelBuilder& startView(std::string label);
 
   LevelBuilder& flags(int stateFlags, int takenFlags);   // hit1.., itmtaken1..
+  // The main-view flags by name, one per main view (default hit1 .. hitN); none: views remember
+  // no main view (the panel scene).
+  LevelBuilder& mainViewFlags(std::vector<std::string> names);
+  LevelBuilder& closeButton(std::string name);  // "" : the level has none
   LevelBuilder& fields(std::vector<std::string> names);  // further numeric fields
   LevelBuilder& slots(int count, std::string prefix = "side", std::string holder = "");
   LevelBuilder& counters(int count);
@@ -107,6 +111,7 @@ class LevelBuilder {
   std::map<std::string, ViewDef> views_{};
   std::map<std::string, ViewBuilder> builders_{};
   bool clickSet_ = false;
+  bool mainFlagsSet_ = false;
 };
 
 // The number at the end of a name ("click13" -> 13), or 0.

@@ -138,7 +138,7 @@ class Checker {
     auto start = views_.find(L_.startView);
     if (start == views_.end() || !start->second->main)
       problem("views", "start view", quoted(L_.startView) + " is not a main view");
-    if (static_cast<int>(L_.mainFlags.size()) != L_.mainViews)
+    if (!L_.mainFlags.empty() && static_cast<int>(L_.mainFlags.size()) != L_.mainViews)
       problem("views", "main-view flags",
               std::to_string(L_.mainFlags.size()) + " flags for " + std::to_string(L_.mainViews) + " main views");
   }

@@ -238,5 +238,50 @@ TEST_F(Navigation, AHotspotArmedInsideAClipSendsTheSceneToItsView) {
   EXPECT_EQ(view(), "img6");
 }
 
+TEST_F(Navigation, ScenesWithOtherNamesForTheirFlagsAndSlots) {
+  // Object slots: slots obj1.., a first main-view flag without a number, items named for things.
+  LevelBuilder a(98);
+  a.standardViews(2, {3});
+  a.mainViewFlags({"hit", "hit1"});
+  a.fields({"hit", "hit1", "itmtaken"});
+  a.slots(2, "obj");
+  a.nav("img1", {{"rightbtn", "img2"}});
+  a.view("img2").hotspots({"click3"});
+  a.view("img3").item("panai1");
+  a.item({.name = "panai1", .slot = "obj1", .taken = "itmtaken"});
+  play(a.build());
+  tap("rightbtn");
+  EXPECT_EQ(flag("hit1"), 1);
+  EXPECT_EQ(flag("hit"), 0);
+  tap("click3");
+  tap("panai1");
+  EXPECT_TRUE(visible("obj1"));
+  EXPECT_EQ(flag("itmtaken"), 1);
+  tap("closebtn");
+  EXPECT_EQ(view(), "img2");
+  player.stage().removeChild(root.get());
+
+  // A panel of slots and no main-view flags or close button.
+  LevelBuilder b(97);
+  b.standardViews(1, {2});
+  b.flags(5, 2);
+  b.mainViewFlags({});
+  b.closeButton("");
+  b.slots(2, "side", "sidepanel");
+  b.view("img1").hotspots({"click2"}).item("itm1");
+  Obj pot;
+  pot.name = "pot";
+  pot.role = "target";
+  b.view("img1").add(pot);
+  b.drop({.view = "img1", .target = "pot", .slots = {"side1"}, .effect = {hideSlot(), set("hit5")}});
+  play(b.build());
+  EXPECT_EQ(flag("hit1"), 0);  // a progress flag here, not a main-view flag
+  tap("itm1");
+  EXPECT_TRUE(visible("sidepanel.side1"));
+  drag("sidepanel.side1", "pot");
+  EXPECT_EQ(flag("hit5"), 1);
+  EXPECT_FALSE(visible("sidepanel.side1"));
+}
+
 }  // namespace
 }  // namespace lb::scene::test
