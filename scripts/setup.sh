@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core nlohmann-json3-dev
-  libgtest-dev libbenchmark-dev clang
+  libgtest-dev libbenchmark-dev clang libclang-rt-dev time
   xvfb xauth xdotool
 )
 
