@@ -16,7 +16,7 @@ Step hiddenOnceTaken(const std::string& hotspot, int item) {
 }
 
 // A main-view copy of a close-up clip, posed at `frame` once `flag` is 1.
-void copy(ViewBuilder& v, const std::string& name, const std::string& hotspot, const std::string& flag, int frame) {
+void mainCopy(ViewBuilder& v, const std::string& name, const std::string& hotspot, const std::string& flag, int frame) {
   v.add(copyOf(name, hotspot));
   v.step(poseIf(name, {flag}, frame));
 }
@@ -83,20 +83,20 @@ void secondMainView(LevelBuilder& level) {
   ViewBuilder& v = level.view("img2");
   v.hotspots({"click16", "click17", "click19", "click21", "click24", "click26", "click27", "click30", "click32",
               "click33", "click37", "click38", "click43", "click47", "click51"});
-  copy(v, "door4", "click16", "hit18", 10);
+  mainCopy(v, "door4", "click16", "hit18", 10);
   v.step(hiddenOnceTaken("click17", 9));
-  copy(v, "door5", "click19", "hit20", 15);
-  copy(v, "lq1", "click21", "hit21", 15);
+  mainCopy(v, "door5", "click19", "hit20", 15);
+  mainCopy(v, "lq1", "click21", "hit21", 15);
   v.step(hiddenOnceTaken("click24", 14));
-  copy(v, "door7", "click26", "hit24", 2);
+  mainCopy(v, "door7", "click26", "hit24", 2);
   v.step(hiddenOnceTaken("click27", 17));
-  // The placed-piece lock's copies (jol1 .. jol9) and door8: puzzles.cpp, with the lock.
+  // door8 and the copies jol1 .. jol9 are redrawn with the placed-piece lock (puzzles.cpp).
   v.add(copyOf("door8", "click30"));
   v.step(hiddenOnceTaken("click32", 20));
   v.step(hiddenOnceTaken("click33", 21));
-  copy(v, "door9", "click37", "hit42", 15);
-  copy(v, "door11", "click43", "hit48", 15);
-  // The three-piece lock's copies (sol1 .. sol3) and door14: puzzles.cpp, with the lock.
+  mainCopy(v, "door9", "click37", "hit42", 15);
+  mainCopy(v, "door11", "click43", "hit48", 15);
+  // door14 and the copies sol1 .. sol3 are redrawn with the three-piece lock (puzzles.cpp).
   v.add(copyOf("door14", "click47"));
   for (const char* liquid : {"liq1", "liq2", "liq3"}) v.add(copyOf(liquid, "click51"));
   v.add(copyOf("door16", "click51"));
@@ -116,18 +116,18 @@ void thirdMainView(LevelBuilder& level) {
   v.add(clip("click52"));
   v.hotspot({.name = "click52"});
   v.step(hiddenOnceTaken("click20", 11));
-  copy(v, "door6", "click22", "hit22", 15);
+  mainCopy(v, "door6", "click22", "hit22", 15);
   v.step(hiddenOnceTaken("click23", 13));
   miniatureRedraw(v, "click25", "hit23", 10, 15);
   v.step(hiddenOnceTaken("click34", 22));
   v.step(hiddenOnceTaken("click35", 23));
-  copy(v, "door10", "click40", "hit45", 15);
+  mainCopy(v, "door10", "click40", "hit45", 15);
   v.add(copyOf("door12", "click44"));
   v.step(poseIf("door12.skull1", {"hit49"}, 2));
   v.step(poseIf("door12.skull2", {"hit50"}, 2));
   v.step(when(all({"hit49", "hit50"}), {pose("door12", 15)}));
-  copy(v, "door13", "click45", "hit51", 15);
-  copy(v, "door15", "click49", "hit55", 4);
+  mainCopy(v, "door13", "click45", "hit51", 15);
+  mainCopy(v, "door15", "click49", "hit55", 4);
   miniatureRedraw(v, "click52", "hit62", 7, 33);
   // The exit: the key is the target of the last drop (puzzles.cpp); door and animation follow it.
   v.add(clip("ekey"));
