@@ -14,6 +14,7 @@
 #include "platform/services/sound.h"
 #include "platform/services/store.h"
 #include "platform/services/web_opener.h"
+#include "scene/sound_service.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ struct App {
   Services services;
   std::unique_ptr<Game> game;
 
+  ~App() {
+    game.reset();
+    scene::setSoundService(nullptr);
+  }
+
   App(const AppOptions& o, std::unique_ptr<Sound> soundService, std::unique_ptr<WebOpener> opener)
       : player(playerConfig(o)), sound(std::move(soundService)), web(std::move(opener)) {
     player.trace().setEcho(o.trace);
@@ -48,6 +54,7 @@ struct App {
     services.loader = loader.get();
     services.sound = sound.get();
     services.web = web.get();
+    scene::setSoundService(sound.get());  // the levels' sounds go through the same service
     // Channels whose owner is gone stop on the next tick.
     player.stage().on(EventType::EnterFrame, "sound.reap", [s = sound.get()](Event&) { s->reap(); });
     game = makeGame(player, services, o);

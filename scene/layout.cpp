@@ -12,6 +12,9 @@ namespace {
 constexpr double kSlotPitch = 40, kSlotSize = 36, kSlotTop = 8, kSlotLeft = 6;
 constexpr int kSlotRows = 10;
 constexpr double kTopY = 6, kBottomY = 428, kBarH = 44;
+// The host draws its own controls over the top band from here to the right edge (its coin
+// total, video and menu buttons); the level's top controls stay left of it.
+constexpr double kHostBandLeft = 520;
 constexpr double kViewTop = 56, kViewBottom = 420, kRight = 794;
 constexpr double kMinScale = 0.3;
 
@@ -174,8 +177,8 @@ ScreenGeometry screenGeometry(const Level& level) {
   // Movement buttons along the bottom, the close button and the sound controls along the top.
   double left = g.viewLeft, right = kRight - 70, middle = g.viewLeft + (kRight - g.viewLeft) / 2 - 35;
   g.buttons = {{"leftbtn", {left, kBottomY, 70, kBarH}},   {"rightbtn", {right, kBottomY, 70, kBarH}},
-               {"downbtn", {middle, kBottomY, 70, kBarH}}, {"closebtn", {580, kTopY, 64, kBarH}},
-               {"pausebtn", {518, kTopY, 52, kBarH}},      {"mute", {460, kTopY, 52, kBarH}}};
+               {"downbtn", {middle, kBottomY, 70, kBarH}}, {"closebtn", {kHostBandLeft - 76, kTopY, 64, kBarH}},
+               {"pausebtn", {kHostBandLeft - 140, kTopY, 52, kBarH}}, {"mute", {kHostBandLeft - 198, kTopY, 52, kBarH}}};
   // A level's further persistent buttons: between the left and the middle ones, then on the right.
   std::vector<double> free = {left + 80, left + 160, middle + 80, middle + 160};
   std::size_t next = 0;
