@@ -80,8 +80,6 @@ void Shell::checkLastFrame() {
 // strip or, once every level is open, end the awards for good.
 void Shell::endLevel() {
   unloadLevel();
-  // A leave-level question still up would now ask the wrong thing, and its yes would quit.
-  putDialogAway();
   for (int n = 1; n <= kLevels; ++n) {
     if (state_.levelopen[static_cast<std::size_t>(n)]) {
       ++conint;
@@ -101,6 +99,9 @@ void Shell::endLevel() {
 }
 
 void Shell::unloadLevel() {
+  // A leave-level question still up would ask the wrong thing once the level is gone, and its
+  // yes would quit the app: whichever way the level is left, the question goes with it.
+  putDialogAway();
   main_->off(EventType::EnterFrame, "checkLastFrame");
   if (auto root = levelRoot_.lock()) lastStageLabel_ = root->currentLabel();
   levelRoot_.reset();  // the loader releases the module only when nothing refers to the level

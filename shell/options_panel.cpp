@@ -59,7 +59,6 @@ void Shell::handleKeys() {
 void Shell::yesFunclose1() {
   if (onScreen(kGameLabel)) {
     unloadLevel();
-    putDialogAway();
     goTo(kStripLabel);
     return;
   }

@@ -155,7 +155,10 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     result.eventsRun = event;
     if (host.hostedLevel()) ++inLevel;
     if (player.exitRequested()) {
-      out << "monkey: the app exited at event " << event << std::endl;
+      out << "monkey: the app exited at event " << event << ", after:";
+      for (std::size_t i = result.lines.size() > 4 ? result.lines.size() - 4 : 0; i < result.lines.size(); ++i)
+        out << " [" << result.lines[i] << "]";
+      out << std::endl;
       return result;
     }
     bool settled = line == "settle";

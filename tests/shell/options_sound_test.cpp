@@ -153,6 +153,38 @@ TEST_F(OptionsTest, ALevelThatEndsUnderTheLeaveLevelQuestionPutsItAway) {
   EXPECT_FALSE(player.exitRequested());
 }
 
+// The question does not cover the whole menu button nor the options panel's strip button: their
+// uncovered parts still take taps.
+TEST_F(OptionsTest, LeavingThroughTheOptionsUnderTheLeaveLevelQuestionPutsItAway) {
+  auto tapUncovered = [&](const std::string& path) {
+    DisplayObject* target = find(path);
+    Rect b = target->bounds();
+    for (double y = b.y + 1; y < b.y + b.h; y += 3)
+      for (double x = b.x + 1; x < b.x + b.w; x += 3)
+        for (DisplayObject* hit = player.hitTest({x, y}); hit; hit = hit->parent())
+          if (hit == target) {
+            player.press(x, y);
+            player.release(x, y);
+            player.pumpInput();
+            settle();
+            return true;
+          }
+    return false;
+  };
+  playLevel(1);
+  backKey();
+  ASSERT_TRUE(dialogShown());
+  ASSERT_TRUE(tapUncovered("Menu_bt")) << "the question covers the whole menu button";
+  ASSERT_TRUE(tapUncovered("optionPanel.levelSelect")) << "the question covers the whole button";
+  EXPECT_FALSE(dialogShown());
+  EXPECT_EQ(screen(), "level");
+  // The back key on the strip asks the quit question afresh; no answers the old one.
+  backKey();
+  EXPECT_EQ(frame("gamesClose_mc"), 1);
+  tap("no_btn");
+  EXPECT_FALSE(player.exitRequested());
+}
+
 TEST_F(OptionsTest, TheTitlePageButtonLeavesTheLevelAndPlayLeadsToTheStrip) {
   playLevel(1);
   gotoOptionsAnd("menubt");
