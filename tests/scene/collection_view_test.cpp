@@ -133,6 +133,10 @@ TEST_F(CollectionTest, PlayedPartsAreRedrawnAtTheirOpenFrame) {
   tap("egg2");
   EXPECT_EQ(flag("hit12"), 1);
   EXPECT_EQ(clip("egg2").currentFrame(), 35);
+  // Opened once: a further tap does not play it again.
+  tapNow("egg2");
+  EXPECT_EQ(clip("egg2").currentFrame(), 35);
+  EXPECT_FALSE(clip("egg2").isPlaying());
   tap("closebtn");
   tap("side2");
   EXPECT_EQ(clip("egg2").currentFrame(), 35);
