@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scene/compile.h"
+#include "scene/kinds/item_rule.h"
 #include "scene/patterns.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
@@ -97,17 +98,13 @@ void CollectionView::addTo(LevelBuilder& level) const {
       item.visible = false;
       v.add(std::move(item));
     }
-    ItemDef d;
-    d.name = whole->item;
-    d.hides = memberSlots;
-    level.item(std::move(d));
+    ItemDef& d = itemRule(level, whole->item);
+    d.hides.insert(d.hides.end(), memberSlots.begin(), memberSlots.end());
   }
   for (const auto& p : parts) {
     if (p.yield.empty()) continue;
-    ItemDef d;
-    d.name = p.yield;
-    if (!p.hides.empty()) d.hides = {p.hides};
-    level.item(std::move(d));
+    ItemDef& d = itemRule(level, p.yield);
+    if (!p.hides.empty()) d.hides.push_back(p.hides);
   }
   for (const auto& s : memberSlots) level.inspect(s, view);
 

@@ -10,19 +10,18 @@
 #include <vector>
 
 #include "scene/content.h"
-#include "scene/patterns.h"
 
 namespace lb::scene {
 
 struct GateClip {
   std::string name{};               // instance name ("gate1")
   std::string className{};          // the artists' symbol name ("Timeline_43")
-  int last = 15;                  // the open frame
-  // Standard: input off from frame 2 to the last; LockFree: never off (the switch form has
-  // last 2); LateStop: input on one frame before the last; TwoStage: frame 2 rests, 3 locks.
-  Form form = Form::Standard;
+  int last = 15;                    // the open frame (2 in the switch form)
+  bool locks = true;                // input off from the first animation frame while it opens
+  bool lateStop = false;            // input back on one frame before the last
+  bool twoStage = false;            // frame 2 rests, a first stage the scene poses; it opens from 3
   std::string flag{};               // the gate flag set on the last frame ("" : none)
-  std::string startFlag{};          // a flag set on the first animation frame ("" : none)
+  std::string startFlag{};          // set on frame 2, where the opening starts or its first stage rests
   std::string hotspot = "click2";
   std::string to = "img2";
   std::vector<Obj> parts{};         // parts drawn inside it whose frames only the scene sets

@@ -1,6 +1,7 @@
 #include "scene/kinds/stack_counter.h"
 
 #include "scene/compile.h"
+#include "scene/kinds/item_rule.h"
 #include "scene/steps.h"
 
 namespace lb::scene {
@@ -42,12 +43,10 @@ void StackCounter::addTo(LevelBuilder& level) const {
   if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
   if (level.tables().counters <= counter) level.counters(counter + 1);
   for (const Member& m : members) {
-    ItemDef d;
-    d.name = m.item;
+    ItemDef& d = itemRule(level, m.item);
     d.slot = slot;
     d.counter = counter;
-    d.hides = m.hides;
-    level.item(std::move(d));
+    d.hides.insert(d.hides.end(), m.hides.begin(), m.hides.end());
   }
   if (use) level.drop(useTest());
 }

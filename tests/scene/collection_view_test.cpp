@@ -120,6 +120,21 @@ TEST_F(CollectionTest, WhenTheLastBirdIsTakenNoMemberSlotIsLeft) {
   }
 }
 
+// A yield whose slot the level gives itself (an object-slot scene's item, say).
+TEST_F(CollectionTest, AYieldKeepsTheSlotTheLevelGaveIt) {
+  LevelBuilder b = members(3);
+  b.item({.name = "itm4", .slot = "side9", .taken = "itmtaken4", .counter = -1, .hides = {}, .extra = {}});
+  b.add(eggs());
+  play(b.build());
+  take(1);
+  tap("side1");
+  tap("egg1");
+  tap("egg1.itm4");
+  EXPECT_TRUE(visible("side9"));
+  EXPECT_FALSE(visible("side4"));
+  EXPECT_FALSE(visible("side1"));
+}
+
 TEST_F(CollectionTest, PlayedPartsAreRedrawnAtTheirOpenFrame) {
   LevelBuilder b = members(3);
   CollectionView c = eggs();

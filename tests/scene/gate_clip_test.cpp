@@ -18,9 +18,17 @@ Obj part(const char* name) {
   return o;
 }
 
-GateClip gate(Form form = Form::Standard, std::string flag = "hit10") {
-  return {.name = "gate1", .className = "Timeline_43", .last = 15, .form = form, .flag = std::move(flag),
-          .hotspot = "click2", .to = "img2", .parts = {part("flow1"), part("flow2")}};
+// The forms of the pattern.
+struct GateForm {
+  bool locks = true, lateStop = false, twoStage = false;
+};
+constexpr GateForm kStandard{}, kLockFree{.locks = false}, kLateStop{.lateStop = true}, kTwoStage{.twoStage = true},
+    kTwoStageLateStop{.lateStop = true, .twoStage = true};
+
+GateClip gate(GateForm form = kStandard, std::string flag = "hit10") {
+  return {.name = "gate1", .className = "Timeline_43", .last = 15, .locks = form.locks, .lateStop = form.lateStop,
+          .twoStage = form.twoStage, .flag = std::move(flag), .startFlag = "", .hotspot = "click2", .to = "img2",
+          .parts = {part("flow1"), part("flow2")}};
 }
 
 Level gated(const GateClip& g) {
@@ -134,12 +142,13 @@ TEST_F(GateTest, WithOnePartPlacedTheMainViewShowsTheGateShut) {
 TEST_F(GateTest, EachFormTurnsInputOffOnItsOwnFrames) {
   struct Case {
     const char* name;
-    Form form;
+    GateForm form;
     int from;
     int firstOff, lastOff;  // 0, 0: input never off
   };
-  for (Case c : {Case{"standard", Form::Standard, 2, 2, 14}, Case{"lock-free", Form::LockFree, 2, 0, 0},
-                 Case{"late stop", Form::LateStop, 2, 2, 13}, Case{"two-stage", Form::TwoStage, 3, 3, 14}}) {
+  for (Case c : {Case{"standard", kStandard, 2, 2, 14}, Case{"lock-free", kLockFree, 2, 0, 0},
+                 Case{"late stop", kLateStop, 2, 2, 13}, Case{"two-stage", kTwoStage, 3, 3, 14},
+                 Case{"two-stage with late stop", kTwoStageLateStop, 3, 3, 13}}) {
     SCOPED_TRACE(c.name);
     replay(gated(gate(c.form)));
     go("img4");
@@ -152,18 +161,21 @@ TEST_F(GateTest, EachFormTurnsInputOffOnItsOwnFrames) {
   }
 }
 
-TEST_F(GateTest, TheTwoStageGateRestsOnItsFirstStage) {
-  play(gated(gate(Form::TwoStage)));
+TEST_F(GateTest, TheTwoStageGateRestsOnItsFirstStageWhereItsStartFlagIsSet) {
+  GateClip g = gate(kTwoStageLateStop);
+  g.startFlag = "hit13";
+  play(gated(g));
   go("img4");
   player.run([&] { clip("gate1").gotoAndStop(2); });
   settle();
   EXPECT_EQ(clip("gate1").currentFrame(), 2);
+  EXPECT_EQ(flag("hit13"), 1);
   EXPECT_TRUE(scene().inputOn());
   EXPECT_EQ(hotspot(), nullptr);
 }
 
 TEST_F(GateTest, TheSwitchFormOpensOnFrameTwo) {
-  GateClip g = gate(Form::LockFree, "");
+  GateClip g = gate(kLockFree, "");
   g.last = 2;
   play(gated(g));
   go("img4");
@@ -174,7 +186,7 @@ TEST_F(GateTest, TheSwitchFormOpensOnFrameTwo) {
 }
 
 TEST_F(GateTest, AGateWithoutAFlagSetsNoneAndOneWithAStartFlagSetsItOnItsFirstAnimationFrame) {
-  GateClip g = gate(Form::Standard, "");
+  GateClip g = gate(kStandard, "");
   g.startFlag = "hit13";
   play(gated(g));
   go("img4");
@@ -196,7 +208,7 @@ TEST_F(GateTest, TheHotspotTapAlsoReachesTheClipsOwnHandlerWhichDoesNothing) {
   LevelBuilder b = skeleton(2, {4});
   b.nav("img1", {});
   b.nav("img2", {{"downbtn", "img1"}});
-  GateClip g = gate(Form::Standard, "");
+  GateClip g = gate(kStandard, "");
   g.parts.clear();
   b.view("img1").add(g.obj());
   b.view("img1").prop({.name = "gate1", .flag = "hit13", .rest = 15});
@@ -218,7 +230,9 @@ TEST(GateClipParameters, FaultsAreNamed) {
   };
   for (const Case& c : {Case{"no instance name", {.name = ""}},
                         Case{"too early", {.name = "gate1", .last = 2}},
-                        Case{"in the standard, lock-free", {.name = "gate1", .form = Form::LockNoUnlock}},
+                        Case{"too early", {.name = "gate1", .last = 3, .lateStop = true, .twoStage = true}},
+                        Case{"too early", {.name = "gate1", .last = 2, .locks = false, .twoStage = true}},
+                        Case{"a late stop needs the input lock", {.name = "gate1", .locks = false, .lateStop = true}},
                         Case{"needs a name and a view", {.name = "gate1", .to = ""}}}) {
     SCOPED_TRACE(c.fault);
     try {

@@ -181,6 +181,28 @@ TEST_F(StackTest, AContainerMemberAlsoHidesTheSlotItCameOutOf) {
   EXPECT_EQ(text("txt"), "1");
 }
 
+TEST_F(StackTest, AMemberKeepsTheRuleTheLevelGaveItAndJoinsTheStack) {
+  LevelBuilder b = skeleton(1, {4, 5, 6, 7}, 8);
+  b.flags(30, 30);
+  b.fields({"keytaken"});
+  b.view("img1").hotspots({"click4"});
+  b.view("img4").item("key");
+  b.view("img4").item("itm2");
+  b.item({.name = "key", .slot = "side3", .taken = "keytaken", .counter = -1, .hides = {}, .extra = {set("hit9")}});
+  StackCounter s = firstStack(2);
+  s.members = {"key", "itm2"};
+  b.view("img5").add(oneShot("baby", "kgckhcgkghck_169", 40));
+  b.add(s);
+  play(b.build());
+  go("img4");
+  tap("key");
+  EXPECT_EQ(flag("keytaken"), 1);
+  EXPECT_EQ(flag("hit9"), 1);
+  EXPECT_TRUE(visible("side1"));
+  EXPECT_FALSE(visible("side3"));
+  EXPECT_EQ(text("txt"), "1");
+}
+
 TEST(StackCounterTables, AStackWithoutAUseAddsItsPickUpsAndNoDrop) {
   LevelBuilder b = skeleton(1, {4}, 12);
   b.flags(30, 20);
