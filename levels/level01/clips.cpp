@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "level01.h"
+#include "scene/objects.h"
 #include "scene/patterns.h"
 #include "scene/steps.h"
 
@@ -15,32 +16,8 @@ using namespace lb::scene;
 
 namespace {
 
-Obj withRole(Obj o, std::string role) {
-  o.role = std::move(role);
-  return o;
-}
-
-// An object without frame steps of its own: it rests where the scene poses it.
-Obj still(std::string name, std::string role, int frames, std::vector<Obj> parts = {}) {
-  Obj o;
-  o.name = std::move(name);
-  o.role = std::move(role);
-  o.frames = frames;
-  o.children = std::move(parts);
-  return o;
-}
-
-// Parts drawn inside a clip, hidden until a drop or the view's redraw shows them.
-std::vector<Obj> parts(const std::vector<std::string>& names, int frames = 1, bool visible = false) {
-  std::vector<Obj> out;
-  for (const auto& n : names) {
-    Obj p = still(n, "part", frames);
-    p.w = p.h = 24;
-    p.visible = visible;
-    out.push_back(std::move(p));
-  }
-  return out;
-}
+// Parts drawn inside clips are small, so that a clip with its parts fits its view.
+constexpr double kPartSize = 24;
 
 // Copies of the two-state lock's pieces inside the door clip of "img1".
 std::vector<Obj> dolCopies() {
@@ -70,7 +47,7 @@ const std::map<std::string, Maker>& makers() {
       {"door12",
        [] {
          Obj o = withRole(reveal("door12", "JLJCGKJL_134", 15, {"itm26"}), "target");
-         for (Obj& p : parts({"skull1", "skull2"}, 2, true)) o.add(std::move(p));
+         for (Obj& p : parts({"skull1", "skull2"}, 2, true, kPartSize)) o.add(std::move(p));
          return o;
        }},
       {"door13", [] { return withRole(reveal("door13", "LHGXKCGKCG_122", 15, {"itm27"}), "prop"); }},
@@ -81,16 +58,16 @@ const std::map<std::string, Maker>& makers() {
       {"face1", [] { return withRole(reveal("face1", "lhgckcghkgchk_172", 7, {"itm33"}), "target"); }},
 
       // Objects that only rest where they are posed.
-      {"cow", [] { return still("cow", "target", 2, parts({"shar1", "shar2"})); }},
+      {"cow", [] { return still("cow", "target", 2, parts({"shar1", "shar2"}, 1, false, kPartSize)); }},
       {"paper", [] { return still("paper", "prop", 2); }},
       {"paper1", [] { return still("paper1", "prop", 2); }},
       {"book1", [] { return still("book1", "prop", 2); }},
       {"lock1", [] { return still("lock1", "clip", 2); }},
-      {"tree1", [] { return still("tree1", "target", 1, parts(family("but", 1, 5))); }},
+      {"tree1", [] { return still("tree1", "target", 1, parts(family("but", 1, 5), 1, false, kPartSize)); }},
       {"jolhit", [] { return still("jolhit", "target", 1); }},
-      {"liq1", [] { return parts({"liq1"})[0]; }},
-      {"liq2", [] { return parts({"liq2"})[0]; }},
-      {"liq3", [] { return parts({"liq3"})[0]; }},
+      {"liq1", [] { return parts({"liq1"}, 1, false, kPartSize)[0]; }},
+      {"liq2", [] { return parts({"liq2"}, 1, false, kPartSize)[0]; }},
+      {"liq3", [] { return parts({"liq3"}, 1, false, kPartSize)[0]; }},
       // The door of the three liquids rests open at 10 and full at 20.
       {"door16", [] { return still("door16", "prop", 20).at(1, {rest()}).at(10, {rest()}).at(20, {rest()}); }},
       {"triger", [] { return still("triger", "prop", 20); }},
@@ -102,7 +79,7 @@ const std::map<std::string, Maker>& makers() {
       {"click18", [] { return miniature("click18", "click18", 22, {}); }},
       {"click25", [] { return miniature("click25", "click25_127", 10, {"itm15"}); }},
       {"click52", [] { return miniature("click52", "click52_125", 7, {"itm33"}); }},
-      {"click36", [] { return still("click36", "hotspot", 1, parts(family("but", 1, 5))); }},
+      {"click36", [] { return still("click36", "hotspot", 1, parts(family("but", 1, 5), 1, false, kPartSize)); }},
       {"click13",
        [] {
          Obj o = withRole(flagClip("click13", "GATENGJFXCHJCGH_44", 25, "hit16"), "hotspot");
@@ -134,11 +111,6 @@ DialBox box(std::string name, std::string className, std::string view, std::stri
   b.last = last;
   b.prize = {std::move(prize)};
   return b;
-}
-
-void dropItems(Obj& o) {
-  std::erase_if(o.children, [](const Obj& c) { return c.role == "item"; });
-  for (Obj& c : o.children) dropItems(c);
 }
 
 }  // namespace
@@ -173,11 +145,6 @@ Obj clip(const std::string& name) {
   return dialBox(name).clip();
 }
 
-Obj copyOf(const std::string& name, const std::string& hotspot) {
-  Obj copy = clip(name).asPicture();
-  dropItems(copy);
-  copy.near = hotspot;
-  return copy;
-}
+Obj copyOf(const std::string& name, const std::string& hotspot) { return pictureCopy(clip(name), hotspot); }
 
 }  // namespace level01

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "level02.h"
+#include "scene/objects.h"
 #include "scene/patterns.h"
 #include "scene/steps.h"
 
@@ -20,35 +21,9 @@ using namespace lb::scene;
 
 namespace {
 
-Obj withRole(Obj o, std::string role) {
-  o.role = std::move(role);
-  return o;
-}
-
-// An object without frame steps of its own: it rests where the scene poses it.
-Obj still(std::string name, std::string role, int frames, std::vector<Obj> parts = {}) {
-  Obj o;
-  o.name = std::move(name);
-  o.role = std::move(role);
-  o.frames = frames;
-  o.children = std::move(parts);
-  return o;
-}
-
 // A clip without frame actions that the scene plays: it rests on its last frame, input stays on.
 Obj playedStill(std::string name, std::string role, int last) {
   return withRole(smallClip(name, name, last, Form::LockFree), std::move(role));
-}
-
-// Parts drawn inside a clip or beside it, hidden until a drop or the view's redraw shows them.
-std::vector<Obj> parts(const std::vector<std::string>& names, int frames = 1, bool visible = false) {
-  std::vector<Obj> out;
-  for (const auto& n : names) {
-    Obj p = still(n, "part", frames);
-    p.visible = visible;
-    out.push_back(std::move(p));
-  }
-  return out;
 }
 
 Obj lockDoor(std::string name, std::string className, std::string item) {
@@ -146,11 +121,6 @@ DialBox box(std::string name, std::string className, std::string view, std::stri
   return b;
 }
 
-void dropItems(Obj& o) {
-  std::erase_if(o.children, [](const Obj& c) { return c.role == "item"; });
-  for (Obj& c : o.children) dropItems(c);
-}
-
 }  // namespace
 
 const std::vector<DialBox>& dialBoxes() {
@@ -187,11 +157,6 @@ Obj clip(const std::string& name) {
   throw std::out_of_range("level 2 has no clip " + name);
 }
 
-Obj copyOf(const std::string& name, const std::string& hotspot) {
-  Obj copy = clip(name).asPicture();
-  dropItems(copy);
-  copy.near = hotspot;
-  return copy;
-}
+Obj copyOf(const std::string& name, const std::string& hotspot) { return pictureCopy(clip(name), hotspot); }
 
 }  // namespace level02

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "level03.h"
+#include "scene/objects.h"
 #include "scene/patterns.h"
 #include "scene/steps.h"
 
@@ -15,33 +16,8 @@ using namespace lb::scene;
 
 namespace {
 
-Obj withRole(Obj o, std::string role) {
-  o.role = std::move(role);
-  return o;
-}
-
-// An object without frame steps of its own: it rests where the scene poses it.
-Obj still(std::string name, std::string role, int frames, std::vector<Obj> parts = {}) {
-  Obj o;
-  o.name = std::move(name);
-  o.role = std::move(role);
-  o.frames = frames;
-  o.children = std::move(parts);
-  return o;
-}
-
-// Parts drawn inside a clip: two-frame parts that the scene turns to frame 2 (in place), or
-// one-frame parts hidden until they are placed.
-std::vector<Obj> parts(const std::vector<std::string>& names, int frames, bool visible) {
-  std::vector<Obj> out;
-  for (const auto& n : names) {
-    Obj p = still(n, "part", frames);
-    p.visible = visible;
-    p.w = p.h = 26;
-    out.push_back(std::move(p));
-  }
-  return out;
-}
+// Parts drawn inside clips are small, so that a clip with its parts fits its view.
+constexpr double kPartSize = 26;
 
 // The reveal clips: frame 2 locks input, the last frame unlocks it and arms the item. The five
 // props of the "Left to the implementer" list hold their items in the order the props are listed:
@@ -103,7 +79,7 @@ Obj dia() {
   o.role = "target";
   o.at(18, {rest(), unlockInput()});
   o.at(19, {lockInput()});
-  for (Obj& p : parts({"dia1", "dia2"}, 1, false)) o.add(std::move(p));
+  for (Obj& p : parts({"dia1", "dia2"}, 1, false, kPartSize)) o.add(std::move(p));
   for (Obj& item : itemsInside({"itm30"}, 31)) o.add(std::move(item));
   o.at(31, {armItems({own("itm30")})});
   return o;
@@ -117,7 +93,7 @@ const std::map<std::string, Maker>& makers() {
     for (const RevealRow& r : reveals())
       t[r.name] = [&r] {
         Obj o = withRole(reveal(r.name, r.className, r.last, {r.item}), r.role);
-        for (Obj& p : parts(r.parts, 2, true)) o.add(std::move(p));
+        for (Obj& p : parts(r.parts, 2, true, kPartSize)) o.add(std::move(p));
         return o;
       };
     t["dia"] = dia;
@@ -160,11 +136,6 @@ DialBox box(std::string name, std::string className, std::string view, std::stri
   b.last = 15;
   b.prize = {std::move(prize)};
   return b;
-}
-
-void dropItems(Obj& o) {
-  std::erase_if(o.children, [](const Obj& c) { return c.role == "item"; });
-  for (Obj& c : o.children) dropItems(c);
 }
 
 }  // namespace
@@ -212,11 +183,6 @@ Obj clip(const std::string& name) {
   throw std::out_of_range("level 3 has no clip " + name);
 }
 
-Obj copyOf(const std::string& name, const std::string& hotspot) {
-  Obj copy = clip(name).asPicture();
-  dropItems(copy);
-  copy.near = hotspot;
-  return copy;
-}
+Obj copyOf(const std::string& name, const std::string& hotspot) { return pictureCopy(clip(name), hotspot); }
 
 }  // namespace level03
