@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/player.h"
-#include "symbols.h"
+#include "tests/support/symbols.h"
 
 namespace lb {
 namespace {

@@ -9,7 +9,7 @@
 
 namespace lb::test {
 
-inline std::shared_ptr<Symbol> symbol(std::string className, int frames = 1, double w = 10, double h = 10) {
+inline std::shared_ptr<Symbol> symbol(std::string className, int frames = 1, double w = 40, double h = 40) {
   auto s = std::make_shared<Symbol>();
   s->className = std::move(className);
   s->frames = frames;
@@ -18,7 +18,8 @@ inline std::shared_ptr<Symbol> symbol(std::string className, int frames = 1, dou
   return s;
 }
 
-inline Placement place(SymbolPtr s, std::string name, double x = 0, double y = 0, int first = 1, int last = 0) {
+inline Placement place(SymbolPtr s, std::string name, double x = 0, double y = 0, int first = 1, int last = 0,
+                       bool visible = true) {
   Placement p;
   p.symbol = std::move(s);
   p.name = std::move(name);
@@ -26,6 +27,7 @@ inline Placement place(SymbolPtr s, std::string name, double x = 0, double y = 0
   p.y = y;
   p.first = first;
   p.last = last;
+  p.visible = visible;
   return p;
 }
 
