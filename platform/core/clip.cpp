@@ -126,6 +126,7 @@ void Clip::requestGoto(int frame, bool play) {
     if (inOwnScript_ == 0) settlePending();
     return;
   }
+  pending_.reset();  // a go-to that takes effect now replaces any that was waiting
   applyGoto(t);
 }
 
