@@ -24,8 +24,8 @@ struct MonkeyConfig {
   int events = 1000;
   std::uint64_t seed = 1;
   int level = 0;             // the level the run is about: its button and start are preferred
-  std::string replayPath;    // where the event list goes on a failure ("" = none)
-  std::string scriptArgs;    // the options a replay needs, written as its "# args:" line
+  std::string replayPath{};  // where the event list goes on a failure ("" = none)
+  std::string scriptArgs{};  // the options a replay needs, written as its "# args:" line
 };
 
 struct MonkeyResult {

@@ -1,0 +1,120 @@
+// The monkey test's own guarantees: a seed gives the same events every time, a failure is reported
+// with its event number and leaves a script that plays the run back to the same state, and the
+// host invariants catch what they promise to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/monkey.h"
+#include "tests/headless/fixture.h"
+
+namespace lb::test {
+namespace {
+
+// A scene of three buttons; `plus` adds 1 to the scene field `count`, `bad` writes whatever
+// `badValue` says into the flag `hit1`.
+struct MonkeyApp {
+  Player player{quietPlayer()};
+  FakeHost host{player};
+  ClipPtr level;
+  Clip* scene = nullptr;
+  double badValue = 1;
+
+  MonkeyApp() {
+    auto sceneSymbol = symbol("Scene", 1, 0, 0);
+    sceneSymbol->role = "scene";
+    sceneSymbol->labels = {{"img1", 1}};
+    sceneSymbol->children = {place(symbol("Plus"), "plus", 10, 10), place(symbol("Bad"), "bad", 100, 10),
+                             place(symbol("Idle"), "still", 200, 10)};
+    auto levelSymbol = symbol("Level", 1, 0, 0);
+    levelSymbol->children = {place(sceneSymbol, "scene")};
+    level = Clip::create(levelSymbol);
+    player.stage().addChild(level);
+    scene = level->childAs<Clip>("scene");
+    host.level = level.get();
+    scene->set("count", 0);
+    scene->set("hit1", 0);
+    scene->child("plus")->on(EventType::Tap, "plus", [this](Event&) { scene->set("count", scene->num("count") + 1); });
+    scene->child("bad")->on(EventType::Tap, "bad", [this](Event&) { scene->set("hit1", badValue); });
+  }
+
+  MonkeyResult run(MonkeyConfig config, const std::vector<Invariant>& checks) {
+    std::ostringstream out;
+    return runMonkey(config, player, host, checks, out);
+  }
+};
+
+std::string tempPath(const std::string& name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+TEST(Monkey, TheSameSeedGivesTheSameEventsAndAnotherSeedOthers) {
+  MonkeyConfig config{.events = 300, .seed = 7};
+  MonkeyApp a, b, c;
+  MonkeyResult first = a.run(config, {});
+  MonkeyResult second = b.run(config, {});
+  config.seed = 8;
+  MonkeyResult other = c.run(config, {});
+  ASSERT_TRUE(first.ok) << first.reason;
+  EXPECT_EQ(first.lines, second.lines);
+  EXPECT_EQ(a.scene->num("count"), b.scene->num("count"));
+  EXPECT_NE(first.lines, other.lines);
+}
+
+TEST(Monkey, AFailureNamesItsEventAndItsReplayPlaysBackToTheSameState) {
+  std::string replay = tempPath("lockbox-monkey-test.lbs");
+  std::filesystem::remove(replay);
+  MonkeyApp app;
+  Invariant fewerThanFive = [&app](bool) -> std::optional<std::string> {
+    if (app.scene->num("count") >= 5) return "count reached 5";
+    return std::nullopt;
+  };
+  MonkeyResult result = app.run({.events = 5000, .seed = 3, .replayPath = replay, .scriptArgs = "--seed 3"}, {fewerThanFive});
+  ASSERT_FALSE(result.ok);
+  EXPECT_GT(result.failedEvent, 0);
+  EXPECT_NE(result.reason.find("count reached 5"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(replay));
+  std::ifstream in(replay);
+  std::string args, summary;
+  std::getline(in, args);
+  std::getline(in, summary);
+  EXPECT_EQ(args, "# args: --seed 3");
+  EXPECT_NE(summary.find("event " + std::to_string(result.failedEvent)), std::string::npos);
+
+  // Played back on a fresh app, the same events lead to the same state.
+  MonkeyApp fresh;
+  std::ostringstream out;
+  EXPECT_EQ(runScript(replay, fresh.player, fresh.host, out), 0) << out.str();
+  EXPECT_EQ(fresh.scene->num("count"), 5);
+  std::filesystem::remove(replay);
+}
+
+TEST(Monkey, HostInvariantsCatchBadFlagsNegativeCoinsAndAStageGoingBack) {
+  {
+    MonkeyApp app;
+    app.badValue = 2;
+    MonkeyResult r = app.run({.events = 2000, .seed = 1}, hostInvariants(app.host));
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("flag hit1 is 2"), std::string::npos) << r.reason;
+  }
+  {
+    MonkeyApp app;
+    app.host.balance = -5;
+    MonkeyResult r = app.run({.events = 10, .seed = 1}, hostInvariants(app.host));
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("coins below 0"), std::string::npos) << r.reason;
+  }
+  {
+    MonkeyApp app;
+    app.host.stage = "game";
+    auto checks = hostInvariants(app.host);
+    EXPECT_FALSE(checks[1](false));
+    app.host.stage = "start";
+    auto why = checks[1](false);
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("went back"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace lb::test
