@@ -1,0 +1,128 @@
+// Click steppers on a small fixture: main view img1 and close-up img4 that holds the stepper.
+#include "fixture.h"
+#include "scene/kinds/click_stepper.h"
+
+namespace lb::scene::test {
+namespace {
+
+Level stepped(ClickStepper s) {
+  LevelBuilder b = skeleton(1, {4});
+  b.nav("img1", {});
+  b.view("img1").hotspots({"click4"});
+  s.view = "img4";
+  b.add(s);
+  return b.build();
+}
+
+struct StepperTest : SceneFixture {
+  int frame() { return clip("arr").currentFrame(); }
+  void revisit() {
+    tap("closebtn");
+    tap("click4");
+  }
+};
+
+TEST_F(StepperTest, PlainFormStepsAndSetsItsFlagOnEveryTapAndStaysOnItsLastFrame) {
+  play(stepped({.clip = "arr", .positions = 3, .stepFlag = "hit11"}));
+  tap("click4");
+  EXPECT_EQ(frame(), 1);
+  EXPECT_TRUE(obj("arr")->buttonMode);
+  tap("arr");
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(flag("hit11"), 1);
+  taps("arr", 3);
+  EXPECT_EQ(frame(), 3);
+  // The position is not kept; the flag is.
+  revisit();
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(flag("hit11"), 1);
+}
+
+TEST_F(StepperTest, ArmedTargetFormReachesOnceShowsItsItemAndIsPosedThereLater) {
+  play(stepped({.clip = "arr", .positions = 5, .arming = {"hit13"}, .target = 3, .reached = "hit12",
+                .items = {"itm2"}, .rePose = true}));
+  tap("click4");
+  taps("arr", 2);
+  EXPECT_EQ(frame(), 1) << "unarmed: taps do nothing";
+  player.run([&] { scene().put("hit13", 1); });
+  EXPECT_FALSE(visible("itm2"));
+  tap("arr");
+  EXPECT_EQ(flag("hit12"), 0);
+  tap("arr");
+  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(flag("hit12"), 1);
+  EXPECT_TRUE(visible("itm2"));
+  tap("arr");
+  EXPECT_EQ(frame(), 3) << "reached: taps do nothing";
+  revisit();
+  EXPECT_EQ(frame(), 3);
+  EXPECT_TRUE(visible("itm2"));
+  tap("itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  revisit();
+  EXPECT_EQ(frame(), 3);
+  EXPECT_FALSE(visible("itm2")) << "a taken item stays hidden";
+  tap("arr");
+  EXPECT_EQ(frame(), 3);
+}
+
+TEST_F(StepperTest, CyclingWithTheTargetHeldByTheClip) {
+  play(stepped({.clip = "arr", .positions = 4, .target = 4, .cycles = true, .targetFlag = "hit11"}));
+  tap("click4");
+  taps("arr", 3);
+  EXPECT_EQ(frame(), 4);
+  EXPECT_EQ(flag("hit11"), 1);
+  tap("arr");
+  EXPECT_EQ(frame(), 1) << "from its last position one tap shows the first";
+  tap("arr");
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(flag("hit11"), 1) << "the clip's flag stays set while it moves on";
+}
+
+TEST_F(StepperTest, SeparateButtonsStepTheirOwnClips) {
+  LevelBuilder b = skeleton(1, {4});
+  b.nav("img1", {});
+  b.view("img1").hotspots({"click4"});
+  b.add(ClickStepper{.view = "img4", .clip = "lin1", .positions = 5, .button = "btn1", .target = 2, .reached = "hit5"});
+  b.add(ClickStepper{.view = "img4", .clip = "lin2", .positions = 5, .button = "btn2", .target = 3, .reached = "hit6"});
+  play(b.build());
+  tap("click4");
+  tap("lin1");
+  EXPECT_EQ(clip("lin1").currentFrame(), 1) << "the clip itself takes no step";
+  tap("btn2");
+  tap("btn2");
+  EXPECT_EQ(clip("lin2").currentFrame(), 3);
+  EXPECT_EQ(clip("lin1").currentFrame(), 1);
+  EXPECT_EQ(flag("hit6"), 1);
+  EXPECT_EQ(flag("hit5"), 0);
+}
+
+TEST_F(StepperTest, ShownWhenPlacedStaysHiddenUntilItsDrop) {
+  ClickStepper s{.view = "img4", .clip = "arr", .positions = 3, .stepFlag = "hit11", .placed = "hit10"};
+  LevelBuilder b = skeleton(1, {4});
+  b.nav("img1", {});
+  b.view("img1").hotspots({"click4"});
+  b.view("img4").add(s.obj());
+  Obj spot;
+  spot.name = "arrhit";
+  spot.role = "target";
+  b.view("img4").add(spot);
+  Steps effect = s.place();
+  effect.push_back(hideSlot());
+  b.drop({.view = "img4", .target = "arrhit", .slots = {"side1"}, .effect = effect});
+  b.add(s);
+  play(b.build());
+  player.run([&] { scene().showSlot("side1"); });
+  tap("click4");
+  EXPECT_FALSE(visible("arr"));
+  drag("side1", "arrhit");
+  EXPECT_TRUE(visible("arr"));
+  EXPECT_EQ(flag("hit10"), 1);
+  revisit();
+  EXPECT_TRUE(visible("arr"));
+  tap("arr");
+  EXPECT_EQ(flag("hit11"), 1);
+}
+
+}  // namespace
+}  // namespace lb::scene::test
