@@ -1,0 +1,54 @@
+#include "scene/kinds/show_clip.h"
+
+#include "scene/compile.h"
+#include "scene/steps.h"
+
+namespace lb::scene {
+
+namespace {
+
+std::vector<std::string> problems(const ShowClip& c) {
+  std::vector<std::string> out;
+  std::string name = "show clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  if (c.name.empty()) out.push_back(name + ": no instance name");
+  int earliest = c.lock == ShowClip::Lock::LateStop ? 3 : 2;
+  if (c.last < earliest) out.push_back(name + ": last frame " + std::to_string(c.last) + " is too early for its form");
+  return out;
+}
+
+}  // namespace
+
+Step ShowClip::endAction() const {
+  Steps lists;
+  for (const std::string& o : shows) lists.push_back(show(o));
+  for (const std::string& o : hides) lists.push_back(hide(o));
+  Step s = when(all(condition), std::move(lists));
+  s.text = "show clip " + name + ": its lists";
+  return s;
+}
+
+Obj ShowClip::obj() const {
+  if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
+  Obj o;
+  o.name = name;
+  o.className = className.empty() ? name : className;
+  o.role = "clip";
+  o.frames = last;
+  o.at(1, {rest()});
+  if (lock != Lock::None) o.at(2, {lockInput()});
+  if (lock == Lock::LateStop) o.at(last - 1, {unlockInput()});
+  if (rests) o.at(last, {rest()});
+  if (lock == Lock::Standard) o.at(last, {unlockInput()});
+  o.at(last, {endAction()});
+  return o;
+}
+
+Steps ShowClip::redraw() const {
+  Steps out;
+  for (const std::string& o : shows) out.push_back(hide(o));
+  for (const std::string& o : hides) out.push_back(show(o));
+  out.push_back(endAction());
+  return out;
+}
+
+}  // namespace lb::scene
