@@ -109,7 +109,9 @@ void Scroller::release() {
   dragging_ = false;
   auto c = content_.lock();
   if (!c || c->destroyed()) return;
-  Point v = dragged_ ? velocity() : Point{};
+  // A pointer that has rested longer than the speed window before lifting is thrown at no speed.
+  bool rested = samples_.empty() || player_.nowMs() - samples_.back().ms > kVelocityWindowMs;
+  Point v = dragged_ && !rested ? velocity() : Point{};
   Point target{c->x, c->y};
   if (settings_.horizontal) target.x = thrown(c->x, v.x, minX(), 0, settings_.boundsWidth);
   if (settings_.vertical) target.y = thrown(c->y, v.y, minY(), 0, settings_.boundsHeight);

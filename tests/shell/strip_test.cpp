@@ -136,6 +136,21 @@ TEST_F(StripTest, DraggingMovesTheStripAndAThrowRestsWithinItsBounds) {
   EXPECT_EQ(screen(), "level");
 }
 
+// A finger that stops and rests before it lifts leaves the strip where it rests: the throw takes
+// the speed at the release, not that of the movement before the pause.
+TEST_F(StripTest, ADragThatRestsBeforeItsReleaseIsNotThrown) {
+  Point p = centre("S5");
+  press(p);
+  for (int i = 1; i <= 20; ++i) {
+    player.tick();
+    moveTo({p.x - 20.0 * i, p.y});
+  }
+  seconds(0.5);  // the finger rests
+  release({p.x - 400, p.y});
+  settle();
+  EXPECT_DOUBLE_EQ(strip().x, -390);
+}
+
 TEST_F(StripTest, PageArrowsActOnlyAtPagePositions) {
   tap("nextlevel");
   EXPECT_EQ(strip().x, -700);
