@@ -99,6 +99,18 @@ class FileRecord : public Record {
   record_json::Document doc_;
   bool keepAside_ = false;  // the unreadable file is still in place: never overwrite it
 
+  // "<name>.corrupt", or the first free "<name>.corrupt.N": a copy kept aside earlier is kept too.
+  std::string asideName() const {
+    std::string base = (folder_ / (name_ + ".corrupt")).string();
+    std::error_code ec;
+    if (!fs::exists(base, ec)) return base;
+    for (int n = 1; n < 1000; ++n) {
+      std::string candidate = base + "." + std::to_string(n);
+      if (!fs::exists(candidate, ec)) return candidate;
+    }
+    return base + ".999";
+  }
+
   void load() {
     std::string text;
     int err = 0;
@@ -112,7 +124,7 @@ class FileRecord : public Record {
     } else {
       why = "not a valid record";
     }
-    std::string aside = (folder_ / (name_ + ".corrupt")).string();
+    std::string aside = asideName();
     if (std::rename(file_.c_str(), aside.c_str()) == 0) {
       report("record file " + file_ + " could not be read (" + why + "); moved it to " + aside +
              " and started the record \"" + name_ + "\" empty");

@@ -1,7 +1,8 @@
 // Local key-value store, opened by name. Values are numbers (NaN included) or Booleans.
 // The desktop store keeps each record as "<name>.json" in one folder and saves it atomically
 // (temporary file, flush, rename). A file that cannot be read is moved aside to
-// "<name>.corrupt" and the record starts empty, with one line on standard error.
+// "<name>.corrupt" (or, when that is taken by an earlier copy, "<name>.corrupt.N") and the record
+// starts empty, with one line on standard error.
 //
 // Record names are plain names: letters, digits, '_' and '-' (at most 64); open() refuses any
 // other name (a path, "..") with a line on standard error and returns nullptr.

@@ -244,7 +244,7 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
   const char* broken[] = {"", "garbage", "[1, 2]", "{\"coinPoint\": 10", "\x7f\x45LF\x01\x02"};
   for (const char* content : broken) {
     SCOPED_TRACE(content);
-    writeFile(dir / "room1.corrupt", "an older corrupt copy");
+    for (const char* old : {"room1.corrupt", "room1.corrupt.1"}) fs::remove(dir / old);
     writeFile(file(), content);
     std::shared_ptr<Record> record;
     std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
@@ -255,6 +255,13 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
     EXPECT_NE(err.find(dir / "room1.corrupt"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(readFile(dir / "room1.corrupt"), content);
+
+    // Broken again: the copy kept aside before stays, the new one goes next to it.
+    writeFile(file(), content);
+    err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
+    EXPECT_NE(err.find(dir / "room1.corrupt.1"), std::string::npos) << err;
+    EXPECT_EQ(readFile(dir / "room1.corrupt"), content);
+    EXPECT_EQ(readFile(dir / "room1.corrupt.1"), content);
     record->set("coinPoint", 1000.0);
     EXPECT_TRUE(record->flush());
     EXPECT_TRUE(sameValue(parseRecord(readFile(file()))->at("coinPoint"), 1000.0));
@@ -262,9 +269,11 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
 }
 
 TEST_F(FileStoreTest, ARecordThatCannotBeMovedAsideIsNeverOverwritten) {
-  // A folder in the way of "room1.corrupt": the broken file stays, and saving must not replace it.
+  // Folders in the way of every name it could be moved to: the broken file stays, and saving must
+  // not replace it.
   writeFile(file(), "garbage");
   fs::create_directories(dir / "room1.corrupt/full");
+  for (int n = 1; n < 1000; ++n) fs::create_directories(dir / ("room1.corrupt." + std::to_string(n) + "/full"));
   std::shared_ptr<Record> record;
   std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
   ASSERT_TRUE(record);
