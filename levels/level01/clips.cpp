@@ -72,11 +72,13 @@ const std::map<std::string, Maker>& makers() {
       {"door16", [] { return still("door16", "prop", 20).at(1, {rest()}).at(10, {rest()}).at(20, {rest()}); }},
       {"triger", [] { return still("triger", "prop", 20); }},
 
-      // Hotspots of the first main view drawn as copies of their close-up's object.
-      {"click4", [] { return miniature("click4", "click4", 10, {"itm1"}); }},
+      // Hotspots of the first main view drawn as copies of their close-up's object. click4 and
+      // click18 are instances of the plant's and the tree's own classes; the others have classes
+      // of their own. All of them are only posed.
+      {"click4", [] { return miniature("click4", "XCKFHGJKHFXKFXK_148", 10, {"itm1"}); }},
       {"click7", [] { return miniature("click7", "click7_46", 16, {"itm3"}).at(2, {rest()}); }},
       {"click14", [] { return miniature("click14", "click14_69", 10, {"itm6"}); }},
-      {"click18", [] { return miniature("click18", "click18", 22, {}); }},
+      {"click18", [] { return miniature("click18", "CGUKLCGHKFHCKCGHKcopy_155", 22, {}); }},
       {"click25", [] { return miniature("click25", "click25_127", 10, {"itm15"}); }},
       {"click52", [] { return miniature("click52", "click52_125", 7, {"itm33"}); }},
       {"click36", [] { return still("click36", "hotspot", 1, parts(family("but", 1, 5), 1, false, kPartSize)); }},
