@@ -83,11 +83,14 @@ void SceneClip::setUp() {
     if (Clip* s = slot(slotName)) onTap(*s, slotName + "fun", [this, v = inspectView](DisplayObject&) { go(v); });
   std::weak_ptr<SceneClip> w = self();
   // A release over something drawn over the level (the host's controls) never reaches the slot:
-  // the stage, where every release ends up, ends the drag.
+  // the stage, where every release ends up, ends the drag (with input locked meanwhile, with no
+  // drop test: no drop may act while a clip holds the lock).
   Player::current().stage().on(EventType::Release, dragEndKey(), [w](Event&) {
     auto s = w.lock();
     if (!s || s->destroyed() || !s->dragging_) return;
-    if (auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock())) s->mless(*d);
+    auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock());
+    if (d && s->inputOn()) return s->mless(*d);
+    s->sendDragHome(d.get());
   });
   on(EventType::EnterFrame, "dragwatch", [w](Event&) {
     // A release that reached no slot still ends the drag: over a shell control drawn over the
@@ -97,12 +100,7 @@ void SceneClip::setUp() {
     if (!s || !s->dragging_ || Player::current().pointerDown()) return;
     auto d = std::dynamic_pointer_cast<Clip>(s->dragged_.lock());
     if (d && s->inputOn()) return s->mless(*d);
-    s->dragging_ = false;
-    Player::current().stopDrag();
-    if (d) {
-      d->x = d->num("inix");
-      d->y = d->num("iniy");
-    }
+    s->sendDragHome(d.get());
   });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
@@ -316,6 +314,15 @@ void SceneClip::mless(Clip& released) {
   dragged_ = s->weak();
   Player::current().stopDrag();
   releaseSlot(*s);
+}
+
+void SceneClip::sendDragHome(Clip* slot) {
+  dragging_ = false;
+  Player::current().stopDrag();
+  if (slot) {
+    slot->x = slot->num("inix");
+    slot->y = slot->num("iniy");
+  }
 }
 
 void SceneClip::releaseSlot(Clip& slot) {

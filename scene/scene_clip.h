@@ -103,6 +103,8 @@ class SceneClip : public Clip {
   void closeUp();
   void mpress(Clip& slot);
   void mless(Clip& slot);
+  // Ends the drag with no drop test (input locked meanwhile): the slot just goes home.
+  void sendDragHome(Clip* slot);
   void runDropTests(Clip& slot);
   std::weak_ptr<SceneClip> self();
   std::string dragEndKey() const;
