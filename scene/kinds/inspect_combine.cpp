@@ -1,5 +1,6 @@
 #include "scene/kinds/inspect_combine.h"
 
+#include "scene/kinds/item_rule.h"
 #include "scene/steps.h"
 
 namespace lb::scene {
@@ -8,7 +9,8 @@ void InspectCombine::addTo(LevelBuilder& level) const {
   std::vector<std::string> flags;
   for (const Part& p : parts) flags.push_back(p.flag);
   level.inspect(container, view);
-  level.item({.name = item, .hides = {container}});
+  // A container pick-up, added to the rule the level may have given the item itself.
+  itemRule(level, item).hides.push_back(container);
 
   Steps full;
   if (hidesMarks)

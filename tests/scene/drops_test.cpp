@@ -210,6 +210,31 @@ TEST_F(Drops, AReleaseOverAHostControlDrawnOverTheLevelEndsTheDrag) {
   player.stage().removeChild(control.get());
 }
 
+TEST_F(Drops, AReleaseOverAHostControlWhileAClipHoldsTheLockOnlySendsTheSlotHome) {
+  play(dropsLevel().build());
+  tap("click4");
+  scene().showSlot("side1");
+  auto control = std::make_shared<DisplayObject>();
+  Rect tree = obj("tree")->ownBounds();
+  control->x = tree.x;
+  control->y = tree.y;
+  control->w = tree.w;
+  control->h = tree.h;
+  player.stage().addChild(control);
+  Point home = centre("side1");
+  Point to = centre("tree");
+  player.press(home.x, home.y);
+  player.move(to.x, to.y);
+  player.pumpInput();
+  player.run([&] { scene().lockInput(); });  // a clip locks input while the slot is held
+  player.release(to.x, to.y);
+  player.pumpInput();
+  EXPECT_EQ(player.dragged(), nullptr);
+  EXPECT_EQ(centre("side1").x, home.x);
+  EXPECT_EQ(flag("hit20"), 0);
+  player.stage().removeChild(control.get());
+}
+
 // ---------------------------------------------------------------------------------------------
 
 LevelBuilder setsLevel(int* joints) {
@@ -365,6 +390,28 @@ TEST_F(Drops, AnInspectViewCombineShowsTheNewItemWhosePickUpHidesTheContainer) {
   tap("itm15");
   EXPECT_TRUE(visible("side15"));
   EXPECT_FALSE(visible("side13"));
+}
+
+TEST_F(Drops, AnInspectViewCombineKeepsThePickUpRuleTheLevelGaveItsNewItem) {
+  LevelBuilder b = skeleton(1, {7}, 20);
+  b.flags(30, 20);
+  b.view("img1").hotspots({"click7"});
+  b.view("img7").add(target("box"));
+  b.item({.name = "itm15", .slot = "side19"});  // the new item shows another slot than its own
+  b.add(InspectCombine{.container = "side13",
+                       .view = "img7",
+                       .target = "box",
+                       .parts = {{.slot = "side14", .flag = "hit20"}},
+                       .item = "itm15"});
+  play(b.build());
+  for (const char* s : {"side13", "side14"}) scene().showSlot(s);
+  tap("side13");
+  drag("side14", "box");
+  ASSERT_TRUE(visible("itm15"));
+  tap("itm15");
+  EXPECT_TRUE(visible("side19"));
+  EXPECT_FALSE(visible("side15"));
+  EXPECT_FALSE(visible("side13"));  // still a container pick-up
 }
 
 }  // namespace
