@@ -1,0 +1,65 @@
+// Swap board: a small clip whose frame 1 holds picture tiles a1 .. aN in a
+// container `mc`. The player presses one tile, then a second; when the second
+// is listed in the first one's neighbour table the two exchange pictures (at
+// once in the model), while two movers t1, t2 carry the pictures past each
+// other for 0.5 s under the blocker `hide_mc1`. At the end of each move the
+// pictures are compared with the goal; solved, the tiles go dead and the
+// board's solve steps run (some at once, some after a delay). The board keeps
+// nothing between entries of its view: a new board starts from its start
+// arrangement, and a solved one is restored by its marker or flag.
+//
+// A move still under way when the view is left ends with its board: the movers'
+// tweens belong to the board and are dropped with it, so such a move never
+// counts as solving.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/builder.h"
+#include "scene/patterns.h"
+
+namespace lb::scene {
+
+struct SwapBoard {
+  // A tile's place on the board's grid (column, row), for drawing the graph.
+  struct Cell {
+    int col = 0, row = 0;
+  };
+
+  std::string name{};
+  std::string className{};
+  std::vector<std::vector<int>>
+      neighbours{}; // tile k (from 1) -> the tiles it may swap with when
+                    // pressed first
+  std::vector<int> start{};             // tile k -> its start picture
+  std::vector<std::vector<int>> goal{}; // tile k -> the pictures accepted there
+  std::vector<Cell>
+      cells{}; // tile k -> its grid place (empty: rows of ceil(sqrt N))
+  double moveSeconds = 0.5;
+
+  // The solve: `solvedNow` runs on the solving move's end (a marker set, a
+  // reveal played), `solvedLater` after `delayMs` (the solved frame shown).
+  // They run on the board clip's context.
+  Steps solvedNow{};
+  Steps solvedLater{};
+  double delayMs = 0;
+  // Frame 1 goes straight to the last frame when these hold (a marker the board
+  // set itself); empty: the scene poses a solved board from its flag.
+  Needs restoredWhen{};
+
+  int last = 2; // the solved frame, where the prize is armed
+  Form form =
+      Form::LockFree; // the skeleton of the frames after 1 (a locking reveal)
+  std::vector<std::string> prize{}; // items armed on the last frame
+
+  int tiles() const { return static_cast<int>(start.size()); }
+  Obj obj() const;
+  // The goal met by these pictures (tile k shows pictures[k-1]).
+  bool solvedBy(const std::vector<int> &pictures) const;
+};
+
+// Sets a Boolean field of the scene clip (a board's solved marker).
+Step setMarker(std::string field, bool value = true);
+
+} // namespace lb::scene
