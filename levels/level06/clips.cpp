@@ -1,0 +1,161 @@
+// The small clips of level 6 by instance name: class, pattern, frames and the items they hold.
+// Views place them (views.cpp) and pose them from the flags; drops, props and locks start them
+// (puzzles.cpp, views.cpp). Every clip that blocks input unlocks on its last frame itself.
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "level06.h"
+#include "scene/objects.h"
+#include "scene/patterns.h"
+#include "scene/steps.h"
+
+namespace level06 {
+
+using namespace lb::scene;
+
+namespace {
+
+constexpr int kBoxLast = 15;
+constexpr double kPartSize = 22;
+
+Obj target(Obj o) { return withRole(std::move(o), "target"); }
+Obj prop(Obj o) { return withRole(std::move(o), "prop"); }
+
+using Maker = std::function<Obj()>;
+
+const std::map<std::string, Maker>& makers() {
+  static const std::map<std::string, Maker> table = {
+      // One-shot clips started by drops; each drop sets the flag a lock needs.
+      {"fish1", [] { return target(oneShot("fish1", "kfxjhgfxkfxk_149", 37)); }},
+      {"pot2", [] { return target(oneShot("pot2", "khjcghk_102", 80)); }},
+      {"frit", [] { return target(oneShot("frit", "KGFXJXGFJXFJF_158", 43)); }},
+
+      // Reveal clips: started by a drop or a prop's tap, they offer their item at the end.
+      {"plant1", [] { return target(reveal("plant1", "Symbol1hckxghkcghk_40", 16, {"itm2"})); }},
+      {"stone1", [] { return prop(reveal("stone1", "stone1", 10, {"itm3"})); }},
+      {"tree", [] { return target(reveal("tree", "tree1_166", 33, {"itm5"})); }},
+      {"weel", [] { return target(reveal("weel", "kfgjgfjfxgj_170", 34, {"itm6"})); }},
+      {"door3",
+       [] {
+         Obj o = target(reveal("door3", "kxfhjkhgkcgh_52", 15, {"itm11"}));
+         for (Obj& p : parts(family("puchi", 1, 3), 2, true, kPartSize)) o.add(std::move(p));
+         return o;
+       }},
+      {"stone2", [] { return target(reveal("stone2", "khgjcfhjchjxfj_91", 25, {"itm15"})); }},
+      {"plant3", [] { return prop(reveal("plant3", "kgfjhxgfjxfj_61", 6, {"itm17"})); }},
+      {"pot", [] { return prop(reveal("pot", "khgckcgk_151", 6, {"itm23"})); }},
+      {"door13", [] { return target(reveal("door13", "khjchfgkcghk_116", 19, {"itm31"})); }},
+      {"mbox", [] { return prop(reveal("mbox", "mbox_183", 10, {"itm34"})); }},
+      {"toyanim", [] { return reveal("toyanim", "khgkgcjk_140", 20, {"itm35"}); }},
+      {"keyanim", [] { return reveal("keyanim", "KXFHJXFHJ_187", 23, {"itm39"}); }},
+
+      // Item holders: frame 2 rests and offers the item.
+      {"plant2", [] { return prop(itemHolder("plant2", "kfjhxfjxfj_97", {"itm16"})); }},
+      {"mat", [] { return prop(itemHolder("mat", "hkjchgkcghk_180", {"itm30"})); }},
+      {"door7", [] { return itemHolder("door7", "door7", {"itm21"}); }},
+
+      // Main-view miniatures: hotspots drawn as copies of their close-up's clip, only posed.
+      {"click10", [] { return miniature("click10", "click10_87", 34, {"itm6"}); }},
+      {"click45", [] { return miniature("click45", "click45_135", 2, {"itm30"}); }},
+
+      // The fire: the match lights it, and its end starts the toy that holds the crown.
+      {"fireanim", [] { return chainClip("fireanim", "kfxhjxfgjxfg_138", 102, "toyanim"); }},
+      // The exit door: input off from frame 2, back on at 60, where the level ends.
+      {"edoor", [] { return target(exitClip("edoor", "KHFJXHFJC_104", 60, Form::Standard)); }},
+
+      // Objects that only rest where they are posed or shown.
+      {"paper", [] { return still("paper", "prop", 2); }},
+      {"book1", [] { return still("book1", "prop", 3); }},
+      {"fruit", [] { return withRole(parts({"fruit"})[0], "target"); }},
+      {"crown", [] { return withRole(parts({"crown"})[0], "target"); }},
+      {"firehit", [] { return still("firehit", "target", 1); }},
+  };
+  return table;
+}
+
+DialBox box(std::string name, std::string className, std::string view, std::string mainView, std::string prefix,
+            std::vector<int> targets, std::string needed, std::string solved, std::string prize, bool coin = false,
+            std::string usedUp = "") {
+  DialBox b;
+  b.name = std::move(name);
+  b.className = std::move(className);
+  b.views = {std::move(view), std::move(mainView)};
+  b.rule.prefix = std::move(prefix);
+  b.rule.targets = std::move(targets);
+  b.rule.needs = all({std::move(needed)});
+  b.rule.solved = std::move(solved);
+  b.rule.pieceFrames = 10;
+  // The effect, then the coin, then the slot used up; the solved flag is set after them.
+  b.rule.effect = {play(own(), 2)};
+  if (coin) b.rule.effect.push_back(payCoins());
+  if (!usedUp.empty()) b.rule.effect.push_back(hideSlots({std::move(usedUp)}));
+  b.last = kBoxLast;
+  b.prize = {std::move(prize)};
+  return b;
+}
+
+}  // namespace
+
+const std::vector<DialBox>& dialBoxes() {
+  static const std::vector<DialBox> boxes = {
+      box("door1", "kfxhjxfkfxk_84", "img8", "img2", "aol", {3, 5, 4}, "hit6", "hit7", "itm4"),
+      box("door2", "klhgkcjgfxjxf_46", "img12", "img1", "bol", {2, 3, 5, 4}, "hit11", "hit12", "itm7"),
+      box("door4", "chjfxhjkchj_55", "img19", "img1", "dol", {7, 10, 3, 9}, "hit16", "hit17", "itm13", true,
+          "side12"),
+      box("door5", "jolgvjzgfhxfjg_94", "img21", "img2", "gol", {10, 8, 7, 6}, "hit18", "hit19", "itm14"),
+      box("door6", "kgfhxgfjfxgj_113", "img28", "img3", "hol", {5, 6, 4}, "hit34", "hit35", "itm19"),
+      box("door8", "kxfhjxfgjfgxj_71", "img33", "img1", "kol", {4, 2, 3}, "hit39", "hit40", "itm22"),
+      box("door9", "kfhxjxfj_99", "img37", "img2", "mol", {2, 3, 5}, "hit42", "hit43", "itm25"),
+      box("door10", "kxhjxfjxfj_119", "img39", "img3", "nol", {3, 7, 6, 5}, "hit44", "hit45", "itm26", true),
+      box("door11", "hjxfgjxfgj_132", "img42", "img3", "pol", {6, 2, 3, 4}, "hit46", "hit47", "itm28"),
+      box("door12", "gfjhxfgjxfg_122", "img44", "img3", "yol", {6, 9, 7, 10}, "hit49", "hit50", "itm29", false,
+          "side27"),
+      box("door14", "hkcgxfhckfxhk_78", "img52", "img2", "tol", {2, 4, 6, 5}, "hit62", "hit63", "itm36", true),
+      box("door16", "KFHJFXHKCG_81", "img54", "img2", "gal", {7, 9, 9, 8}, "hit70", "hit66", "itm37", false,
+          "side36"),
+      box("door17", "KFHJGFXJXFGJ_155", "img56", "img3", "fal", {4, 3, 2}, "hit67", "hit68", "itm38"),
+  };
+  return boxes;
+}
+
+Obj boxClip(const DialBox& b) {
+  Obj o = b.clip();
+  // The open door9 shows its pieces on their targets.
+  if (b.name == "door9") {
+    Steps turned;
+    for (std::size_t k = 0; k < b.rule.targets.size(); ++k)
+      turned.push_back(pose(own(b.rule.piece(static_cast<int>(k + 1))), b.rule.targets[k]));
+    o.at(kBoxLast, {when(all({b.rule.solved}), turned)});
+  }
+  return o;
+}
+
+const GateClip& gate(const std::string& name) {
+  static const GateClip gate1{.name = "gate1",
+                              .className = "klcgyixyjhkghc_75",
+                              .last = 15,
+                              .flag = "hit33",
+                              .hotspot = "click2",
+                              .to = "img3",
+                              .parts = parts(family("app", 1, 10), 2, true, kPartSize)};
+  static const GateClip fish{.name = "fish",
+                             .className = "khgcjcghkcgh_66",
+                             .last = 18,
+                             .hotspot = "click29",
+                             .to = "img29"};
+  if (name == gate1.name) return gate1;
+  if (name == fish.name) return fish;
+  throw std::out_of_range("level 6 has no gate clip " + name);
+}
+
+Obj clip(const std::string& name) {
+  auto it = makers().find(name);
+  if (it != makers().end()) return it->second();
+  if (name == "gate1" || name == "fish") return target(gate(name).obj());
+  for (const DialBox& b : dialBoxes())
+    if (b.name == name) return boxClip(b);
+  throw std::out_of_range("level 6 has no clip " + name);
+}
+
+}  // namespace level06

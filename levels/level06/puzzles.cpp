@@ -1,0 +1,127 @@
+// Level 6's puzzles: the release handler's drop tests, the three drop sets (door3's parts, the ten
+// gate items, the seven candles and the match), the thirteen dial boxes with their main-view
+// copies, the scene-held lock of "img31", the click stepper of "img11" and the photo frame.
+#include "level06.h"
+#include "scene/kinds/click_stepper.h"
+#include "scene/kinds/dial_lock.h"
+#include "scene/kinds/drop_set.h"
+#include "scene/kinds/take_back_clip.h"
+#include "scene/steps.h"
+
+namespace level06 {
+
+using namespace lb::scene;
+
+namespace {
+
+// A drop that plays its target from frame 2, uses up the slot and records the step.
+DropTest playOn(std::string view, std::string slot, std::string target, std::string flag, Needs condition = {}) {
+  Steps effect = {play(target, 2), hideSlot()};
+  if (!flag.empty()) effect.push_back(set(flag));
+  return {.view = std::move(view),
+          .target = std::move(target),
+          .slots = {std::move(slot)},
+          .condition = std::move(condition),
+          .effect = std::move(effect)};
+}
+
+void drops(LevelBuilder& level) {
+  level.drop(playOn("img1", "side19", "fish", "hit36"));
+  // The exit key starts the exit door and records nothing.
+  level.drop(playOn("img2", "side39", "edoor", ""));
+  level.drop(playOn("img5", "side1", "plant1", "hit4", {{"hit4", 0}}));
+  level.drop(playOn("img9", "side4", "tree", "hit8"));
+  level.drop(playOn("img10", "side5", "weel", "hit10"));
+  level.drop(playOn("img22", "side14", "stone2", "hit20"));
+  level.drop(playOn("img30", "side20", "fish1", "hit37"));
+  level.drop({.view = "img36", .target = "fruit", .slots = {"side24"}, .effect = {show("fruit"), hideSlot(), set("hit42")}});
+  level.drop(playOn("img38", "side25", "pot2", "hit44"));
+  // The book takes side28 only once it has been tapped open.
+  level.drop({.view = "img43",
+              .target = "book1",
+              .slots = {"side28"},
+              .condition = all({"hit48"}),
+              .effect = {pose("book1", 3), hideSlot(), set("hit49")}});
+  level.drop(playOn("img46", "side30", "door13", "hit52"));
+  level.drop({.view = "img51",
+              .target = "crown",
+              .slots = {"side38"},
+              .effect = {show("crown"), play("keyanim", 2), hideSlot(), set("hit69")}});
+  level.drop(playOn("img55", "side37", "frit", "hit67"));
+
+  DropSet door3{.view = "img16", .target = "door3"};
+  for (int k = 1; k <= 3; ++k)
+    door3.pieces.push_back({.slot = "side" + std::to_string(7 + k),
+                            .flag = "hit" + std::to_string(12 + k),
+                            .mark = {pose("door3.puchi" + std::to_string(k), 2)}});
+  door3.joint = {play("door3", 2)};
+  level.add(door3);
+
+  // The ten counted gate items, any order; the last one opens the gate.
+  DropSet gate1{.view = "img26", .target = "gate1", .counter = kGateItems, .joint = {play("gate1", 2)}};
+  const std::vector<std::string> gateSlots = {"side2",  "side3",  "side6",  "side7",  "side11",
+                                              "side13", "side15", "side16", "side17", "side18"};
+  for (std::size_t i = 0; i < gateSlots.size(); ++i)
+    gate1.pieces.push_back({.slot = gateSlots[i],
+                            .flag = "hit" + std::to_string(23 + i),
+                            .mark = {pose("gate1.app" + std::to_string(i + 1), 2)}});
+  level.add(gate1);
+
+  // Seven candles in any order, then the match lights the fire.
+  DropSet fire{.view = "img50", .target = "firehit"};
+  const std::vector<std::string> candles = {"side21", "side22", "side23", "side26", "side29", "side31", "side32"};
+  for (std::size_t i = 0; i < candles.size(); ++i)
+    fire.pieces.push_back({.slot = candles[i],
+                           .flag = "hit" + std::to_string(54 + i),
+                           .shows = "can" + std::to_string(i + 1)});
+  fire.closing = DropSet::Piece{.slot = "side34", .flag = "hit61", .mark = {play("fireanim", 2)}};
+  level.add(fire);
+}
+
+void locks(LevelBuilder& level) {
+  for (const DialBox& b : dialBoxes()) {
+    Obj live = boxClip(b);
+    for (const std::string& view : b.views) {
+      ViewBuilder& v = level.view(view);
+      v.add(live);
+      v.step(poseIf(b.name, {b.rule.solved}, b.last));
+    }
+  }
+
+  // The scene's own lock: pieces in "img31" (taps registered there only), copies in "img3".
+  level.view("img31").add(clip("door7"));
+  level.view("img3").add(clip("door7"));
+  level.add(DialLock{.view = "img31",
+                     .rule = {.prefix = "jol",
+                              .targets = {3, 4},
+                              .needs = all({"hit37"}),
+                              .solved = "hit38",
+                              .effect = {pose("door7", 2)},
+                              .pieceFrames = 10},
+                     .whenSolved = {pose("door7", 2)},
+                     .copies = {"img3"}});
+
+  // The pointer of "img11": every tap steps it and sets hit11, which the bol lock needs.
+  level.add(ClickStepper{.view = "img11", .clip = "arr", .positions = 8, .stepFlag = "hit11"});
+
+  level.add(TakeBackClip{.name = "phframe",
+                         .className = "jkgfxjxfgj_162",
+                         .slot = "side36",
+                         .view = "img53",
+                         .copies = {"img3"},
+                         .part = "cloth",
+                         .handler = "clothfuna",
+                         .placedFlag = "hit64",
+                         .returnedFlag = "hit65",
+                         .shownFlag = "hit70",
+                         .guard = "hit66"});
+}
+
+}  // namespace
+
+void addPuzzles(LevelBuilder& level) {
+  drops(level);
+  locks(level);
+}
+
+}  // namespace level06
