@@ -1,0 +1,154 @@
+// Level 4's puzzles: the release handler's drop tests in the order it tries them (single drops,
+// the four birds, the ring and the three pours, the tool side6, the teeth), the seven dial locks
+// of the scene with their doors and the five dial boxes. Three locks pay the puzzle coin.
+#include "level04.h"
+#include "scene/kinds/dial_lock.h"
+#include "scene/kinds/drop_set.h"
+#include "scene/kinds/reusable_tool.h"
+#include "scene/steps.h"
+
+namespace level04 {
+
+using namespace lb::scene;
+
+namespace {
+
+// A drop that plays its target from frame 2, records the step and uses up the slot.
+DropTest playOn(std::string view, std::string target, std::string slot, std::string flag, Steps more = {}) {
+  Steps effect = {play(target, 2)};
+  effect.insert(effect.end(), more.begin(), more.end());
+  if (!flag.empty()) effect.push_back(set(flag));
+  effect.push_back(hideSlot());
+  return {.view = std::move(view), .target = std::move(target), .slots = {std::move(slot)}, .effect = std::move(effect)};
+}
+
+// A pour on the spot of "img1": it needs the ring in place and no item of the other two water
+// clips lying there untaken.
+DropTest pour(int k) {
+  Needs condition = {{"hit25", 1}};
+  for (int other = 1; other <= 3; ++other)
+    if (other != k) condition.push_back({"hit" + std::to_string(25 + other), 0});
+  return {.view = "img1",
+          .target = "waterhit",
+          .slots = {"side" + std::to_string(8 + k)},
+          .condition = std::move(condition),
+          .effect = {play("anim" + std::to_string(k), 2), set("hit" + std::to_string(28 + k)), hideSlot()}};
+}
+
+void drops(LevelBuilder& level) {
+  level.drop(playOn("img23", "candle", "side17", "hit38"));
+  level.drop(playOn("img32", "door12", "side25", "hit51"));
+  // The exit: the door and its child binnn start together; nothing is set or tested.
+  level.drop(playOn("img4", "edoor", "side30", "", {play("edoor.binnn", 2)}));
+  level.drop(playOn("img33", "ung2", "side26", "hit52"));
+  level.drop(playOn("img34", "wood2", "side27", "hit53"));
+  level.drop(playOn("img36", "wood3", "side28", "hit55"));
+  level.drop(playOn("img37", "door15", "side29", "hit56"));
+  level.drop(playOn("img24", "ung", "side18", "hit39"));
+
+  // The four birds, in any order; the fourth opens door11.
+  DropSet birds{.view = "img31", .target = "door11"};
+  const char* slots[] = {"side19", "side20", "side23", "side24"};
+  for (int k = 1; k <= 4; ++k)
+    birds.pieces.push_back({.slot = slots[k - 1],
+                            .flag = "hit" + std::to_string(46 + k),
+                            .mark = {pose("door11.bird" + std::to_string(k), 2)}});
+  birds.joint = {play("door11", 2)};
+  for (int k = 1; k <= 4; ++k)
+    birds.redraw.push_back(poseIf("door11.bird" + std::to_string(k), {"hit" + std::to_string(46 + k)}, 2));
+  birds.redraw.push_back(when(all(family("hit", 47, 50)), {pose("door11", 15)}));
+  level.add(birds);
+
+  level.drop({.view = "img1",
+              .target = "ring1",
+              .slots = {"side12"},
+              .effect = {show("balt1"), play("balt1", 2), play("ring2", 2), set("hit25"), hideSlot()}});
+  for (int k = 1; k <= 3; ++k) level.drop(pour(k));
+
+  level.add(ReusableTool{.slot = "side6",
+                         .uses = {{.view = "img14", .target = "wood1", .flag = "hit14"},
+                                  {.view = "img19", .target = "teeth", .flag = "hit22"}}});
+  // The three water items on the teeth: each starts its show clip.
+  for (int k = 1; k <= 3; ++k)
+    level.drop({.view = "img19",
+                .target = "teeth",
+                .slots = {"side" + std::to_string(12 + k)},
+                .effect = {play("ani" + std::to_string(k), 2), set("hit" + std::to_string(31 + k)), hideSlot()}});
+}
+
+// A lock held by the scene in its close-up, with the door it opens; `copyView` (if any) shows the
+// door and the pieces again beside the close-up's hotspot, posed from the solved flag.
+struct SceneLock {
+  std::string view, prefix;
+  std::vector<int> targets;
+  Needs needs;
+  std::string solved, door;
+  int doorLast;
+  Steps effect;
+  std::string copyView;
+};
+
+void sceneLock(LevelBuilder& level, const SceneLock& s) {
+  DialLock l;
+  l.view = s.view;
+  l.rule = {.prefix = s.prefix, .targets = s.targets, .needs = s.needs, .solved = s.solved, .effect = s.effect,
+            .pieceFrames = 10};
+  l.whenSolved = {pose(s.door, s.doorLast)};
+  if (!s.copyView.empty()) l.copies = {s.copyView};
+  l.addsPieces = false;
+  ViewBuilder& v = level.view(s.view);
+  v.add(clip(s.door));
+  for (Obj& p : l.rule.pieces()) {
+    p.near = s.door;
+    v.add(std::move(p));
+  }
+  if (!s.copyView.empty()) {
+    std::string hotspot = "click" + std::to_string(trailingNumber(s.view));
+    ViewBuilder& c = level.view(s.copyView);
+    c.add(copyOf(s.door, hotspot));
+    for (Obj& p : l.rule.pieces()) {
+      p.near = hotspot;
+      c.add(std::move(p));
+    }
+  }
+  level.add(l);
+}
+
+void dialLocks(LevelBuilder& level) {
+  // The puzzle coin is paid after the door starts, in the solving tap.
+  sceneLock(level, {"img8", "aol", {4, 6, 7}, all({"hit5", "hit6", "hit7"}), "hit8", "door1", 6,
+                    {play("door1", 2), payCoins()}, ""});
+  // A solved aol shows its pieces on their first frame, not on their targets.
+  Steps firstFrames;
+  for (int k = 1; k <= 3; ++k) firstFrames.push_back(pose("aol" + std::to_string(k), 1));
+  level.view("img8").step(when(all({"hit8"}), firstFrames));
+  level.view("img1").step(poseIf("door1", {"hit8"}, 6));
+
+  sceneLock(level, {"img11", "bol", {8, 6, 4, 9}, all({"hit10"}), "hit11", "door2", 10, {play("door2", 2)}, "img3"});
+  sceneLock(level, {"img15", "col", {4, 8, 4, 8}, all({"hit14"}), "hit15", "door3", 10, {play("door3", 2)}, "img1"});
+  sceneLock(level, {"img22", "hol", {3, 2, 2, 3, 2, 3}, all({"hit36"}), "hit37", "door6", 10,
+                    {play("door6", 2), payCoins()}, "img4"});
+  sceneLock(level, {"img25", "kol", {3, 5, 4}, all({"hit39"}), "hit40", "door7", 2, {pose("door7", 2)}, "img3"});
+  sceneLock(level, {"img30", "nol", {2, 2, 8, 9, 5, 6, 9, 2, 7, 7}, all({"hit45"}), "hit46", "door10", 15,
+                    {play("door10", 2), hideSlots({"side22"})}, "img3"});
+  sceneLock(level, {"img35", "rol", {4, 5, 6, 3, 7, 8}, all({"hit53"}), "hit54", "door13", 10, {play("door13", 2)},
+                    "img3"});
+
+  // The dial boxes: in their close-up and, as the same clip, beside its hotspot in a main view.
+  for (const DialBox& b : dialBoxes()) {
+    const std::string& closeUp = b.views[0];
+    const std::string& main = b.views[1];
+    level.view(closeUp).add(clip(b.name));
+    level.view(main).add(copyOf(b.name, "click" + std::to_string(trailingNumber(closeUp))));
+    for (const std::string& v : b.views) level.view(v).step(poseIf(b.name, {b.rule.solved}, b.last));
+  }
+}
+
+}  // namespace
+
+void addPuzzles(LevelBuilder& level) {
+  drops(level);
+  dialLocks(level);
+}
+
+}  // namespace level04
