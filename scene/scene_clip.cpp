@@ -303,6 +303,8 @@ void SceneClip::mpress(Clip& slot) {
   // Drawn over everything while dragged, so that the release lands on it (and counts as a tap
   // on it), whatever it is let go over.
   if (DisplayObject* parent = slot.parent()) parent->addChild(slot.shared_from_this());
+  // Except the pause cover, which stays over everything (hidden meanwhile, it takes no release).
+  if (DisplayObject* cover = child("pausemc")) addChild(cover->shared_from_this());
   Player::current().startDrag(slot);
 }
 

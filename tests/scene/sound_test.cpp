@@ -60,6 +60,20 @@ TEST_F(Sounds, PauseStopsEverySoundAndResumeRestartsTheMusicOnlyWhenSwitchedOn) 
   }
 }
 
+TEST_F(Sounds, ASlotDraggedBeforeAPauseStaysUnderThePauseCover) {
+  play(soundLevel(SoundSet::Full).build());
+  scene().showSlot("side1");
+  Point home = centre("side1");
+  dragTo("side1", {home.x + 80, home.y});  // dragged slots are drawn over everything meanwhile
+  tap("pausebtn");
+  player.press(home.x, home.y);  // the cover takes it and resumes; the slot is not dragged
+  player.tick();
+  EXPECT_EQ(player.dragged(), nullptr);
+  EXPECT_FALSE(visible("pausemc"));
+  player.release(home.x, home.y);
+  settle();
+}
+
 TEST_F(Sounds, AStopAllFromOutsideLeavesTheSwitchShowingOn) {
   play(soundLevel(SoundSet::Full).build());
   sound.stopAll();
