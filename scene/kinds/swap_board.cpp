@@ -23,62 +23,46 @@ std::string tilePath(int k) { return "mc." + tileName(k); }
 // The board's own state, new with every board instance (frame 1).
 struct Play {
   bool selected = false;
-  int first = 0;  // the first-pressed tile
-  int second = 0; // the second-pressed tile, until its move ends
+  int first = 0;   // the first-pressed tile
+  int second = 0;  // the second-pressed tile, until its move ends
 };
 
 std::vector<std::string> problems(const SwapBoard &b) {
   std::vector<std::string> out;
-  std::string me =
-      "swap board " + (b.name.empty() ? std::string("(no name)") : b.name);
+  std::string me = "swap board " + (b.name.empty() ? std::string("(no name)") : b.name);
   int n = b.tiles();
-  if (n < 2)
-    out.push_back(me + ": needs two tiles or more");
-  if (static_cast<int>(b.neighbours.size()) != n ||
-      static_cast<int>(b.goal.size()) != n)
-    out.push_back(me +
-                  ": the neighbour table and the goal need one entry per tile");
-  if (!b.cells.empty() && static_cast<int>(b.cells.size()) != n)
-    out.push_back(me + ": one grid place per tile");
+  if (n < 2) out.push_back(me + ": needs two tiles or more");
+  if (static_cast<int>(b.neighbours.size()) != n || static_cast<int>(b.goal.size()) != n)
+    out.push_back(me + ": the neighbour table and the goal need one entry per tile");
+  if (!b.cells.empty() && static_cast<int>(b.cells.size()) != n) out.push_back(me + ": one grid place per tile");
   for (const auto &list : b.neighbours)
     for (int k : list)
-      if (k < 1 || k > n)
-        out.push_back(me + ": neighbour " + std::to_string(k) +
-                      " is not a tile");
+      if (k < 1 || k > n) out.push_back(me + ": neighbour " + std::to_string(k) + " is not a tile");
   for (int p : b.start)
-    if (p < 1 || p > n)
-      out.push_back(me + ": start picture " + std::to_string(p) +
-                    " is not a picture");
-  if (b.last < 2)
-    out.push_back(me + ": the solved frame comes after frame 1");
+    if (p < 1 || p > n) out.push_back(me + ": start picture " + std::to_string(p) + " is not a picture");
+  if (b.last < 2) out.push_back(me + ": the solved frame comes after frame 1");
   return out;
 }
 
 class Runner {
-public:
-  Runner(std::shared_ptr<const SwapBoard> def, Clip &board)
-      : def_(std::move(def)), board_(board.weak()) {}
+ public:
+  Runner(std::shared_ptr<const SwapBoard> def, Clip &board) : def_(std::move(def)), board_(board.weak()) {}
 
   // Frame 1: a new board.
   void setUp(SceneClip &scene, Clip &board) {
     for (const char *mover : {"mc.t1", "mc.t2"})
-      if (DisplayObject *m = board.find(mover))
-        m->visible = false;
+      if (DisplayObject *m = board.find(mover)) m->visible = false;
     auto self = std::make_shared<Runner>(*this);
     for (int k = 1; k <= def_->tiles(); ++k)
       if (DisplayObject *t = board.find(tilePath(k)))
-        scene.onPress(*t, kPressKey,
-                      [self](DisplayObject &tile) { self->press(tile); });
-    if (DisplayObject *blocker = board.find("hide_mc1"))
-      blocker->visible = false;
+        scene.onPress(*t, kPressKey, [self](DisplayObject &tile) { self->press(tile); });
+    if (DisplayObject *blocker = board.find("hide_mc1")) blocker->visible = false;
     for (int k = 1; k <= def_->tiles(); ++k)
-      if (Clip *t = tile(k))
-        t->gotoAndStop(def_->start[static_cast<std::size_t>(k - 1)]);
-    if (!def_->restoredWhen.empty() && scene.holds(def_->restoredWhen))
-      board.gotoAndStop(def_->last);
+      if (Clip *t = tile(k)) t->gotoAndStop(def_->start[static_cast<std::size_t>(k - 1)]);
+    if (!def_->restoredWhen.empty() && scene.holds(def_->restoredWhen)) board.gotoAndStop(def_->last);
   }
 
-private:
+ private:
   std::shared_ptr<const SwapBoard> def_;
   std::weak_ptr<DisplayObject> board_;
   std::shared_ptr<Play> play_ = std::make_shared<Play>();
@@ -114,13 +98,10 @@ private:
       return;
     }
     p.selected = false;
-    const auto &listed =
-        def_->neighbours[static_cast<std::size_t>(p.first - 1)];
-    if (std::find(listed.begin(), listed.end(), k) != listed.end())
-      move(p.first, k);
+    const auto &listed = def_->neighbours[static_cast<std::size_t>(p.first - 1)];
+    if (std::find(listed.begin(), listed.end(), k) != listed.end()) move(p.first, k);
     for (int t = 1; t <= def_->tiles(); ++t)
-      if (Clip *c = tile(t))
-        c->glow = false;
+      if (Clip *c = tile(t)) c->glow = false;
   }
 
   // The exchange is made in the model at once; the movers only show it.
@@ -130,14 +111,12 @@ private:
     Clip *t1 = mover("t1");
     Clip *t2 = mover("t2");
     DisplayObject *cover = blocker();
-    if (!a || !b || !t1 || !t2 || !cover)
-      return;
+    if (!a || !b || !t1 || !t2 || !cover) return;
     play_->second = second;
     // The blocker is parked beside the tiles while it is hidden; shown, it
     // covers them all.
     if (DisplayObject *grid = a->parent())
-      cover->x = grid->x, cover->y = grid->y, cover->w = grid->w,
-      cover->h = grid->h;
+      cover->x = grid->x, cover->y = grid->y, cover->w = grid->w, cover->h = grid->h;
     cover->visible = t1->visible = t2->visible = true;
     Point from{a->x, a->y}, to{b->x, b->y};
     t1->x = to.x, t1->y = to.y;
@@ -158,7 +137,7 @@ private:
     Point from{mover.x, mover.y};
     Player::current().tween(
         m, 0, 1, def_->moveSeconds,
-        Ease::QuadOut, // the tweening facility's default ease
+        Ease::QuadOut,  // the tweening facility's default ease
         [m, from, to](double t) {
           if (auto o = m.lock()) {
             o->x = from.x + (to.x - from.x) * t;
@@ -171,27 +150,21 @@ private:
   // truefun: the end of a move.
   void moved() {
     Clip *b = board();
-    if (!b)
-      return;
+    if (!b) return;
     for (const char *m : {"t1", "t2"})
-      if (Clip *c = mover(m))
-        c->visible = false;
-    if (DisplayObject *cover = blocker())
-      cover->visible = false;
+      if (Clip *c = mover(m)) c->visible = false;
+    if (DisplayObject *cover = blocker()) cover->visible = false;
     for (int k : {play_->first, play_->second})
-      if (Clip *t = tile(k))
-        t->visible = true;
+      if (Clip *t = tile(k)) t->visible = true;
     std::vector<int> pictures;
     for (int k = 1; k <= def_->tiles(); ++k) {
       Clip *t = tile(k);
       pictures.push_back(t ? t->currentFrame() : 0);
     }
-    if (!def_->solvedBy(pictures))
-      return;
+    if (!def_->solvedBy(pictures)) return;
     Player::current().trace().write(kSolvedTrace);
     SceneClip *scene = SceneClip::of(*b);
-    if (!scene)
-      return;
+    if (!scene) return;
     for (int k = 1; k <= def_->tiles(); ++k)
       if (Clip *t = tile(k)) {
         t->off(EventType::Press, kPressKey);
@@ -199,16 +172,14 @@ private:
       }
     StepContext ctx{*scene, *b};
     SceneClip::runSteps(def_->solvedNow, ctx);
-    if (def_->solvedLater.empty())
-      return;
+    if (def_->solvedLater.empty()) return;
     auto def = def_;
     std::weak_ptr<DisplayObject> w = b->weak();
     Player::current().setTimeout(w, def_->delayMs, [def, w] {
       auto o = w.lock();
       Clip *board = o && !o->destroyed() ? o->asClip() : nullptr;
       SceneClip *s = board ? SceneClip::of(*board) : nullptr;
-      if (!s)
-        return;
+      if (!s) return;
       StepContext later{*s, *board};
       SceneClip::runSteps(def->solvedLater, later);
     });
@@ -216,13 +187,10 @@ private:
 };
 
 std::vector<SwapBoard::Cell> gridOf(const SwapBoard &b) {
-  if (!b.cells.empty())
-    return b.cells;
-  int cols =
-      static_cast<int>(std::ceil(std::sqrt(static_cast<double>(b.tiles()))));
+  if (!b.cells.empty()) return b.cells;
+  int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(b.tiles()))));
   std::vector<SwapBoard::Cell> out;
-  for (int k = 0; k < b.tiles(); ++k)
-    out.push_back({k % cols, k / cols});
+  for (int k = 0; k < b.tiles(); ++k) out.push_back({k % cols, k / cols});
   return out;
 }
 
@@ -236,34 +204,29 @@ Obj picture(std::string name, int frames, bool visible) {
   return o;
 }
 
-} // namespace
+}  // namespace
 
 bool SwapBoard::solvedBy(const std::vector<int> &pictures) const {
-  if (pictures.size() != goal.size())
-    return false;
+  if (pictures.size() != goal.size()) return false;
   for (std::size_t k = 0; k < goal.size(); ++k)
-    if (std::find(goal[k].begin(), goal[k].end(), pictures[k]) == goal[k].end())
-      return false;
+    if (std::find(goal[k].begin(), goal[k].end(), pictures[k]) == goal[k].end()) return false;
   return true;
 }
 
 Obj SwapBoard::obj() const {
-  if (auto p = problems(*this); !p.empty())
-    throw LevelError(std::move(p));
+  if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
   auto def = std::make_shared<const SwapBoard>(*this);
   int n = tiles();
 
   Obj board = smallClip(name, className.empty() ? name : className, last, form);
   std::vector<Cell> grid = gridOf(*this);
   int cols = 1, rows = 1;
-  for (const Cell &c : grid)
-    cols = std::max(cols, c.col + 1), rows = std::max(rows, c.row + 1);
+  for (const Cell &c : grid) cols = std::max(cols, c.col + 1), rows = std::max(rows, c.row + 1);
   double w = cols * kPitch, h = rows * kPitch;
   // A column beside the grid where the movers, the blocker and the prize stand
   // while they are not in use, so that nothing hidden lies over a tile.
   auto parked = [w](int row) {
-    return Rect{w + (kPitch - kTile) / 2, row * kPitch + (kPitch - kTile) / 2,
-                kTile, kTile};
+    return Rect{w + (kPitch - kTile) / 2, row * kPitch + (kPitch - kTile) / 2, kTile, kTile};
   };
   board.w = w + kPitch, board.h = std::max(h, 4 * kPitch);
 
@@ -276,8 +239,7 @@ Obj SwapBoard::obj() const {
   for (int k = 1; k <= n; ++k) {
     Obj t = picture(tileName(k), n, true);
     const Cell &c = grid[static_cast<std::size_t>(k - 1)];
-    t.place = Rect{c.col * kPitch + (kPitch - kTile) / 2,
-                   c.row * kPitch + (kPitch - kTile) / 2, kTile, kTile};
+    t.place = Rect{c.col * kPitch + (kPitch - kTile) / 2, c.row * kPitch + (kPitch - kTile) / 2, kTile, kTile};
     mc.add(std::move(t));
   }
   int row = 0;
@@ -300,26 +262,18 @@ Obj SwapBoard::obj() const {
   }
 
   Names names;
-  for (int k = 1; k <= n; ++k)
-    names.objects.push_back(
-        {own(tilePath(k)), start[static_cast<std::size_t>(k - 1)]});
+  for (int k = 1; k <= n; ++k) names.objects.push_back({own(tilePath(k)), start[static_cast<std::size_t>(k - 1)]});
   names.objects.push_back({own("hide_mc1")});
-  for (const Need &need : restoredWhen)
-    names.fields.push_back(need.field);
+  for (const Need &need : restoredWhen) names.fields.push_back(need.field);
   Step setUp = custom(
-      "set up the swap board " + name,
-      [def](StepContext &ctx) {
-        Runner(def, ctx.self).setUp(ctx.scene, ctx.self);
-      },
+      "set up the swap board " + name, [def](StepContext &ctx) { Runner(def, ctx.self).setUp(ctx.scene, ctx.self); },
       names);
   setUp.inner = solvedNow;
   setUp.inner.insert(setUp.inner.end(), solvedLater.begin(), solvedLater.end());
   board.at(1, {std::move(setUp)});
   std::vector<Path> items;
-  for (const std::string &i : prize)
-    items.push_back(own(i));
-  if (!items.empty())
-    board.at(last, {armItems(items)});
+  for (const std::string &i : prize) items.push_back(own(i));
+  if (!items.empty()) board.at(last, {armItems(items)});
   return board;
 }
 
@@ -327,9 +281,8 @@ Step setMarker(std::string field, bool value) {
   Names names;
   names.fields = {field};
   return custom(
-      field + (value ? " = true" : " = false"),
-      [field, value](StepContext &ctx) { ctx.scene.setBool(field, value); },
+      field + (value ? " = true" : " = false"), [field, value](StepContext &ctx) { ctx.scene.setBool(field, value); },
       names);
 }
 
-} // namespace lb::scene
+}  // namespace lb::scene

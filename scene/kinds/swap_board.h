@@ -29,13 +29,11 @@ struct SwapBoard {
 
   std::string name{};
   std::string className{};
-  std::vector<std::vector<int>>
-      neighbours{}; // tile k (from 1) -> the tiles it may swap with when
-                    // pressed first
-  std::vector<int> start{};             // tile k -> its start picture
-  std::vector<std::vector<int>> goal{}; // tile k -> the pictures accepted there
-  std::vector<Cell>
-      cells{}; // tile k -> its grid place (empty: rows of ceil(sqrt N))
+  std::vector<std::vector<int>> neighbours{};  // tile k (from 1) -> the tiles it may swap with when
+                                               // pressed first
+  std::vector<int> start{};                    // tile k -> its start picture
+  std::vector<std::vector<int>> goal{};        // tile k -> the pictures accepted there
+  std::vector<Cell> cells{};                   // tile k -> its grid place (empty: rows of ceil(sqrt N))
   double moveSeconds = 0.5;
 
   // The solve: `solvedNow` runs on the solving move's end (a marker set, a
@@ -48,10 +46,9 @@ struct SwapBoard {
   // set itself); empty: the scene poses a solved board from its flag.
   Needs restoredWhen{};
 
-  int last = 2; // the solved frame, where the prize is armed
-  Form form =
-      Form::LockFree; // the skeleton of the frames after 1 (a locking reveal)
-  std::vector<std::string> prize{}; // items armed on the last frame
+  int last = 2;                      // the solved frame, where the prize is armed
+  Form form = Form::LockFree;        // the skeleton of the frames after 1 (a locking reveal)
+  std::vector<std::string> prize{};  // items armed on the last frame
 
   int tiles() const { return static_cast<int>(start.size()); }
   Obj obj() const;
@@ -62,4 +59,4 @@ struct SwapBoard {
 // Sets a Boolean field of the scene clip (a board's solved marker).
 Step setMarker(std::string field, bool value = true);
 
-} // namespace lb::scene
+}  // namespace lb::scene

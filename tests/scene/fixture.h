@@ -64,8 +64,15 @@ struct SceneFixture : ::testing::Test {
     tap("startbtn");
   }
 
+  // The scene clip on the timeline, whatever its instance name ("scene", level 5's "game_mc").
+  SceneClip* shownScene() {
+    if (auto* s = dynamic_cast<SceneClip*>(root->find("scene"))) return s;
+    for (const auto& c : root->children())
+      if (auto* s = dynamic_cast<SceneClip*>(c.get())) return s;
+    return nullptr;
+  }
   SceneClip& scene() {
-    auto* s = dynamic_cast<SceneClip*>(root->find("scene"));
+    auto* s = shownScene();
     if (!s) throw std::logic_error("no scene on display");
     return *s;
   }
@@ -74,7 +81,7 @@ struct SceneFixture : ::testing::Test {
 
   // An object by dotted path: from the scene while it is shown, else from the timeline.
   DisplayObject* obj(const std::string& path) {
-    if (auto* s = dynamic_cast<SceneClip*>(root->find("scene"))) {
+    if (auto* s = shownScene()) {
       if (DisplayObject* o = s->find(path)) return o;
     }
     if (DisplayObject* o = root->find(path)) return o;

@@ -3,9 +3,10 @@
 // list decides); pictures 2 and 3 count as equal on tiles 2 and 3. Solved, it
 // sets a marker at once and shows its solved frame, with its prize, 300 ms
 // later; a new board restores itself from the marker.
+#include "scene/kinds/swap_board.h"
+
 #include "fixture.h"
 #include "scene/compile.h"
-#include "scene/kinds/swap_board.h"
 
 namespace lb::scene::test {
 namespace {
@@ -44,9 +45,7 @@ struct SwapBoardTest : SceneFixture {
     player.release(c.x, c.y);
     player.tick();
   }
-  int picture(int k) {
-    return clip("board.mc.a" + std::to_string(k)).currentFrame();
-  }
+  int picture(int k) { return clip("board.mc.a" + std::to_string(k)).currentFrame(); }
   std::vector<int> pictures() { return {picture(1), picture(2), picture(3)}; }
   bool glowing(int k) { return obj("board.mc.a" + std::to_string(k))->glow; }
   void leaveAndReturn() {
@@ -55,8 +54,7 @@ struct SwapBoardTest : SceneFixture {
   }
 };
 
-TEST_F(SwapBoardTest,
-       ANeighbourSwapExchangesAtOnceWhileTheMoversTravelUnderTheBlocker) {
+TEST_F(SwapBoardTest, ANeighbourSwapExchangesAtOnceWhileTheMoversTravelUnderTheBlocker) {
   EXPECT_EQ(pictures(), (std::vector<int>{2, 1, 3}));
   EXPECT_FALSE(visible("board.hide_mc1"));
   EXPECT_FALSE(visible("board.mc.t1"));
@@ -64,13 +62,12 @@ TEST_F(SwapBoardTest,
   EXPECT_TRUE(glowing(3));
   press("board.mc.a2");
   EXPECT_FALSE(glowing(3));
-  EXPECT_EQ(pictures(),
-            (std::vector<int>{2, 3, 1})); // in the model before anything moves
+  EXPECT_EQ(pictures(), (std::vector<int>{2, 3, 1}));  // in the model before anything moves
   EXPECT_TRUE(visible("board.hide_mc1"));
   EXPECT_TRUE(visible("board.mc.t1") && visible("board.mc.t2"));
   EXPECT_FALSE(visible("board.mc.a2") || visible("board.mc.a3"));
   EXPECT_EQ(clip("board.mc.t1").currentFrame(),
-            1); // t1 carries tile 2's old picture to tile 3
+            1);  // t1 carries tile 2's old picture to tile 3
   // Presses during the move fall on the blocker.
   press("board.mc.a1");
   press("board.mc.a2");
@@ -78,8 +75,7 @@ TEST_F(SwapBoardTest,
   EXPECT_EQ(pictures(), (std::vector<int>{2, 3, 1}));
   EXPECT_FALSE(glowing(1));
   EXPECT_TRUE(visible("board.mc.a2") && visible("board.mc.a3"));
-  EXPECT_FALSE(visible("board.hide_mc1") || visible("board.mc.t1") ||
-               visible("board.mc.t2"));
+  EXPECT_FALSE(visible("board.hide_mc1") || visible("board.mc.t1") || visible("board.mc.t2"));
   EXPECT_NEAR(obj("board.mc.t1")->x, obj("board.mc.a3")->x, 0.01);
 }
 
@@ -88,8 +84,7 @@ TEST_F(SwapBoardTest, APressThatCannotSwapOnlyClearsTheSelection) {
     const char *name;
     int first, second;
   };
-  for (Case c : {Case{"the selected tile again", 3, 3},
-                 Case{"not in the first tile's list", 3, 1}}) {
+  for (Case c : {Case{"the selected tile again", 3, 3}, Case{"not in the first tile's list", 3, 1}}) {
     SCOPED_TRACE(c.name);
     press("board.mc.a" + std::to_string(c.first));
     press("board.mc.a" + std::to_string(c.second));
@@ -114,15 +109,14 @@ TEST_F(SwapBoardTest, APressThatCannotSwapOnlyClearsTheSelection) {
 TEST_F(SwapBoardTest, TheSolvingMoveSetsTheMarkerAtOnceAndShowsThePrizeLater) {
   press("board.mc.a1");
   press("board.mc.a2");
-  EXPECT_FALSE(scene().flag(
-      "puzzlesolved1")); // the goal is tested at the end of the move only
-  ticks(12);             // 0.5 s at 24 frames a second
+  EXPECT_FALSE(scene().flag("puzzlesolved1"));  // the goal is tested at the end of the move only
+  ticks(12);                                    // 0.5 s at 24 frames a second
   EXPECT_TRUE(scene().flag("puzzlesolved1"));
   EXPECT_TRUE(player.trace().findSinceMark("successsssssssssssss"));
   EXPECT_EQ(clip("board").currentFrame(), 1);
   EXPECT_FALSE(obj("board.mc.a1")->buttonMode);
   press("board.mc.a3");
-  EXPECT_FALSE(glowing(3)); // dead while it waits
+  EXPECT_FALSE(glowing(3));  // dead while it waits
   settle();
   EXPECT_EQ(clip("board").currentFrame(), 2);
   EXPECT_TRUE(scene().inputOn());
@@ -176,12 +170,9 @@ TEST(SwapBoardTables, AFaultyBoardIsRefusedWithItsName) {
     const char *name;
     void (*spoil)(SwapBoard &);
   };
-  for (Case c :
-       {Case{"goal too short", [](SwapBoard &b) { b.goal.pop_back(); }},
-        Case{"neighbour beyond the tiles",
-             [](SwapBoard &b) { b.neighbours[0].push_back(4); }},
-        Case{"start picture beyond the tiles",
-             [](SwapBoard &b) { b.start[0] = 9; }}}) {
+  for (Case c : {Case{"goal too short", [](SwapBoard &b) { b.goal.pop_back(); }},
+                 Case{"neighbour beyond the tiles", [](SwapBoard &b) { b.neighbours[0].push_back(4); }},
+                 Case{"start picture beyond the tiles", [](SwapBoard &b) { b.start[0] = 9; }}}) {
     SCOPED_TRACE(c.name);
     SwapBoard b = board();
     c.spoil(b);
@@ -189,12 +180,10 @@ TEST(SwapBoardTables, AFaultyBoardIsRefusedWithItsName) {
       b.obj();
       ADD_FAILURE() << "accepted";
     } catch (const LevelError &e) {
-      EXPECT_NE(std::string(e.what()).find("swap board board"),
-                std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find("swap board board"), std::string::npos) << e.what();
     }
   }
 }
 
-} // namespace
-} // namespace lb::scene::test
+}  // namespace
+}  // namespace lb::scene::test
