@@ -34,16 +34,15 @@ Obj water(std::string name, std::string className, std::string item, std::string
 // leaves input alone.
 Obj played(std::string name, int last) { return smallClip(name, name, last, Form::LockFree); }
 
-// The looping chain clip: each cycle ends on frame 33, which starts the scene's motor again; the
-// clip then plays on from the start of its cycle for as long as its view is shown. Frame 1 has no
-// step of its own, so a clip that is created rests there and a played one runs through it.
+// The looping chain clip: frame 33 plays the clip again from frame 2 and the scene's motor with
+// it, for as long as its view is shown.
 Obj loopingChain(std::string name, std::string className) {
   Obj o;
   o.name = std::move(name);
   o.className = std::move(className);
   o.role = "clip";
   o.frames = 33;
-  o.at(33, {play("motor", 2)});
+  o.at(33, {play(own(), 2), play("motor", 2)});
   return o;
 }
 

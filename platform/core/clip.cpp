@@ -157,6 +157,8 @@ void Clip::applyGoto(Target t) {
   playing_ = t.play;
   if (t.play) {
     if (!wasPlaying) looped_ = false;
+    // Playing on from an earlier frame while playing is a loop too (a clip that sends itself back).
+    if (wasPlaying && t.frame <= frame_) looped_ = true;
     if (Player::exists()) Player::current().registerPlaying(*this);
   }
   if (t.frame == frame_) return;  // resting there already: the frame does not run again

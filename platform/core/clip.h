@@ -79,7 +79,8 @@ class Clip : public DisplayObject {
   // Label standing exactly on the current frame, or "".
   std::string frameLabel() const;
   bool isPlaying() const { return playing_; }
-  // True once a playing clip has wrapped from its last frame to its first: it loops for ever.
+  // True once a playing clip has wrapped from its last frame to its first, or has played on from
+  // an earlier frame while playing: it loops for ever.
   bool looping() const { return playing_ && looped_; }
 
   void gotoAndStop(int frame);

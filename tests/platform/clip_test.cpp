@@ -88,6 +88,22 @@ TEST_F(ClipTest, ALoopingClipCountsAsAtRestOnceItHasWrapped) {
   EXPECT_FALSE(player.busy()) << player.busyReason();
 }
 
+TEST_F(ClipTest, AClipThatSendsItselfBackWhilePlayingCountsAsLooping) {
+  auto s = symbol("chain", 6);
+  s->scripts[6] = [](Clip& c) { c.gotoAndPlay(2); };
+  auto c = Clip::create(s);
+  player.stage().addChild(c);
+  c->gotoAndPlay(2);
+  EXPECT_TRUE(player.busy());  // on its way to frame 6 for the first time
+  for (int i = 0; i < 4; ++i) player.tick();
+  EXPECT_EQ(c->currentFrame(), 2);
+  EXPECT_TRUE(c->looping());
+  EXPECT_FALSE(player.busy()) << player.busyReason();
+  c->stop();
+  c->gotoAndPlay(3);  // started afresh: not looping until it comes round again
+  EXPECT_FALSE(c->looping());
+}
+
 TEST_F(ClipTest, OwnFrameScriptGotoWaitsUntilTheScriptReturns) {
   auto s = symbol("chain", 6);
   s->scripts[2] = [this](Clip& c) {
