@@ -26,6 +26,7 @@ Level buildLevel() {
   level.nav("img3", {{"downbtn", "img1"}});
   addViews(level);
   addPuzzles(level);
+  addExit(level);
   return level.build();
 }
 

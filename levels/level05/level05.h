@@ -30,6 +30,8 @@ const lb::scene::SwapBoard& board();
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);
+// The exit's start, last in the set-up of "img3".
+void addExit(lb::scene::LevelBuilder& level);
 
 lb::scene::Level buildLevel();
 

@@ -108,10 +108,8 @@ void thirdMainView(LevelBuilder& level) {
   copy(v, "cow", "click57", "hit63", 19);
   copy(v, "cow1", "click58", "hit64", 2);
   copy(v, "cow2", "click58", "hit65", 2);
-  // The exit: every entry with both parts on cowhit plays the door, whose end plays eanim.
   copy(v, "edoor", "click58", "", 0);
   copy(v, "eanim", "click58", "", 0);
-  v.step(when(all({"hit64", "hit65"}), {play("edoor", 2)}));
 }
 
 // A close-up whose one-shot prop is a clip that plays (or is posed) once and rests.
@@ -176,6 +174,11 @@ void closeUps(LevelBuilder& level) {
 }
 
 }  // namespace
+
+// The exit: every entry of img3 with both parts on cowhit plays the door, whose end plays eanim.
+// It is the last step of the view's set-up, after every re-pose (a solved box's last frame turns
+// input on), so that input stays off while the door plays.
+void addExit(LevelBuilder& level) { level.view("img3").step(when(all({"hit64", "hit65"}), {play("edoor", 2)})); }
 
 void addViews(LevelBuilder& level) {
   firstMainView(level);
