@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/player.h"
 #include "platform/services/level_loader.h"
@@ -73,7 +74,6 @@ void BM_LoadLevelToFirstView(benchmark::State& state) {
     host.player.tick();  // the module is released on the next turn
   }
 }
-BENCHMARK(BM_LoadLevelToFirstView)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 void BM_FrameTickOfHostedLevel(benchmark::State& state) {
   HostedLevel host;
@@ -83,7 +83,6 @@ void BM_FrameTickOfHostedLevel(benchmark::State& state) {
   }
   for (auto _ : state) host.player.tick();
 }
-BENCHMARK(BM_FrameTickOfHostedLevel)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 // The whole walkthrough of a level through the real executable, as the test suite runs it.
 void BM_HeadlessWalkthrough(benchmark::State& state) {
@@ -107,8 +106,29 @@ void BM_HeadlessWalkthrough(benchmark::State& state) {
   }
   std::filesystem::remove_all(store);
 }
-BENCHMARK(BM_HeadlessWalkthrough)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+// The level modules that are built, by number.
+std::vector<int> builtLevels() {
+  std::vector<int> out;
+  for (int n = 1; n <= 35; ++n)
+    if (std::filesystem::exists(std::string(LOCKBOX_LEVEL_DIR) + "/level" + std::to_string(n) + ".so")) out.push_back(n);
+  return out;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Every built level gets each benchmark.
+int main(int argc, char** argv) {
+  for (int n : builtLevels()) {
+    std::string suffix = "/level" + std::to_string(n);
+    benchmark::RegisterBenchmark(("LoadLevelToFirstView" + suffix).c_str(), BM_LoadLevelToFirstView)
+        ->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FrameTickOfHostedLevel" + suffix).c_str(), BM_FrameTickOfHostedLevel)
+        ->Arg(n)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("HeadlessWalkthrough" + suffix).c_str(), BM_HeadlessWalkthrough)
+        ->Arg(n)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
