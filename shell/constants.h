@@ -26,7 +26,7 @@ inline constexpr int kCompletionCoins = 20;
 inline constexpr int kRewardCoins = 25;
 inline constexpr int kWalkthroughCost = 25;
 
-// The tweening facility's default ease, for the moves the Parts give without one.
+// The default ease of the shell's moves that name none.
 inline constexpr Ease kDefaultEase = Ease::QuadOut;
 
 // Level strip.

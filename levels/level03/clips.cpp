@@ -20,9 +20,9 @@ namespace {
 constexpr double kPartSize = 26;
 
 // The reveal clips: frame 2 locks input, the last frame unlocks it and arms the item. The five
-// props of the "Left to the implementer" list hold their items in the order the props are listed:
-// drum1, drum2 and door3 the skulls 1 and 8 and the tool 2 (all in img1's close-ups, before the
-// gate); door7 and door9 items 14 and 16.
+// props that hold items: drum1, drum2 and door3 the skulls 1 and 8 and the tool 2 (all in img1's
+// close-ups, before the gate, so none lies behind a lock that needs it); door7 and door9 items 14
+// and 16.
 struct RevealRow {
   const char* name;
   const char* className;
