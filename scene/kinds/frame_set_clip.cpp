@@ -1,0 +1,53 @@
+#include "scene/kinds/frame_set_clip.h"
+
+#include "scene/compile.h"
+#include "scene/steps.h"
+
+namespace lb::scene {
+
+namespace {
+
+std::vector<std::string> problems(const FrameSetClip& c) {
+  std::vector<std::string> out;
+  std::string name = "frame-set clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  if (c.name.empty()) out.push_back(name + ": no instance name");
+  int earliest = c.lock == FrameSetClip::Lock::LateStop ? 3 : 2;
+  if (c.last < earliest) out.push_back(name + ": last frame " + std::to_string(c.last) + " is too early for its form");
+  for (const FrameSetClip::Set& s : c.sets) {
+    if (s.at <= 2 || s.at > c.last)
+      out.push_back(name + ": set step on frame " + std::to_string(s.at) + " lies outside frames 3 to " +
+                    std::to_string(c.last));
+    if (s.target.empty()) out.push_back(name + ": a set step names no target");
+    if (s.to < 1) out.push_back(name + ": " + s.target + " is sent to frame " + std::to_string(s.to));
+  }
+  return out;
+}
+
+Step setStep(const FrameSetClip::Set& s) {
+  Steps then{pose(s.target, s.to)};
+  if (!s.chain.empty()) then.push_back(play(s.chain, 2));
+  if (s.condition.empty() && then.size() == 1) return then.front();
+  return when(all(s.condition), std::move(then));
+}
+
+}  // namespace
+
+Obj FrameSetClip::obj() const {
+  if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
+  Obj o;
+  o.name = name;
+  o.className = className.empty() ? name : className;
+  o.role = "clip";
+  o.frames = last;
+  o.at(1, {rest()});
+  if (lock != Lock::None) o.at(2, {lockInput()});
+  if (lock == Lock::LateStop) o.at(last - 1, {unlockInput()});
+  // The clip itself rests before its targets move, so that a target's own frame step (which may
+  // start other clips) sees it at rest; input comes back with the last frame's sets.
+  if (rests) o.at(last, {rest()});
+  if (lock == Lock::Full) o.at(last, {unlockInput()});
+  for (const Set& s : sets) o.at(s.at, {setStep(s)});
+  return o;
+}
+
+}  // namespace lb::scene
