@@ -279,6 +279,11 @@ LevelBuilder& LevelBuilder::persistent(Obj o) {
   return *this;
 }
 
+LevelBuilder& LevelBuilder::slotDrawing(std::string slot, Obj drawing) {
+  level_.slotDrawings[std::move(slot)] = std::move(drawing);
+  return *this;
+}
+
 Level LevelBuilder::build() {
   Level out = level_;
   out.views.clear();

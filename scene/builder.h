@@ -96,6 +96,8 @@ class LevelBuilder {
   LevelBuilder& group(std::vector<DropTest> tests);
   LevelBuilder& setUp(Step s);
   LevelBuilder& persistent(Obj o);
+  // The slot drawn as `drawing`'s frames, frame steps and children; it keeps its name, role and place.
+  LevelBuilder& slotDrawing(std::string slot, Obj drawing);
 
   template <class Kind>
   LevelBuilder& add(const Kind& kind) {

@@ -41,6 +41,7 @@ class Checker {
     checkDrops();
     Where setUp{"set-up", "scene set-up", &persistent_, &persistent_};
     checkSteps(L_.setUp, setUp);
+    checkSlotDrawings();
     return problems_;
   }
 
@@ -141,6 +142,16 @@ class Checker {
     if (!L_.mainFlags.empty() && static_cast<int>(L_.mainFlags.size()) != L_.mainViews)
       problem("views", "main-view flags",
               std::to_string(L_.mainFlags.size()) + " flags for " + std::to_string(L_.mainViews) + " main views");
+  }
+
+  // A slot drawn as a clip: it must be a slot, and its frame steps see the persistent objects.
+  void checkSlotDrawings() {
+    for (const auto& [name, drawing] : L_.slotDrawings) slot(name, "slots", "drawing of " + name);
+    for (const Obj& o : persistentObjs_) {
+      const std::vector<Obj>& slots = o.name == L_.slotHolder ? o.children : std::vector<Obj>{o};
+      for (const Obj& s : slots)
+        if (L_.slotDrawings.count(s.name)) checkClips({s}, persistent_, "", "");
+    }
   }
 
   // The frame steps of every clip in a view, with the objects of that view.

@@ -162,6 +162,8 @@ struct Level {
   std::string slotPrefix = "side";
   int slotCount = 0;
   std::string slotHolder{};  // a persistent clip that holds the slots ("" : the scene clip)
+  // Slots drawn as clips of their own (a composite slot): frames, frame steps and children by slot.
+  std::map<std::string, Obj> slotDrawings{};
   std::vector<std::pair<std::string, std::string>> inspect{};  // slot -> its inspect view
 
   std::vector<ItemDef> items{};  // pick-up rules beyond the defaults

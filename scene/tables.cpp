@@ -51,6 +51,12 @@ std::vector<Obj> persistentObjects(const Level& level) {
   for (int k = 1; k <= level.slotCount; ++k) {
     Obj s = placed(numbered(level.slotPrefix, k), "slot", g.slots[static_cast<std::size_t>(k - 1)]);
     s.visible = false;  // until its item is taken
+    if (auto d = level.slotDrawings.find(s.name); d != level.slotDrawings.end()) {
+      s.className = d->second.className.empty() ? s.name : d->second.className;
+      s.frames = d->second.frames;
+      s.steps = d->second.steps;
+      s.children = d->second.children;
+    }
     slots.push_back(std::move(s));
   }
   if (level.slotHolder.empty()) {

@@ -85,6 +85,60 @@ TEST_F(StateDisplayClipTest, TheFrameTwoFormDrawsWhenSentToFrameTwo) {
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
 }
 
+// A composite slot: side4 holds the parts p1 .. p3 of the items itm1 .. itm3 (the pick-ups show the
+// part and the slot) and is accepted by `ball` only once all three are taken.
+Level composite() {
+  LevelBuilder level = skeleton(1, {4});
+  level.nav("img1", {});
+  level.view("img1").hotspots({"click4"});
+  StateDisplayClip c{.name = "side4", .parts = {{"p1", "itmtaken1"}, {"p2", "itmtaken2"}, {"p3", "itmtaken3"}}};
+  level.slotDrawing("side4", c.obj());
+  Obj ball;
+  ball.name = "ball";
+  ball.role = "target";
+  level.view("img4").item("itm1").item("itm2").item("itm3").add(ball);
+  for (int k = 1; k <= 3; ++k) {
+    std::string n = std::to_string(k);
+    level.item({.name = "itm" + n, .slot = "side4", .extra = {show("side4.p" + n)}});
+  }
+  level.drop({.view = "img4", .target = "ball", .slots = {"side4"}, .condition = all(family("itmtaken", 1, 3)),
+              .effect = {hideSlot(), set("hit20")}});
+  return level.build();
+}
+
+struct CompositeSlotTest : StateDisplayClipTest {};
+
+TEST_F(CompositeSlotTest, ThePartsComeWithTheirPickUpsAndTheSlotIsUsedOnlyWhole) {
+  play(composite());
+  EXPECT_FALSE(visible("side4"));
+  EXPECT_EQ(std::vector<bool>({visible("side4.p1"), visible("side4.p2"), visible("side4.p3")}),
+            std::vector<bool>({false, false, false}));
+  tap("click4");
+  tap("itm2");
+  EXPECT_TRUE(visible("side4"));
+  EXPECT_EQ(std::vector<bool>({visible("side4.p1"), visible("side4.p2"), visible("side4.p3")}),
+            std::vector<bool>({false, true, false}));
+  tap("itm3");
+  Point home = centre("side4");
+  drag("side4", "ball");
+  EXPECT_TRUE(visible("side4"));  // refused with a part missing
+  EXPECT_EQ(centre("side4").x, home.x);
+  EXPECT_EQ(centre("side4").y, home.y);
+  EXPECT_EQ(flag("hit20"), 0);
+  tap("itm1");
+  EXPECT_TRUE(visible("side4.p1"));
+  drag("side4", "ball");
+  EXPECT_FALSE(visible("side4"));
+  EXPECT_EQ(flag("hit20"), 1);
+}
+
+TEST(CompositeSlotTables, ADrawingForAnUnknownSlotIsRefused) {
+  LevelBuilder level = skeleton(1, {4});
+  level.nav("img1", {});
+  level.slotDrawing("side9", StateDisplayClip{.name = "side9", .parts = {{"p1", "itmtaken1"}}}.obj());
+  EXPECT_THROW(compile(level.build()), LevelError);
+}
+
 TEST(StateDisplayClipTables, AClipNeedsPartsWithFlagsAndADisplayFrame) {
   EXPECT_THROW((StateDisplayClip{.name = "d"}.obj()), LevelError);
   EXPECT_THROW((StateDisplayClip{.name = "d", .parts = {{"p", ""}}}.obj()), LevelError);
