@@ -44,6 +44,7 @@ Obj StateDisplayClip::obj() const {
   o.frames = frames ? frames : display;
   if (display == 2) o.at(1, {rest()});
   o.at(display, draw());
+  if (o.frames > display) o.at(o.frames, {rest()});  // a further picture, shown without a step
   for (const Part& p : parts) {
     Obj child;
     child.name = p.child;

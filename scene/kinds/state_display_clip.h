@@ -28,7 +28,7 @@ struct StateDisplayClip {
   std::string role = "clip";
   std::vector<Part> parts{};  // in the order they are drawn
   int display = 1;            // 1 or 2
-  int frames = 0;             // 0: the display frame is the last
+  int frames = 0;             // 0: the display frame is the last; a later last frame rests
   Form form = Form::ShowByFlag;
 
   // The clip with its parts as plain children, each drawn on its own (one frame, or two to pose).

@@ -139,6 +139,20 @@ TEST(CompositeSlotTables, ADrawingForAnUnknownSlotIsRefused) {
   EXPECT_THROW(compile(level.build()), LevelError);
 }
 
+TEST_F(StateDisplayClipTest, AFurtherFrameRestsWithoutRedrawing) {
+  StateDisplayClip c = disp(Form::ShowByFlag);
+  c.frames = 2;
+  start(c, {1});
+  player.run([&] {
+    scene().put("hit12", 1);
+    clip("disp").gotoAndPlay(2);
+  });
+  settle();
+  ticks(3);
+  EXPECT_EQ(clip("disp").currentFrame(), 2);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+}
+
 TEST(StateDisplayClipTables, AClipNeedsPartsWithFlagsAndADisplayFrame) {
   EXPECT_THROW((StateDisplayClip{.name = "d"}.obj()), LevelError);
   EXPECT_THROW((StateDisplayClip{.name = "d", .parts = {{"p", ""}}}.obj()), LevelError);
