@@ -53,8 +53,7 @@ struct OneShotRow {
   const char* className;
   int last;
 };
-constexpr OneShotRow kOneShots[] = {
-    {"stone3", "FHXKJFXHJ_52", 49}, {"edoor", "JHKLVHJKHV_138", 31}, {"anim2", "KXHFKH_170", 42}};
+constexpr OneShotRow kOneShots[] = {{"stone3", "FHXKJFXHJ_52", 49}, {"anim2", "KXHFKH_170", 42}};
 
 // Clips without actions of their own that the scene plays or poses; they rest on frame 1 and on
 // their last frame.
@@ -63,9 +62,8 @@ struct PlainRow {
   const char* role;
   int last;
 };
-constexpr PlainRow kPlain[] = {{"door1", "prop", 10}, {"dor1", "target", 10}, {"dor2", "clip", 10},
-                               {"jadi1", "target", 25}, {"anim1", "clip", 12}, {"bird1", "target", 2},
-                               {"bird2", "clip", 2}, {"paper", "prop", 2}};
+constexpr PlainRow kPlain[] = {{"door1", "prop", 10},   {"dor1", "target", 10}, {"jadi1", "target", 25},
+                               {"anim1", "clip", 12},   {"bird1", "target", 2}, {"paper", "prop", 2}};
 
 // An open door no longer lies over what is behind it: on its open frame it lets taps through.
 Step letsTapsThrough() {

@@ -31,32 +31,24 @@ const std::vector<ItemRow>& itemTable() {
   return rows;
 }
 
-// Clips of a close-up posed on their last frame once the flag that started them is 1 (a gate or
-// reveal clip's last frame arms its hotspot or item again).
+// Clips posed on their last frame once the flag that started them is 1 (a gate or reveal clip's
+// last frame arms its hotspot or item again). Props start themselves: a tap while the flag is 0
+// plays the clip (paper: rests on frame 2) and sets the flag.
 struct Posed {
   const char* view;
   const char* clip;
   const char* flag;
   int frame;
+  bool prop = false;
 };
 constexpr Posed kPosed[] = {
-    {"img1", "stone1", "hit4", 10}, {"img1", "gate1", "hit5", 25},   {"img2", "door1", "hit6", 10},
-    {"img2", "gate2", "hit20", 30}, {"img3", "door4", "hit21", 8},   {"img3", "door5", "hit38", 7},
-    {"img3", "pillo", "hit22", 11}, {"img3", "rosepw", "hit32", 21}, {"img13", "anim2", "hit18", 42},
-    {"img17", "pot1", "hit23", 14}, {"img20", "chair", "hit26", 24}, {"img23", "rosepw", "hit32", 21},
-    {"img25", "jadi1", "hit33", 25}, {"img30", "tree", "hit39", 27}, {"img34", "stone3", "hit44", 49},
-    {"img43", "edoor", "hit59", 31}, {"img41", "paper", "hit57", 2},
+    {"img1", "stone1", "hit4", 10, true},  {"img1", "gate1", "hit5", 25},     {"img2", "door1", "hit6", 10, true},
+    {"img2", "gate2", "hit20", 30},        {"img3", "door4", "hit21", 8, true}, {"img3", "door5", "hit38", 7, true},
+    {"img3", "pillo", "hit22", 11, true},  {"img3", "rosepw", "hit32", 21},   {"img13", "anim2", "hit18", 42},
+    {"img17", "pot1", "hit23", 14, true},  {"img20", "chair", "hit26", 24},   {"img23", "rosepw", "hit32", 21},
+    {"img25", "jadi1", "hit33", 25},       {"img30", "tree", "hit39", 27},    {"img34", "stone3", "hit44", 49},
+    {"img43", "edoor", "hit59", 31},       {"img41", "paper", "hit57", 2, true},
 };
-
-// Props of the views: a tap while the flag is 0 plays the clip (paper: rests on frame 2).
-struct PropRow {
-  const char* name;
-  const char* flag;
-  int rest;
-};
-constexpr PropRow kProps[] = {{"stone1", "hit4", 10}, {"door1", "hit6", 10}, {"door4", "hit21", 8},
-                              {"door5", "hit38", 7},  {"pillo", "hit22", 11}, {"pot1", "hit23", 14},
-                              {"paper", "hit57", 2}};
 
 // A main-view copy of a close-up: a hotspot drawn as the close-up's object, posed on a frame once
 // the flag is 1, with pictures of the items that close-up offers (shown from the same flag until
@@ -198,16 +190,12 @@ void posedClips(LevelBuilder& level) {
     ViewBuilder& v = level.view(p.view);
     if (!v.has(p.clip)) v.add(clip(p.clip));
   }
-  for (const PropRow& p : kProps) {
-    for (const Posed& where : kPosed) {
-      if (std::string(where.clip) != p.name) continue;
-      level.view(where.view).prop({.name = p.name, .flag = p.flag, .rest = p.rest, .posed = p.rest == 2});
-    }
-  }
   for (const Posed& p : kPosed) {
-    bool isProp = false;
-    for (const PropRow& r : kProps) isProp = isProp || std::string(r.name) == p.clip;
-    if (!isProp) level.view(p.view).step(poseIf(p.clip, {p.flag}, p.frame));
+    ViewBuilder& v = level.view(p.view);
+    if (p.prop)
+      v.prop({.name = p.clip, .flag = p.flag, .rest = p.frame, .posed = p.frame == 2});
+    else
+      v.step(poseIf(p.clip, {p.flag}, p.frame));
   }
 }
 
