@@ -4,7 +4,7 @@
 
 namespace lb::scene {
 
-Obj smallClip(std::string name, std::string className, int last, Form form, bool playsAtOnce) {
+Obj smallClip(std::string name, std::string className, int last, Form form, bool playsAtOnce, bool restsAtEnd) {
   Obj o;
   o.name = std::move(name);
   o.className = std::move(className);
@@ -41,6 +41,11 @@ Obj smallClip(std::string name, std::string className, int last, Form form, bool
       o.at(2, {lockInput()});
       o.at(last, {rest()});
       break;
+  }
+  if (!restsAtEnd) {
+    Steps& end = o.steps[last];
+    end.erase(end.begin());  // every form's last frame starts with its rest
+    if (end.empty()) o.steps.erase(last);
   }
   return o;
 }

@@ -22,8 +22,10 @@ enum class Form {
 };
 
 // The skeleton alone: a clip of `last` frames in the given form, no end action. `playsAtOnce`:
-// frame 1 does not rest, the clip runs as soon as its view shows it.
-Obj smallClip(std::string name, std::string className, int last, Form form = Form::Standard, bool playsAtOnce = false);
+// frame 1 does not rest, the clip runs as soon as its view shows it. `restsAtEnd` false: the last
+// frame does not stop the clip (it plays on to frame 1, which rests).
+Obj smallClip(std::string name, std::string className, int last, Form form = Form::Standard, bool playsAtOnce = false,
+              bool restsAtEnd = true);
 
 // Items inside a clip, shown from frame `from` on (as a rule its last frame: the item comes out).
 std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from);

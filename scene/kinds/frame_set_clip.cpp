@@ -1,6 +1,9 @@
 #include "scene/kinds/frame_set_clip.h"
 
+#include <map>
+
 #include "scene/compile.h"
+#include "scene/patterns.h"
 #include "scene/steps.h"
 
 namespace lb::scene {
@@ -34,18 +37,11 @@ Step setStep(const FrameSetClip::Set& s) {
 
 Obj FrameSetClip::obj() const {
   if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
-  Obj o;
-  o.name = name;
-  o.className = className.empty() ? name : className;
-  o.role = "clip";
-  o.frames = last;
-  o.at(1, {rest()});
-  if (lock != Lock::None) o.at(2, {lockInput()});
-  if (lock == Lock::LateStop) o.at(last - 1, {unlockInput()});
-  // The clip itself rests before its targets move, so that a target's own frame step (which may
-  // start other clips) sees it at rest; input comes back with the last frame's sets.
-  if (rests) o.at(last, {rest()});
-  if (lock == Lock::Full) o.at(last, {unlockInput()});
+  static const std::map<Lock, Form> forms = {
+      {Lock::None, Form::LockFree}, {Lock::Full, Form::Standard}, {Lock::LateStop, Form::LateStop}};
+  // The clip rests before its targets move, so that a target's own frame step (which may start
+  // other clips) sees it at rest; input comes back with the last frame's sets.
+  Obj o = smallClip(name, className.empty() ? name : className, last, forms.at(lock), false, rests);
   for (const Set& s : sets) o.at(s.at, {setStep(s)});
   return o;
 }

@@ -1,6 +1,9 @@
 #include "scene/kinds/show_clip.h"
 
+#include <map>
+
 #include "scene/compile.h"
+#include "scene/patterns.h"
 #include "scene/steps.h"
 
 namespace lb::scene {
@@ -29,16 +32,9 @@ Step ShowClip::endAction() const {
 
 Obj ShowClip::obj() const {
   if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
-  Obj o;
-  o.name = name;
-  o.className = className.empty() ? name : className;
-  o.role = "clip";
-  o.frames = last;
-  o.at(1, {rest()});
-  if (lock != Lock::None) o.at(2, {lockInput()});
-  if (lock == Lock::LateStop) o.at(last - 1, {unlockInput()});
-  if (rests) o.at(last, {rest()});
-  if (lock == Lock::Standard) o.at(last, {unlockInput()});
+  static const std::map<Lock, Form> forms = {
+      {Lock::None, Form::LockFree}, {Lock::Standard, Form::Standard}, {Lock::LateStop, Form::LateStop}};
+  Obj o = smallClip(name, className.empty() ? name : className, last, forms.at(lock), false, rests);
   o.at(last, {endAction()});
   return o;
 }
