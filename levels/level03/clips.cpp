@@ -8,6 +8,7 @@
 #include "level03.h"
 #include "scene/objects.h"
 #include "scene/patterns.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level03 {
@@ -121,38 +122,20 @@ const std::map<std::string, Maker>& makers() {
   return table;
 }
 
-DialBox box(std::string name, std::string className, std::string view, std::string prefix, std::vector<int> targets,
-            Needs needs, std::string solved, std::string prize, Steps effect = {}) {
-  DialBox b;
-  b.name = std::move(name);
-  b.className = std::move(className);
-  b.views = {std::move(view)};
-  b.rule.prefix = std::move(prefix);
-  b.rule.targets = std::move(targets);
-  b.rule.needs = std::move(needs);
-  b.rule.solved = std::move(solved);
-  b.rule.effect = std::move(effect);
-  b.rule.pieceFrames = 10;
-  b.last = 15;
-  b.prize = {std::move(prize)};
-  return b;
-}
-
 }  // namespace
 
 const std::vector<DialBox>& dialBoxes() {
-  static const std::vector<DialBox> boxes = {
-      box("door1", "uiogcjfgcjfxgj_46", "img11", "aol", {9, 10, 7, 6}, all({"hit9"}), "hit10", "itm6"),
-      box("door2", "ukfhjxfghxfgj_49", "img13", "bol", {7, 9, 5, 9}, all({"hit11"}), "hit12", "itm7"),
-      box("door4", "YHJKXFGJXFGJ_55", "img15", "col", {7, 8, 5}, all({"hit14"}), "hit15", "itm9"),
-      box("door5", "KGHKCGHKGCHK_144", "img24", "kol", {4, 2, 2, 3}, all({"hit27"}), "hit28", "itm10"),
-      box("door8", "UIOYCGJFHCKGCHK_150", "img33", "mol", {6, 7, 3, 5}, all(family("hit", 33, 36)), "hit37", "itm15"),
+  static const std::vector<DialBox> boxes = dialBoxesOf({
+      {"door1", "uiogcjfgcjfxgj_46", {"img11"}, "aol", {9, 10, 7, 6}, {"hit9"}, "hit10", "itm6"},
+      {"door2", "ukfhjxfghxfgj_49", {"img13"}, "bol", {7, 9, 5, 9}, {"hit11"}, "hit12", "itm7"},
+      {"door4", "YHJKXFGJXFGJ_55", {"img15"}, "col", {7, 8, 5}, {"hit14"}, "hit15", "itm9"},
+      {"door5", "KGHKCGHKGCHK_144", {"img24"}, "kol", {4, 2, 2, 3}, {"hit27"}, "hit28", "itm10"},
+      {"door8", "UIOYCGJFHCKGCHK_150", {"img33"}, "mol", {6, 7, 3, 5}, family("hit", 33, 36), "hit37", "itm15"},
       // Solving it also takes the paper slot away, so that its inspect view can no longer be opened.
-      box("door10", "OOPTUYXFHJHCF_71", "img36", "nol", {3, 5, 4, 7}, all({"hit39"}), "hit40", "itm17",
-          {play(own(), 2), hideSlots({"side16"})}),
-      box("door12", "KHJKFXHCJFXCHJcopy_160", "img46", "rol", {8, 10, 9, 7}, all({"hit54"}), "hit56", "itm26"),
-      box("door13", "KHJKFXHCJFXCHJ_106", "img47", "sol", {6, 7, 4, 9}, all({"hit55"}), "hit57", "itm27"),
-  };
+      {"door10", "OOPTUYXFHJHCF_71", {"img36"}, "nol", {3, 5, 4, 7}, {"hit39"}, "hit40", "itm17", {hideSlots({"side16"})}},
+      {"door12", "KHJKFXHCJFXCHJcopy_160", {"img46"}, "rol", {8, 10, 9, 7}, {"hit54"}, "hit56", "itm26"},
+      {"door13", "KHJKFXHCJFXCHJ_106", {"img47"}, "sol", {6, 7, 4, 9}, {"hit55"}, "hit57", "itm27"},
+  });
   return boxes;
 }
 

@@ -6,6 +6,7 @@
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/sockets.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level03 {
@@ -14,38 +15,19 @@ using namespace lb::scene;
 
 namespace {
 
-// One slot on one target: the target plays from frame 2 (with any further steps), the slot is
-// used up and the flag set.
-struct Single {
-  const char* view;
-  const char* target;
-  const char* slot;
-  const char* flag;
-  Steps also{};
-};
-
-const std::vector<Single>& singles() {
-  static const std::vector<Single> rows = {
-      {"img9", "fire1", "side4", "hit8"},
-      {"img10", "board", "side5", "hit9"},
-      {"img26", "door6", "side11", "hit30", {pose("door6.mack", 2)}},
-      {"img37", "stoneface", "side17", "hit41"},
-      {"img8", "wood1", "side18", "hit42"},
-      {"img44", "sa1", "side24", "hit54"},
-      {"img45", "sa2", "side25", "hit55"},
-      {"img48", "door14", "side28", "hit60", {pose("door14.star1", 2)}},
-  };
-  return rows;
-}
-
 void drops(LevelBuilder& level) {
-  for (const Single& d : singles()) {
-    Steps effect{play(d.target, 2)};
-    effect.insert(effect.end(), d.also.begin(), d.also.end());
-    effect.push_back(hideSlot());
-    effect.push_back(set(d.flag));
-    level.drop({.view = d.view, .target = d.target, .slots = {d.slot}, .effect = effect});
-  }
+  // One slot on one target: the target plays from frame 2 (with the parts it turns), the slot is
+  // used up and the flag set.
+  addDrops(level, {
+                      {"img9", "fire1", "side4", "hit8"},
+                      {"img10", "board", "side5", "hit9"},
+                      {.view = "img26", .target = "door6", .slot = "side11", .flag = "hit30", .also = {pose("door6.mack", 2)}},
+                      {"img37", "stoneface", "side17", "hit41"},
+                      {"img8", "wood1", "side18", "hit42"},
+                      {"img44", "sa1", "side24", "hit54"},
+                      {"img45", "sa2", "side25", "hit55"},
+                      {.view = "img48", .target = "door14", .slot = "side28", .flag = "hit60", .also = {pose("door14.star1", 2)}},
+                  });
   // The tool side2: kept after stone1, used up on stone2 (behind the gate, so always later).
   level.add(ReusableTool{.slot = "side2",
                          .uses = {{.view = "img7", .target = "stone1", .flag = "hit7"},

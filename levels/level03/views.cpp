@@ -2,6 +2,7 @@
 // props and clue views, and how each view redraws its objects from the flags on every entry.
 // The drops, sockets, locks and the exit that these objects take part in are in puzzles.cpp.
 #include "level03.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level03 {
@@ -10,45 +11,27 @@ using namespace lb::scene;
 
 namespace {
 
-std::string taken(int item) { return "itmtaken" + std::to_string(item); }
-
-struct Posed {
-  const char* view;
-  const char* clip;
-  const char* flag;
-  int frame;
-};
-
-// Close-ups whose clip is started by a drop: posed at its end frame once its flag is 1.
-constexpr Posed kTargets[] = {
-    {"img7", "stone1", "hit7", 30},      {"img8", "wood1", "hit42", 20},  {"img9", "fire1", "hit8", 15},
-    {"img10", "board", "hit9", 30},      {"img25", "stone2", "hit29", 24}, {"img26", "door6", "hit30", 15},
-    {"img37", "stoneface", "hit41", 16}, {"img44", "sa1", "hit54", 27},   {"img45", "sa2", "hit55", 27},
-    {"img48", "door14", "hit60", 15},
+// Close-ups whose clip is started by a drop: posed at its end frame once its flag is 1, with the
+// parts inside that the drop turns to frame 2.
+const std::vector<PosedRow> kTargets = {
+    {"img7", "stone1", "hit7", 30},      {"img8", "wood1", "hit42", 20},       {"img9", "fire1", "hit8", 15},
+    {"img10", "board", "hit9", 30},      {"img25", "stone2", "hit29", 24},     {"img26", "door6", "hit30", 15},
+    {"img26", "door6.mack", "hit30", 2}, {"img37", "stoneface", "hit41", 16},  {"img44", "sa1", "hit54", 27},
+    {"img45", "sa2", "hit55", 27},       {"img48", "door14", "hit60", 15},     {"img48", "door14.star1", "hit60", 2},
 };
 
 // One-shot props: a tap while the flag is 0 plays the prop from frame 2 (the paper, of two frames,
 // is put at 2) and sets the flag; the view poses the end frame once the flag is 1.
-constexpr Posed kProps[] = {
-    {"img5", "drum1", "hit5", 10},   {"img6", "drum2", "hit6", 10},    {"img14", "door3", "hit13", 10},
+const std::vector<PropRow> kProps = {
+    {"img5", "drum1", "hit5", 10},    {"img6", "drum2", "hit6", 10},    {"img14", "door3", "hit13", 10},
     {"img27", "plant1", "hit31", 15}, {"img28", "door7", "hit32", 15},  {"img34", "door9", "hit38", 15},
-    {"img35", "paper", "hit39", 2},  {"img38", "plant3", "hit43", 10}, {"img39", "stone3", "hit44", 10},
+    {"img35", "paper", "hit39", 2},   {"img38", "plant3", "hit43", 10}, {"img39", "stone3", "hit44", 10},
     {"img40", "plant2", "hit45", 10},
 };
 
-// Parts inside a clip that a drop turns to frame 2 with it.
-constexpr Posed kParts[] = {{"img26", "door6.mack", "hit30", 2}, {"img48", "door14.star1", "hit60", 2}};
-
 // Main-view copies of close-up clips, posed as their close-ups pose them, next to the hotspot
 // that opens the close-up.
-struct Copy {
-  const char* view;
-  const char* clip;
-  const char* hotspot;
-  const char* flag;
-  int frame;
-};
-constexpr Copy kCopies[] = {
+const std::vector<CopyRow> kCopies = {
     {"img1", "drum1", "click5", "hit5", 10},    {"img1", "drum2", "click6", "hit6", 10},
     {"img1", "stone1", "click7", "hit7", 30},   {"img1", "wood1", "click8", "hit42", 20},
     {"img1", "fire1", "click9", "hit8", 15},    {"img1", "door1", "click11", "hit10", 15},
@@ -62,35 +45,26 @@ constexpr Copy kCopies[] = {
 
 // Hotspots that are miniatures of their close-up's object: posed at its end frame once its flag
 // is 1, their copy of the revealed item hidden once the item is taken.
-struct Miniature {
-  const char* view;
-  const char* name;
-  const char* flag;
-  int frame;
-  int item;  // 0: none
-};
-constexpr Miniature kMiniatures[] = {
-    {"img1", "click10", "hit9", 30, 0},   {"img1", "click38", "hit43", 10, 20}, {"img2", "click27", "hit31", 15, 13},
-    {"img2", "click39", "hit44", 10, 21}, {"img3", "click44", "hit54", 27, 0},  {"img3", "click45", "hit55", 27, 0},
-    {"img4", "click25", "hit29", 24, 11}, {"img4", "click37", "hit41", 16, 18}, {"img4", "click40", "hit45", 10, 22},
+const std::vector<MiniatureRow> kMiniatures = {
+    {"img1", "click10", "hit9", 30},        {"img1", "click38", "hit43", 10, {20}}, {"img2", "click27", "hit31", 15, {13}},
+    {"img2", "click39", "hit44", 10, {21}}, {"img3", "click44", "hit54", 27},       {"img3", "click45", "hit55", 27},
+    {"img4", "click25", "hit29", 24, {11}}, {"img4", "click37", "hit41", 16, {18}}, {"img4", "click40", "hit45", 10, {22}},
 };
 
 // The hotspots of each main view, in drawing order; each opens the close-up of its number.
-struct Hotspots {
-  const char* view;
-  std::vector<std::string> names;
+const std::vector<Hotspots> kHotspots = {
+    {"img1",
+     {"click5", "click6", "click7", "click8", "click9", "click10", "click11", "click12", "click13", "click14", "click15",
+      "click16", "click17", "click18", "click19", "click20", "click21", "click36", "click38", "click48", "click50"},
+     {"click10", "click38"}},
+    {"img2",
+     {"click23", "click26", "click27", "click29", "click30", "click31", "click32", "click39", "click47"},
+     {"click27", "click39"}},
+    {"img3",
+     {"click28", "click34", "click41", "click42", "click43", "click44", "click45", "click49"},
+     {"click44", "click45"}},
+    {"img4", {"click24", "click25", "click33", "click37", "click40", "click46"}, {"click25", "click37", "click40"}},
 };
-const std::vector<Hotspots>& hotspotTable() {
-  static const std::vector<Hotspots> rows = {
-      {"img1", {"click5",  "click6",  "click7",  "click8",  "click9",  "click10", "click11",
-                "click12", "click13", "click14", "click15", "click16", "click17", "click18",
-                "click19", "click20", "click21", "click36", "click38", "click48", "click50"}},
-      {"img2", {"click23", "click26", "click27", "click29", "click30", "click31", "click32", "click39", "click47"}},
-      {"img3", {"click28", "click34", "click41", "click42", "click43", "click44", "click45", "click49"}},
-      {"img4", {"click24", "click25", "click33", "click37", "click40", "click46"}},
-  };
-  return rows;
-}
 
 // door11 with its four balls (img41, and its copy in img3): each ball in place once placed; the
 // door open once all four are.
@@ -109,22 +83,11 @@ Steps diaRedraw() {
 }
 
 void closeUps(LevelBuilder& level) {
-  for (const Posed& p : kTargets) {
-    ViewBuilder& v = level.view(p.view);
-    v.add(clip(p.clip));
-    v.step(poseIf(p.clip, {p.flag}, p.frame));
-  }
-  for (const Posed& p : kProps) {
-    ViewBuilder& v = level.view(p.view);
-    v.add(clip(p.clip));
-    v.prop({.name = p.clip, .flag = p.flag, .rest = p.frame, .posed = p.frame == 2});
-  }
-  for (const Posed& p : kParts) level.view(p.view).step(poseIf(p.clip, {p.flag}, p.frame));
+  addPosed(level, kTargets, clip);
+  addProps(level, kProps, clip);
 
   level.view("img8").item("itm4");
-  level.view("img12").clue("hit11");
-  level.view("img23").clue("hit27");
-  level.view("img50").clue("hit14");
+  addClues(level, {{"img12", "hit11"}, {"img23", "hit27"}, {"img50", "hit14"}});
 
   ViewBuilder& balls = level.view("img41");
   balls.add(clip("door11"));
@@ -138,24 +101,9 @@ void closeUps(LevelBuilder& level) {
 }
 
 void mainViews(LevelBuilder& level) {
-  for (const Hotspots& h : hotspotTable()) {
-    ViewBuilder& v = level.view(h.view);
-    for (const std::string& name : h.names) {
-      for (const Miniature& m : kMiniatures)
-        if (name == m.name) v.add(clip(m.name));
-      v.hotspots({name});
-    }
-  }
-  for (const Copy& c : kCopies) {
-    ViewBuilder& v = level.view(c.view);
-    v.add(copyOf(c.clip, c.hotspot));
-    v.step(poseIf(c.clip, {c.flag}, c.frame));
-  }
-  for (const Miniature& m : kMiniatures) {
-    ViewBuilder& v = level.view(m.view);
-    v.step(poseIf(m.name, {m.flag}, m.frame));
-    if (m.item) v.step(hideIf(std::string(m.name) + ".itm" + std::to_string(m.item), {taken(m.item)}));
-  }
+  addHotspots(level, kHotspots, clip);
+  addCopies(level, kCopies, clip);
+  addMiniatures(level, kMiniatures);
 
   ViewBuilder& img1 = level.view("img1");
   // The item of img8 as drawn in img1, gone once taken.

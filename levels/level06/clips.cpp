@@ -8,6 +8,7 @@
 #include "level06.h"
 #include "scene/objects.h"
 #include "scene/patterns.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level06 {
@@ -16,7 +17,6 @@ using namespace lb::scene;
 
 namespace {
 
-constexpr int kBoxLast = 15;
 constexpr double kPartSize = 22;
 
 Obj target(Obj o) { return withRole(std::move(o), "target"); }
@@ -74,48 +74,30 @@ const std::map<std::string, Maker>& makers() {
   return table;
 }
 
-DialBox box(std::string name, std::string className, std::string view, std::string mainView, std::string prefix,
-            std::vector<int> targets, std::string needed, std::string solved, std::string prize, bool coin = false,
-            std::string usedUp = "") {
-  DialBox b;
-  b.name = std::move(name);
-  b.className = std::move(className);
-  b.views = {std::move(view), std::move(mainView)};
-  b.rule.prefix = std::move(prefix);
-  b.rule.targets = std::move(targets);
-  b.rule.needs = all({std::move(needed)});
-  b.rule.solved = std::move(solved);
-  b.rule.pieceFrames = 10;
-  // The effect, then the coin, then the slot used up; the solved flag is set after them.
-  b.rule.effect = {play(own(), 2)};
-  if (coin) b.rule.effect.push_back(payCoins());
-  if (!usedUp.empty()) b.rule.effect.push_back(hideSlots({std::move(usedUp)}));
-  b.last = kBoxLast;
-  b.prize = {std::move(prize)};
-  return b;
-}
-
 }  // namespace
 
+// The dial boxes: solved, each plays itself open, then pays its coin and uses up its slot; the
+// solved flag is set after them.
 const std::vector<DialBox>& dialBoxes() {
-  static const std::vector<DialBox> boxes = {
-      box("door1", "kfxhjxfkfxk_84", "img8", "img2", "aol", {3, 5, 4}, "hit6", "hit7", "itm4"),
-      box("door2", "klhgkcjgfxjxf_46", "img12", "img1", "bol", {2, 3, 5, 4}, "hit11", "hit12", "itm7"),
-      box("door4", "chjfxhjkchj_55", "img19", "img1", "dol", {7, 10, 3, 9}, "hit16", "hit17", "itm13", true,
-          "side12"),
-      box("door5", "jolgvjzgfhxfjg_94", "img21", "img2", "gol", {10, 8, 7, 6}, "hit18", "hit19", "itm14"),
-      box("door6", "kgfhxgfjfxgj_113", "img28", "img3", "hol", {5, 6, 4}, "hit34", "hit35", "itm19"),
-      box("door8", "kxfhjxfgjfgxj_71", "img33", "img1", "kol", {4, 2, 3}, "hit39", "hit40", "itm22"),
-      box("door9", "kfhxjxfj_99", "img37", "img2", "mol", {2, 3, 5}, "hit42", "hit43", "itm25"),
-      box("door10", "kxhjxfjxfj_119", "img39", "img3", "nol", {3, 7, 6, 5}, "hit44", "hit45", "itm26", true),
-      box("door11", "hjxfgjxfgj_132", "img42", "img3", "pol", {6, 2, 3, 4}, "hit46", "hit47", "itm28"),
-      box("door12", "gfjhxfgjxfg_122", "img44", "img3", "yol", {6, 9, 7, 10}, "hit49", "hit50", "itm29", false,
-          "side27"),
-      box("door14", "hkcgxfhckfxhk_78", "img52", "img2", "tol", {2, 4, 6, 5}, "hit62", "hit63", "itm36", true),
-      box("door16", "KFHJFXHKCG_81", "img54", "img2", "gal", {7, 9, 9, 8}, "hit70", "hit66", "itm37", false,
-          "side36"),
-      box("door17", "KFHJGFXJXFGJ_155", "img56", "img3", "fal", {4, 3, 2}, "hit67", "hit68", "itm38"),
-  };
+  const Step coin = payCoins();
+  static const std::vector<DialBox> boxes = dialBoxesOf({
+      {"door1", "kfxhjxfkfxk_84", {"img8", "img2"}, "aol", {3, 5, 4}, {"hit6"}, "hit7", "itm4"},
+      {"door2", "klhgkcjgfxjxf_46", {"img12", "img1"}, "bol", {2, 3, 5, 4}, {"hit11"}, "hit12", "itm7"},
+      {"door4", "chjfxhjkchj_55", {"img19", "img1"}, "dol", {7, 10, 3, 9}, {"hit16"}, "hit17", "itm13",
+       {coin, hideSlots({"side12"})}},
+      {"door5", "jolgvjzgfhxfjg_94", {"img21", "img2"}, "gol", {10, 8, 7, 6}, {"hit18"}, "hit19", "itm14"},
+      {"door6", "kgfhxgfjfxgj_113", {"img28", "img3"}, "hol", {5, 6, 4}, {"hit34"}, "hit35", "itm19"},
+      {"door8", "kxfhjxfgjfgxj_71", {"img33", "img1"}, "kol", {4, 2, 3}, {"hit39"}, "hit40", "itm22"},
+      {"door9", "kfhxjxfj_99", {"img37", "img2"}, "mol", {2, 3, 5}, {"hit42"}, "hit43", "itm25"},
+      {"door10", "kxhjxfjxfj_119", {"img39", "img3"}, "nol", {3, 7, 6, 5}, {"hit44"}, "hit45", "itm26", {coin}},
+      {"door11", "hjxfgjxfgj_132", {"img42", "img3"}, "pol", {6, 2, 3, 4}, {"hit46"}, "hit47", "itm28"},
+      {"door12", "gfjhxfgjxfg_122", {"img44", "img3"}, "yol", {6, 9, 7, 10}, {"hit49"}, "hit50", "itm29",
+       {hideSlots({"side27"})}},
+      {"door14", "hkcgxfhckfxhk_78", {"img52", "img2"}, "tol", {2, 4, 6, 5}, {"hit62"}, "hit63", "itm36", {coin}},
+      {"door16", "KFHJFXHKCG_81", {"img54", "img2"}, "gal", {7, 9, 9, 8}, {"hit70"}, "hit66", "itm37",
+       {hideSlots({"side36"})}},
+      {"door17", "KFHJGFXJXFGJ_155", {"img56", "img3"}, "fal", {4, 3, 2}, {"hit67"}, "hit68", "itm38"},
+  });
   return boxes;
 }
 
@@ -126,7 +108,7 @@ Obj boxClip(const DialBox& b) {
     Steps turned;
     for (std::size_t k = 0; k < b.rule.targets.size(); ++k)
       turned.push_back(pose(own(b.rule.piece(static_cast<int>(k + 1))), b.rule.targets[k]));
-    o.at(kBoxLast, {when(all({b.rule.solved}), turned)});
+    o.at(b.last, {when(all({b.rule.solved}), turned)});
   }
   return o;
 }

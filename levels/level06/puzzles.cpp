@@ -6,6 +6,7 @@
 #include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/take_back_clip.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level06 {
@@ -14,40 +15,31 @@ using namespace lb::scene;
 
 namespace {
 
-// A drop that plays its target from frame 2, uses up the slot and records the step.
-DropTest playOn(std::string view, std::string slot, std::string target, std::string flag, Needs condition = {}) {
-  Steps effect = {play(target, 2), hideSlot()};
-  if (!flag.empty()) effect.push_back(set(flag));
-  return {.view = std::move(view),
-          .target = std::move(target),
-          .slots = {std::move(slot)},
-          .condition = std::move(condition),
-          .effect = std::move(effect)};
-}
-
 void drops(LevelBuilder& level) {
-  level.drop(playOn("img1", "side19", "fish", "hit36"));
-  // The exit key starts the exit door and records nothing.
-  level.drop(playOn("img2", "side39", "edoor", ""));
-  level.drop(playOn("img5", "side1", "plant1", "hit4", {{"hit4", 0}}));
-  level.drop(playOn("img9", "side4", "tree", "hit8"));
-  level.drop(playOn("img10", "side5", "weel", "hit10"));
-  level.drop(playOn("img22", "side14", "stone2", "hit20"));
-  level.drop(playOn("img30", "side20", "fish1", "hit37"));
+  // Each in a view of its own, so their order does not matter.
+  addDrops(level, {
+                      {"img1", "fish", "side19", "hit36"},
+                      {"img2", "edoor", "side39"},  // the exit key starts the exit door and records nothing
+                      {.view = "img5", .target = "plant1", .slot = "side1", .flag = "hit4", .condition = {{"hit4", 0}}},
+                      {"img9", "tree", "side4", "hit8"},
+                      {"img10", "weel", "side5", "hit10"},
+                      {"img22", "stone2", "side14", "hit20"},
+                      {"img30", "fish1", "side20", "hit37"},
+                      {"img38", "pot2", "side25", "hit44"},
+                      {"img46", "door13", "side30", "hit52"},
+                      {"img55", "frit", "side37", "hit67"},
+                  });
   level.drop({.view = "img36", .target = "fruit", .slots = {"side24"}, .effect = {show("fruit"), hideSlot(), set("hit42")}});
-  level.drop(playOn("img38", "side25", "pot2", "hit44"));
   // The book takes side28 only once it has been tapped open.
   level.drop({.view = "img43",
               .target = "book1",
               .slots = {"side28"},
               .condition = all({"hit48"}),
               .effect = {pose("book1", 3), hideSlot(), set("hit49")}});
-  level.drop(playOn("img46", "side30", "door13", "hit52"));
   level.drop({.view = "img51",
               .target = "crown",
               .slots = {"side38"},
               .effect = {show("crown"), play("keyanim", 2), hideSlot(), set("hit69")}});
-  level.drop(playOn("img55", "side37", "frit", "hit67"));
 
   DropSet door3{.view = "img16", .target = "door3"};
   for (int k = 1; k <= 3; ++k)

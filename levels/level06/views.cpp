@@ -3,6 +3,7 @@
 // the same live clips as their close-ups, posed from the same flags. The dial boxes, the scene's
 // lock, the stepper, the photo frame and the drops are in puzzles.cpp.
 #include "level06.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level06 {
@@ -10,32 +11,6 @@ namespace level06 {
 using namespace lb::scene;
 
 namespace {
-
-std::string taken(int item) { return "itmtaken" + std::to_string(item); }
-
-// A hotspot whose close-up holds one item only: gone from its main view once the item is taken.
-struct ItemSpot {
-  const char* hotspot;
-  int item;
-};
-
-// Clips shown in a close-up and in a main view, each posed at `frame` once `flag` is 1.
-struct Posed {
-  const char* name;
-  const char* flag;
-  int frame;
-};
-
-void addPosed(ViewBuilder& v, const std::vector<Posed>& rows) {
-  for (const Posed& p : rows) {
-    if (!v.has(p.name)) v.add(clip(p.name));
-    v.step(poseIf(p.name, {p.flag}, p.frame));
-  }
-}
-
-void hideTaken(ViewBuilder& v, const std::vector<ItemSpot>& rows) {
-  for (const ItemSpot& s : rows) v.step(hideIf(s.hotspot, {taken(s.item)}));
-}
 
 // door3's three parts, then the door itself once all are in.
 Steps door3Redraw() {
@@ -68,32 +43,38 @@ void addCandles(ViewBuilder& v, const std::string& near) {
 }
 
 void firstMainView(LevelBuilder& level) {
+  addHotspots(level, {{"img1",
+                       {"click5", "click6", "click7", "click9", "click12", "click13", "click16", "click18", "click20",
+                        "click24", "click27", "click33", "click35", "click41"},
+                       {},
+                       {{"click18", "img19"}}}});
+  addPosed(level, {{"img1", "plant1", "hit4", 16}, {"img1", "stone1", "hit5", 10}}, clip);
   ViewBuilder& v = level.view("img1");
-  v.hotspots({"click5", "click6", "click7", "click9", "click12", "click13", "click16"});
-  v.hotspot({.name = "click18", .to = "img19"});
-  v.hotspots({"click20", "click24", "click27", "click33", "click35", "click41"});
-  addPosed(v, {{"plant1", "hit4", 16}, {"stone1", "hit5", 10}});
   v.add(clip("tree"));
   v.step(hideIf("tree", {"hit8"}));
-  hideTaken(v, {{"click9", 5}, {"click13", 8}, {"click35", 24}});
+  addHidden(level, {{"img1", "click9", taken(5)}, {"img1", "click13", taken(8)}, {"img1", "click35", taken(24)}});
   v.add(clip("door3"));
   v.steps(door3Redraw());
-  addPosed(v, {{"plant3", "hit22", 6}, {"fish", "hit36", 18}});
+  addPosed(level, {{"img1", "plant3", "hit22", 6}, {"img1", "fish", "hit36", 18}}, clip);
   v.step(hideIf("fish", {taken(20)}));
 }
 
 void secondMainView(LevelBuilder& level) {
   ViewBuilder& v = level.view("img2");
-  v.hotspots({"click4", "click8"});
-  v.add(clip("click10"));
-  v.hotspots({"click10", "click11", "click14", "click15", "click17", "click21", "click22", "click23", "click25"});
+  addHotspots(level, {{"img2", {"click4", "click8", "click10", "click11", "click14", "click15", "click17", "click21",
+                                "click22", "click23", "click25"},
+                       {"click10"}}},
+              clip);
   // Routed: to the gate's close-up until the gate has opened, then straight to "img3".
   v.hotspot({.name = "click26", .to = "img26", .open = all({"hit33"}), .openTo = "img3"});
   v.hotspots({"click37", "click38", "click52", "click54"});
-  hideTaken(v, {{"click4", 1}, {"click14", 9}, {"click15", 10}, {"click17", 12}, {"click25", 18}});
-  v.step(poseIf("click10", {"hit10"}, 34));
-  v.step(hideIf("click10.itm6", {taken(6)}));
-  addPosed(v, {{"stone2", "hit20", 25}, {"plant2", "hit21", 2}, {"pot2", "hit44", 80}});
+  addHidden(level, {{"img2", "click4", taken(1)},
+                    {"img2", "click14", taken(9)},
+                    {"img2", "click15", taken(10)},
+                    {"img2", "click17", taken(12)},
+                    {"img2", "click25", taken(18)}});
+  addMiniatures(level, {{"img2", "click10", "hit10", 34, {6}}});
+  addPosed(level, {{"img2", "stone2", "hit20", 25}, {"img2", "plant2", "hit21", 2}, {"img2", "pot2", "hit44", 80}}, clip);
   v.add(clip("gate1"));
   v.steps(gateRedraw());
   v.add(clip("edoor"));
@@ -101,37 +82,27 @@ void secondMainView(LevelBuilder& level) {
 
 void thirdMainView(LevelBuilder& level) {
   ViewBuilder& v = level.view("img3");
-  v.hotspots({"click28", "click30", "click31", "click32", "click34", "click36", "click39", "click40", "click42",
-              "click44"});
-  v.add(clip("click45"));
-  v.hotspots({"click45", "click46", "click47", "click48", "click50", "click53", "click55", "click56"});
-  hideTaken(v, {{"click40", 27}, {"click47", 32}, {"click48", 33}});
-  addPosed(v, {{"pot", "hit41", 6}});
+  addHotspots(level, {{"img3",
+                       {"click28", "click30", "click31", "click32", "click34", "click36", "click39", "click40", "click42",
+                        "click44", "click45", "click46", "click47", "click48", "click50", "click53", "click55", "click56"},
+                       {"click45"}}},
+              clip);
+  addHidden(level, {{"img3", "click40", taken(27)}, {"img3", "click47", taken(32)}, {"img3", "click48", taken(33)}});
+  addPosed(level, {{"img3", "pot", "hit41", 6}}, clip);
   v.add(clip("fruit"));
   v.step(showIf("fruit", {"hit42"}));
-  v.step(poseIf("click45", {"hit51"}, 2));
-  v.step(hideIf("click45.itm30", {taken(30)}));
-  addPosed(v, {{"door13", "hit52", 19}});
+  addMiniatures(level, {{"img3", "click45", "hit51", 2, {30}}});
+  addPosed(level, {{"img3", "door13", "hit52", 19}}, clip);
   addCandles(v, "click50");
   for (int k = 1; k <= 7; ++k) v.step(showIf("can" + std::to_string(k), {"hit" + std::to_string(53 + k)}));
   v.add(clip("fireanim"));
   v.add(clip("toyanim"));
   v.step(fireRedraw());
-  addPosed(v, {{"frit", "hit67", 43}});
-}
-
-// A close-up with a one-shot prop that is one of the level's clips.
-void propView(LevelBuilder& level, const std::string& view, const std::string& name, const std::string& flag,
-              int rest, bool posed = false) {
-  ViewBuilder& v = level.view(view);
-  v.add(clip(name));
-  v.prop({.name = name, .flag = flag, .rest = rest, .posed = posed});
+  addPosed(level, {{"img3", "frit", "hit67", 43}}, clip);
 }
 
 void closeUps(LevelBuilder& level) {
-  for (auto [view, flag] :
-       {std::pair{"img7", "hit6"}, {"img20", "hit18"}, {"img27", "hit34"}, {"img32", "hit39"}, {"img41", "hit46"}})
-    level.view(view).clue(flag);
+  addClues(level, {{"img7", "hit6"}, {"img20", "hit18"}, {"img27", "hit34"}, {"img32", "hit39"}, {"img41", "hit46"}});
   // The inspect view of side35 sets its seen flag too; the crown stands hidden until side38.
   {
     ViewBuilder& v = level.view("img51");
@@ -142,34 +113,34 @@ void closeUps(LevelBuilder& level) {
     v.step(when(all({"hit69"}), {show("crown"), pose("keyanim", 23)}));
   }
 
-  for (auto [view, item] : {std::pair{"img4", "itm1"}, {"img13", "itm8"}, {"img14", "itm9"}, {"img15", "itm10"},
-                            {"img17", "itm12"}, {"img25", "itm18"}, {"img29", "itm20"}, {"img35", "itm24"},
-                            {"img40", "itm27"}, {"img47", "itm32"}, {"img48", "itm33"}})
-    level.view(view).item(item);
+  addItems(level, {{"img4", 1},   {"img13", 8},  {"img14", 9},  {"img15", 10}, {"img17", 12}, {"img25", 18},
+                   {"img29", 20}, {"img35", 24}, {"img40", 27}, {"img47", 32}, {"img48", 33}});
 
-  propView(level, "img6", "stone1", "hit5", 10);
-  propView(level, "img18", "paper", "hit16", 2, true);
-  propView(level, "img23", "plant2", "hit21", 2, true);
-  propView(level, "img24", "plant3", "hit22", 6);
-  propView(level, "img34", "pot", "hit41", 6);
-  propView(level, "img45", "mat", "hit51", 2, true);
-  propView(level, "img49", "mbox", "hit53", 10);
-  {
-    ViewBuilder& v = level.view("img43");
-    v.add(clip("book1"));
-    v.prop({.name = "book1",
-            .flag = "hit48",
-            .rest = 2,
-            .posed = true,
-            .redraw = {when(all({"hit49"}), {pose("book1", 3)}, {poseIf("book1", {"hit48"}, 2)})}});
-  }
+  addProps(level,
+           {{"img6", "stone1", "hit5", 10},
+            {"img18", "paper", "hit16"},
+            {"img23", "plant2", "hit21"},
+            {"img24", "plant3", "hit22", 6},
+            {"img34", "pot", "hit41", 6},
+            {"img45", "mat", "hit51"},
+            {"img49", "mbox", "hit53", 10},
+            {.view = "img43",
+             .name = "book1",
+             .flag = "hit48",
+             .redraw = {when(all({"hit49"}), {pose("book1", 3)}, {poseIf("book1", {"hit48"}, 2)})}}},
+           clip);
 
   // Drop targets redrawn from their flags (their drops: puzzles.cpp).
-  for (auto [view, row] : {std::pair{"img5", Posed{"plant1", "hit4", 16}}, {"img9", {"tree", "hit8", 33}},
-                           {"img10", {"weel", "hit10", 34}}, {"img22", {"stone2", "hit20", 25}},
-                           {"img30", {"fish1", "hit37", 37}}, {"img38", {"pot2", "hit44", 80}},
-                           {"img46", {"door13", "hit52", 19}}, {"img55", {"frit", "hit67", 43}}})
-    addPosed(level.view(view), {row});
+  addPosed(level,
+           {{"img5", "plant1", "hit4", 16},
+            {"img9", "tree", "hit8", 33},
+            {"img10", "weel", "hit10", 34},
+            {"img22", "stone2", "hit20", 25},
+            {"img30", "fish1", "hit37", 37},
+            {"img38", "pot2", "hit44", 80},
+            {"img46", "door13", "hit52", 19},
+            {"img55", "frit", "hit67", 43}},
+           clip);
   level.view("img16").add(clip("door3")).steps(door3Redraw());
   level.view("img26").add(clip("gate1")).steps(gateRedraw());
   {

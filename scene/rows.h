@@ -1,0 +1,190 @@
+// The rows of a level's tables: every recurring shape of a level table as a plain aggregate, with
+// the function that adds a table of them to a LevelBuilder. Fields that only some levels need have
+// defaults, so a row names only what differs. A level keeps its data in these tables and writes
+// only the rules that are truly its own against the builder.
+//
+//   void addViews(LevelBuilder& level) {
+//     addHotspots(level, {{"img1", {"click5", "click6", "click7"}, {"click7"}}}, clip);
+//     addHidden(level, {{"img1", "click5", taken(2)}});          // gone once itm2 is taken
+//     addProps(level, {{"img5", "drum1", "hit5", 10}, {"img35", "paper", "hit39"}}, clip);
+//     addPosed(level, {{"img7", "stone1", "hit7", 30, "img1"}}, clip);     // also shown in img1
+//     addCopies(level, {{"img1", "door1", "click11", "hit10", 15}}, clip);
+//     addItems(level, {{"img8", 4}, {"img49", 28, {"hit58", "hit59"}}});
+//     addClues(level, {{"img12", "hit11"}});
+//   }
+//   void addPuzzles(LevelBuilder& level) {
+//     addDrops(level, {{"img9", "fire1", "side4", "hit8"},
+//                      {.view = "img15", .target = "savul", .slot = "side10", .flag = "hit12", .posed = true}});
+//     for (const DialBox& box : dialBoxesOf({{"door1", "uiog_46", {"img11"}, "aol", {9, 10, 7, 6}, {"hit9"}, "hit10",
+//                                           "itm6"}}))
+//       level.add(box);
+//   }
+//
+// `clip` is the level's catalogue of small clips by instance name (a ClipSource).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scene/builder.h"
+#include "scene/kinds/dial_box.h"
+
+namespace lb::scene {
+
+// The level's small clips by instance name, live (their frame steps run).
+using ClipSource = std::function<Obj(const std::string& name)>;
+
+// The taken flag of item K ("itmtaken4") and item K's name ("itm4").
+std::string taken(int item);
+std::string itemName(int item);
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+// The plain hotspots of a view, in drawing order: each opens the close-up of its number, or the
+// view `to` names for it. The names in `drawn` are drawn as the level's clip of that name (a
+// miniature of the close-up's object), added just before their hotspot.
+struct Hotspots {
+  std::string view;
+  std::vector<std::string> names;
+  std::vector<std::string> drawn{};
+  std::map<std::string, std::string> to{};
+};
+void addHotspots(LevelBuilder& level, const std::vector<Hotspots>& rows, const ClipSource& clips = {});
+
+// One hotspot with the flags that change it: it leads to `to` (default: imgK for clickK), is
+// hidden once `hiddenBy` is 1, and rests on frame 2 once `frame2` is 1 and on frame 3 once
+// `frame3` is 1 too (then it is drawn with that many frames). Every row's object and tap are
+// added first, in table order, then the redraws.
+struct HotspotRow {
+  std::string view;
+  std::string name;
+  std::string to{};
+  std::string hiddenBy{};
+  std::string frame2{};
+  std::string frame3{};
+};
+void addHotspotRows(LevelBuilder& level, const std::vector<HotspotRow>& rows);
+
+// An object of a view hidden on every entry once `flag` is 1 (a hotspot whose close-up's item is
+// taken, a picture of an item).
+struct HiddenRow {
+  std::string view;
+  std::string name;  // a dotted path reaches into a clip
+  std::string flag;
+};
+void addHidden(LevelBuilder& level, const std::vector<HiddenRow>& rows);
+
+// A one-shot prop, drawn as the level's clip of that name unless the view has it already. A tap
+// while `flag` is 0 plays it from frame 2 (rest 2: poses it there) and sets the flag; the view
+// poses it at `rest` once the flag is 1. `needs`, `effect` and `redraw` as in Prop.
+struct PropRow {
+  std::string view;
+  std::string name;
+  std::string flag;
+  int rest = 2;
+  Needs needs{};
+  Steps effect{};
+  Steps redraw{};
+};
+void addProps(LevelBuilder& level, const std::vector<PropRow>& rows, const ClipSource& clips);
+
+// A clip that a drop or tap starts, posed at `frame` on every entry once `flag` is 1, in its view
+// and in `alsoIn` (a main view that shows the same live clip). The clip is added unless the view
+// has it already or `clip` is a dotted path (a part inside a clip); `target`, when given, is a
+// drop area drawn just before it.
+struct PosedRow {
+  std::string view;
+  std::string clip;
+  std::string flag;
+  int frame;
+  std::string alsoIn{};
+  std::string target{};
+};
+void addPosed(LevelBuilder& level, const std::vector<PosedRow>& rows, const ClipSource& clips);
+
+// A main-view picture of a close-up's clip (no taps, never offers its items), laid out next to
+// the hotspot that opens the close-up and posed at `frame` once `flag` is 1 ("": not posed).
+struct CopyRow {
+  std::string view;
+  std::string clip;
+  std::string hotspot;
+  std::string flag{};
+  int frame = 0;
+};
+void addCopies(LevelBuilder& level, const std::vector<CopyRow>& rows, const ClipSource& clips);
+
+// A hotspot drawn as a miniature of its close-up's object (drawn by a Hotspots row): posed at
+// `frame` once `flag` is 1, its pictures of the items inside hidden once each is taken.
+struct MiniatureRow {
+  std::string view;
+  std::string name;
+  std::string flag;
+  int frame;
+  std::vector<int> items{};
+};
+void addMiniatures(LevelBuilder& level, const std::vector<MiniatureRow>& rows);
+
+// An item the view itself offers: drawn on it and armed, shown once every flag of `when` is 1.
+struct ItemRow {
+  std::string view;
+  int item;
+  std::vector<std::string> when{};
+};
+void addItems(LevelBuilder& level, const std::vector<ItemRow>& rows);
+
+// A clue view: showing it sets its seen flag.
+struct ClueRow {
+  std::string view;
+  std::string flag;
+};
+void addClues(LevelBuilder& level, const std::vector<ClueRow>& rows);
+
+// ---------------------------------------------------------------------------------------------
+// Puzzles
+
+// One slot on one target: `plays` (default: the target) plays from frame `from` (posed: the
+// target is posed at 2), then the `also` steps, the slot is used up (unless `keepsSlot`) and the
+// flag set ("": none). `condition` is part of the drop test.
+struct SingleDrop {
+  std::string view;
+  std::string target;
+  std::string slot;
+  std::string flag{};
+  std::string plays{};
+  int from = 2;
+  bool posed = false;
+  Steps also{};
+  bool keepsSlot = false;
+  Needs condition{};
+
+  DropTest test() const;
+};
+// The drops in table order (each a group of one).
+void addDrops(LevelBuilder& level, const std::vector<SingleDrop>& rows);
+
+// A dial box (see DialBox): its close-up first in `views`, then the main views with a copy. Solved
+// once every piece is on its target while every flag of `needs` is 1; it then plays itself open
+// from frame 2, running `first` before and `also` after that, and its last frame arms the prize.
+struct BoxRow {
+  std::string name;
+  std::string className;
+  std::vector<std::string> views;
+  std::string prefix;
+  std::vector<int> targets;
+  std::vector<std::string> needs;
+  std::string solved;
+  std::string prize;
+  Steps also{};
+  int last = 15;
+  int pieceFrames = 10;
+  Steps first{};
+  Form form = Form::Standard;
+
+  DialBox box() const;
+};
+std::vector<DialBox> dialBoxesOf(const std::vector<BoxRow>& rows);
+
+}  // namespace lb::scene

@@ -1,0 +1,136 @@
+// The level-table rows on a small fixture: main view img1 with close-ups img4 (a prop and the item
+// it lets out), img5 (a drop target and the clip it starts, shown in img1 too) and img6 (a clue).
+#include <map>
+
+#include "fixture.h"
+#include "scene/objects.h"
+#include "scene/rows.h"
+
+namespace lb::scene::test {
+namespace {
+
+Obj fixtureClip(const std::string& name) {
+  static const std::map<std::string, std::function<Obj()>> clips = {
+      {"door", [] { return withRole(smallClip("door", "Door_1", 10, Form::LockFree), "prop"); }},
+      {"pot", [] { return oneShot("pot", "Pot_1", 6); }},
+      {"pothit", [] { return still("pothit", "target", 1); }},
+      {"click5", [] { return miniature("click5", "Mini_1", 3, {"itm2"}); }},
+  };
+  return clips.at(name)();
+}
+
+Level rowsLevel() {
+  LevelBuilder b = skeleton(1, {4, 5, 6});
+  addHotspots(b, {{"img1", {"click4", "click5"}, {"click5"}, {{"click5", "img6"}}}}, fixtureClip);
+  // click7 rests on frame 2 once the prop has played, and is gone once the pot has.
+  addHotspotRows(b, {{"img1", "click7", "img5", "hit4", "hit3"}});
+  addHidden(b, {{"img1", "click4", "hit6"}});
+  addCopies(b, {{"img1", "door", "click4", "hit3", 10}}, fixtureClip);
+  addMiniatures(b, {{"img1", "click5", "hit4", 3, {2}}});
+  addProps(b, {{"img4", "door", "hit3", 10}}, fixtureClip);
+  addItems(b, {{"img4", 1, {"hit3"}}});
+  addPosed(b, {{"img5", "pot", "hit4", 6, "img1", "pothit"}}, fixtureClip);
+  addDrops(b, {{.view = "img5", .target = "pothit", .slot = "side1", .flag = "hit4", .plays = "pot"}});
+  addClues(b, {{"img6", "hit6"}});
+  return b.build();
+}
+
+struct RowsTest : SceneFixture {};
+
+TEST_F(RowsTest, ATableLevelPlaysThroughItsRows) {
+  play(rowsLevel());
+  ASSERT_EQ(view(), "img1");
+  EXPECT_EQ(clip("click7").currentFrame(), 1);
+
+  // The prop plays once and sets its flag; the item it lets out is offered on the next entry.
+  tap("click4");
+  EXPECT_EQ(view(), "img4");
+  EXPECT_FALSE(visible("itm1"));
+  tap("door");
+  EXPECT_EQ(flag("hit3"), 1);
+  EXPECT_EQ(clip("door").currentFrame(), 10);
+  tap("closebtn");
+  EXPECT_EQ(clip("door").currentFrame(), 10);  // the main view's picture copy, posed
+  EXPECT_EQ(clip("click7").currentFrame(), 2);
+  tap("click4");
+  EXPECT_EQ(clip("door").currentFrame(), 10);
+  ASSERT_TRUE(visible("itm1"));
+  tap("itm1");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  tap("closebtn");
+
+  // The drop starts the pot through its target; the main view shows the pot posed, the hotspot
+  // gone and the miniature on its last frame with its item's picture.
+  tap("click7");
+  EXPECT_EQ(view(), "img5");
+  player.run([&] { scene().showSlot("side1"); });
+  drag("side1", "pothit");
+  EXPECT_EQ(flag("hit4"), 1);
+  EXPECT_EQ(clip("pot").currentFrame(), 6);
+  EXPECT_FALSE(visible("side1"));
+  tap("closebtn");
+  EXPECT_EQ(clip("pot").currentFrame(), 6);
+  EXPECT_FALSE(visible("click7"));
+  EXPECT_EQ(clip("click5").currentFrame(), 3);
+  EXPECT_TRUE(visible("click5.itm2"));
+
+  // click5 leads where its row says; the clue view sets its flag, which hides click4.
+  tap("click5");
+  EXPECT_EQ(view(), "img6");
+  EXPECT_EQ(flag("hit6"), 1);
+  tap("closebtn");
+  EXPECT_FALSE(visible("click4"));
+}
+
+std::vector<std::string> texts(const Steps& steps) {
+  std::vector<std::string> out;
+  for (const Step& s : steps) out.push_back(s.text);
+  return out;
+}
+
+TEST(SingleDrop, EffectsRunInTheirFixedOrder) {
+  struct Case {
+    SingleDrop drop;
+    std::vector<std::string> effect;
+  };
+  const Case cases[] = {
+      {{"img4", "door", "side1", "hit3"}, {"play door from 2", "hide the slot", "hit3 = 1"}},
+      {{"img4", "door", "side1"}, {"play door from 2", "hide the slot"}},
+      {{.view = "img4", .target = "pothit", .slot = "side1", .plays = "pot", .from = 3, .keepsSlot = true},
+       {"play pot from 3"}},
+      {{.view = "img4", .target = "door", .slot = "side1", .flag = "hit3", .posed = true, .also = {show("lamp")}},
+       {"pose door at 2", "show lamp", "hide the slot", "hit3 = 1"}},
+  };
+  for (const Case& c : cases) {
+    DropTest t = c.drop.test();
+    EXPECT_EQ(t.slots, std::vector<std::string>{"side1"});
+    EXPECT_EQ(texts(t.effect), c.effect);
+  }
+  SingleDrop guarded{.view = "img4", .target = "door", .slot = "side1", .condition = {{"hit5", 0}}};
+  ASSERT_EQ(guarded.test().condition.size(), 1u);
+  EXPECT_EQ(guarded.test().condition[0].field, "hit5");
+}
+
+TEST(BoxRow, PlaysItselfOpenBetweenItsFirstAndFurtherSteps) {
+  BoxRow plain{"door1", "Box_1", {"img4", "img1"}, "aol", {3, 5}, {"hit2"}, "hit3", "itm1"};
+  DialBox box = plain.box();
+  EXPECT_TRUE(box.rule.effect.empty());  // the box plays itself from frame 2
+  EXPECT_EQ(box.views, (std::vector<std::string>{"img4", "img1"}));
+  EXPECT_EQ(box.last, 15);
+  EXPECT_EQ(box.rule.pieceFrames, 10);
+  EXPECT_EQ(box.prize, std::vector<std::string>{"itm1"});
+  ASSERT_EQ(box.rule.needs.size(), 1u);
+  EXPECT_EQ(box.rule.needs[0].field, "hit2");
+
+  BoxRow paying = plain;
+  paying.first = {show("lamp")};
+  paying.also = {hideSlots({"side2"})};
+  std::vector<std::string> effect = texts(paying.box().rule.effect);
+  ASSERT_EQ(effect.size(), 3u);
+  EXPECT_EQ(effect[0], "show lamp");
+  EXPECT_EQ(effect[1], "play itself from 2");
+  EXPECT_EQ(dialBoxesOf({plain, paying}).size(), 2u);
+}
+
+}  // namespace
+}  // namespace lb::scene::test
