@@ -20,7 +20,7 @@ void ReusableTool::addTo(LevelBuilder& level) const {
     t.target = u.target;
     t.slots = {slot};
     t.condition = u.needs;
-    if (!u.repeats) t.condition.push_back({u.flag, 0});
+    if (!u.repeats && !repeats) t.condition.push_back({u.flag, 0});
     t.effect = u.effect.empty() ? Steps{play(u.target, 2)} : u.effect;
     t.effect.push_back(set(u.flag));
     if (finalForm) {

@@ -1,7 +1,8 @@
 // A reusable tool: one slot used on several targets, each use once by its own flag. It stays
 // carried after its earlier uses and is hidden on its last: when every use flag is 1 (general
 // form), or on the use on its final target (final-target form). A use that repeats may be made
-// again and replays its target. Uses in one view form a view group.
+// again: the done target takes the tool, replays, sets its flag again and the tool is kept (until
+// the use that completes the flags). Uses in one view form a view group.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ struct ReusableTool {
   };
   std::string slot;
   std::vector<Use> uses{};
+  bool repeats = false;  // every use repeats
 
   void addTo(LevelBuilder& level) const;
 };

@@ -52,6 +52,17 @@ LevelBuilder dropsLevel() {
       .uses = {{.view = "img4", .target = "k1", .flag = "hit32", .effect = {set("hit42")}},
                {.view = "img5", .target = "k2", .flag = "hit33", .effect = {set("hit43")}, .final = true}}});
   b.inspect("side7", "img7");
+  // A tool whose done targets take it again: three clips that play from frame 2 and rest on 5.
+  for (auto [view, name] : {std::pair{"img8", "m1"}, {"img8", "m2"}, {"img4", "m3"}}) {
+    Obj m = target(name);
+    m.frames = 5;
+    b.view(view).add(m.at(1, {rest()}).at(5, {rest()}));
+  }
+  b.add(ReusableTool{.slot = "side8",
+                     .uses = {{.view = "img8", .target = "m1", .flag = "hit34"},
+                              {.view = "img8", .target = "m2", .flag = "hit35"},
+                              {.view = "img4", .target = "m3", .flag = "hit36"}},
+                     .repeats = true});
   return b;
 }
 
@@ -136,6 +147,32 @@ TEST_F(Drops, AReusableToolIsKeptAfterItsEarlierUsesAndHiddenOnItsLast) {
   drag("side5", "w2");
   EXPECT_EQ(flag("hit31"), 1);
   EXPECT_FALSE(visible("side5"));
+}
+
+TEST_F(Drops, ADoneTargetTakesARepeatingToolAgainReplaysAndLeavesItCarried) {
+  play(dropsLevel().build());
+  scene().showSlot("side8");
+  tap("click8");
+  drag("side8", "m1");
+  EXPECT_EQ(flag("hit34"), 1);
+  EXPECT_EQ(clip("m1").currentFrame(), 5);
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again);
+    dragTo("side8", centre("m1"), false);
+    EXPECT_TRUE(clip("m1").isPlaying());  // replayed from frame 2
+    EXPECT_LT(clip("m1").currentFrame(), 5);
+    settle();
+    EXPECT_EQ(clip("m1").currentFrame(), 5);
+    EXPECT_EQ(flag("hit34"), 1);
+    EXPECT_TRUE(visible("side8"));
+  }
+  drag("side8", "m2");
+  EXPECT_TRUE(visible("side8"));
+  tap("closebtn");
+  tap("click4");
+  drag("side8", "m3");  // the use that completes the flags, in another view
+  EXPECT_EQ(flag("hit36"), 1);
+  EXPECT_FALSE(visible("side8"));
 }
 
 TEST_F(Drops, AToolInTheFinalTargetFormIsHiddenOnlyOnItsFinalTarget) {
