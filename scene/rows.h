@@ -20,6 +20,19 @@
 //       level.add(box);
 //   }
 //
+//   const ClipTable& clips() {
+//     static const ClipTable table = [] {
+//       ClipTable t(3);
+//       t.reveals({{"drum1", "drum1", "prop", 10, {"itm1"}}, {"stone1", "Stone1_43", "target", 30, {"itm3"}}});
+//       t.stills({{"paper", "prop", 2}});
+//       t.add("dia", dia);  // a clip of the level's own
+//       t.boxes(dialBoxes());
+//       return t;
+//     }();
+//     return table;
+//   }
+//   Obj clip(const std::string& name) { return clips()(name); }
+//
 // `clip` is the level's catalogue of small clips by instance name (a ClipSource).
 #pragma once
 
@@ -186,5 +199,86 @@ struct BoxRow {
   DialBox box() const;
 };
 std::vector<DialBox> dialBoxesOf(const std::vector<BoxRow>& rows);
+
+// ---------------------------------------------------------------------------------------------
+// Clips
+
+// The rows of a level's clip table, one kind per named pattern (patterns.h). An empty className
+// is the instance name; an empty role keeps the pattern's own.
+
+// A reveal clip holding `items`; `parts` are two-frame parts drawn inside it, shown (a drop turns
+// them to frame 2), at the table's part size.
+struct RevealClip {
+  std::string name;
+  std::string className;
+  std::string role;
+  int last;
+  std::vector<std::string> items;
+  Form form = Form::Standard;
+  std::vector<std::string> parts{};
+};
+// A one-shot clip (input locked while it plays, in the standard form), a drop target by default.
+struct OneShotClip {
+  std::string name;
+  std::string className;
+  int last;
+  std::string role = "target";
+  Form form = Form::Standard;
+};
+// A clip without frame steps of its own beyond resting on frame 1 and its last frame (lock free):
+// the scene plays or poses it, input stays on.
+struct PlainClip {
+  std::string name;
+  std::string role;
+  int last;
+  std::string className{};
+};
+// An object that only rests where the scene poses it.
+struct StillClip {
+  std::string name;
+  std::string role;
+  int frames;
+};
+// An item holder: frame `last` (default 2) rests and offers the items.
+struct HolderClip {
+  std::string name;
+  std::string className;
+  std::vector<std::string> items;
+  std::string role{};
+  int last = 2;
+};
+// A hotspot drawn as a small copy of a close-up object, with pictures of its items; only posed.
+struct MiniatureClip {
+  std::string name;
+  std::string className;
+  int last;
+  std::vector<std::string> items{};
+};
+
+// A level's small clips by instance name; a level's clip(name) looks them up here. Each lookup
+// makes a fresh object.
+class ClipTable {
+ public:
+  explicit ClipTable(int level) : level_(level) {}
+
+  double partSize = 0;  // the size of a reveal clip's parts (0: the role's size)
+
+  ClipTable& add(std::string name, std::function<Obj()> make);
+  ClipTable& reveals(const std::vector<RevealClip>& rows);
+  ClipTable& oneShots(const std::vector<OneShotClip>& rows);
+  ClipTable& plain(const std::vector<PlainClip>& rows);
+  ClipTable& stills(const std::vector<StillClip>& rows);
+  ClipTable& holders(const std::vector<HolderClip>& rows);
+  ClipTable& miniatures(const std::vector<MiniatureClip>& rows);
+  ClipTable& boxes(const std::vector<DialBox>& boxes);  // each box's clip, by its name
+
+  bool has(const std::string& name) const { return makers_.count(name) != 0; }
+  // Throws std::out_of_range naming the level and the clip when there is none of that name.
+  Obj operator()(const std::string& name) const;
+
+ private:
+  int level_;
+  std::map<std::string, std::function<Obj()>> makers_{};
+};
 
 }  // namespace lb::scene

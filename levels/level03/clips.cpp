@@ -1,10 +1,6 @@
 // The small clips of level 3 by instance name: class, pattern, frames and the items they hold.
 // Views place them (views.cpp) and pose them from the flags; drops, props and locks start them
 // (puzzles.cpp, views.cpp).
-#include <functional>
-#include <map>
-#include <stdexcept>
-
 #include "level03.h"
 #include "scene/objects.h"
 #include "scene/patterns.h"
@@ -17,106 +13,72 @@ using namespace lb::scene;
 
 namespace {
 
-// Parts drawn inside clips are small, so that a clip with its parts fits its view.
-constexpr double kPartSize = 26;
-
-// The reveal clips: frame 2 locks input, the last frame unlocks it and arms the item. The five
-// props that hold items: drum1, drum2 and door3 the skulls 1 and 8 and the tool 2 (all in img1's
-// close-ups, before the gate, so none lies behind a lock that needs it); door7 and door9 items 14
-// and 16.
-struct RevealRow {
-  const char* name;
-  const char* className;
-  const char* role;  // "prop": opened by a tap; "target": by a drop
-  int last;
-  const char* item;
-  std::vector<std::string> parts{};  // two-frame parts the drops turn to frame 2
-};
-const std::vector<RevealRow>& reveals() {
-  static const std::vector<RevealRow> rows = {
-      {"drum1", "drum1", "prop", 10, "itm1"},
-      {"drum2", "drum2", "prop", 10, "itm2"},
-      {"door3", "door3", "prop", 10, "itm8"},
-      {"door7", "door7", "prop", 15, "itm14"},
-      {"door9", "door9", "prop", 15, "itm16"},
-      {"plant1", "CHEDIHVMVMVM_178", "prop", 15, "itm13"},
-      {"plant3", "IKJHGCKHCGKCGH_181", "prop", 10, "itm20"},
-      {"stone3", "KHFJCHFJCFHJ_182", "prop", 10, "itm21"},
-      {"plant2", "KCGHKCGHKGHC_183", "prop", 10, "itm22"},
-      {"stone1", "Stone1_43", "target", 30, "itm3"},
-      {"fire1", "firehijkgchkgk_83", "target", 15, "itm5"},
-      {"wood1", "OLGKHCKXFHKGHC_64", "target", 20, "itm19"},
-      {"stone2", "KFHKJXFKFCHK_177", "target", 24, "itm11"},
-      {"door6", "JXGFJDGZJDZGJ_91", "target", 15, "itm12", {"mack"}},
-      {"stoneface", "KHFKCHGKCGHK_180", "target", 16, "itm18"},
-      {"door11", "KFXHJXFJXFJFXGJ_117", "target", 15, "itm23", family("ball", 1, 4)},
-      {"door14", "UIOPMFXHJXFGJ_77", "target", 15, "itm29", {"star1"}},
-  };
-  return rows;
-}
-
-// Hotspots of the main views drawn as small copies of their close-up's object; only posed.
-struct MiniatureRow {
-  const char* name;
-  const char* className;
-  int last;
-  std::vector<std::string> items;
-};
-const std::vector<MiniatureRow>& miniatures() {
-  static const std::vector<MiniatureRow> rows = {
-      {"click10", "click10", 30, {}},       {"click25", "click25_141", 24, {"itm11"}},
-      {"click27", "click27", 15, {"itm13"}}, {"click37", "click37", 16, {"itm18"}},
-      {"click38", "click38", 10, {"itm20"}}, {"click39", "click39", 10, {"itm21"}},
-      {"click40", "click40", 10, {"itm22"}}, {"click44", "click44", 27, {}},
-      {"click45", "click45", 27, {}},
-  };
-  return rows;
-}
-
 // `dia`, the reveal clip with two runs: 2 to 18 once both halves are in, 19 to 31 for side29,
 // each run with input off; its second rest frame arms item 30.
-Obj dia() {
+Obj dia(double partSize) {
   Obj o = smallClip("dia", "KHGJXFHJXFHJ_133", 31);
   o.role = "target";
   o.at(18, {rest(), unlockInput()});
   o.at(19, {lockInput()});
-  for (Obj& p : parts({"dia1", "dia2"}, 1, false, kPartSize)) o.add(std::move(p));
+  for (Obj& p : parts({"dia1", "dia2"}, 1, false, partSize)) o.add(std::move(p));
   for (Obj& item : itemsInside({"itm30"}, 31)) o.add(std::move(item));
   o.at(31, {armItems({own("itm30")})});
   return o;
 }
 
-using Maker = std::function<Obj()>;
-
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> table = [] {
-    std::map<std::string, Maker> t;
-    for (const RevealRow& r : reveals())
-      t[r.name] = [&r] {
-        Obj o = withRole(reveal(r.name, r.className, r.last, {r.item}), r.role);
-        for (Obj& p : parts(r.parts, 2, true, kPartSize)) o.add(std::move(p));
-        return o;
-      };
-    t["dia"] = dia;
-    for (const MiniatureRow& m : miniatures()) t[m.name] = [m] { return miniature(m.name, m.className, m.last, m.items); };
+const ClipTable& clips() {
+  static const ClipTable table = [] {
+    ClipTable t(3);
+    // Parts drawn inside clips are small, so that a clip with its parts fits its view.
+    t.partSize = 26;
+    // The reveal clips: frame 2 locks input, the last frame unlocks it and arms the item. The
+    // five props that hold items: drum1, drum2 and door3 the skulls 1 and 8 and the tool 2 (all
+    // in img1's close-ups, before the gate, so none lies behind a lock that needs it); door7 and
+    // door9 items 14 and 16. The targets' parts are turned to frame 2 by their drops.
+    t.reveals({
+        {"drum1", "drum1", "prop", 10, {"itm1"}},
+        {"drum2", "drum2", "prop", 10, {"itm2"}},
+        {"door3", "door3", "prop", 10, {"itm8"}},
+        {"door7", "door7", "prop", 15, {"itm14"}},
+        {"door9", "door9", "prop", 15, {"itm16"}},
+        {"plant1", "CHEDIHVMVMVM_178", "prop", 15, {"itm13"}},
+        {"plant3", "IKJHGCKHCGKCGH_181", "prop", 10, {"itm20"}},
+        {"stone3", "KHFJCHFJCFHJ_182", "prop", 10, {"itm21"}},
+        {"plant2", "KCGHKCGHKGHC_183", "prop", 10, {"itm22"}},
+        {"stone1", "Stone1_43", "target", 30, {"itm3"}},
+        {"fire1", "firehijkgchkgk_83", "target", 15, {"itm5"}},
+        {"wood1", "OLGKHCKXFHKGHC_64", "target", 20, {"itm19"}},
+        {"stone2", "KFHKJXFKFCHK_177", "target", 24, {"itm11"}},
+        {"door6", "JXGFJDGZJDZGJ_91", "target", 15, {"itm12"}, Form::Standard, {"mack"}},
+        {"stoneface", "KHFKCHGKCGHK_180", "target", 16, {"itm18"}},
+        {"door11", "KFXHJXFJXFJFXGJ_117", "target", 15, {"itm23"}, Form::Standard, family("ball", 1, 4)},
+        {"door14", "UIOPMFXHJXFGJ_77", "target", 15, {"itm29"}, Form::Standard, {"star1"}},
+    });
+    t.add("dia", [] { return dia(26); });
+    // Hotspots of the main views drawn as small copies of their close-up's object; only posed.
+    t.miniatures({
+        {"click10", "click10", 30},        {"click25", "click25_141", 24, {"itm11"}},
+        {"click27", "click27", 15, {"itm13"}}, {"click37", "click37", 16, {"itm18"}},
+        {"click38", "click38", 10, {"itm20"}}, {"click39", "click39", 10, {"itm21"}},
+        {"click40", "click40", 10, {"itm22"}}, {"click44", "click44", 27},
+        {"click45", "click45", 27},
+    });
 
     // Clips without frame steps of their own beyond resting where they end.
-    t["board"] = [] { return withRole(smallClip("board", "board", 30, Form::LockFree), "target"); };
-    t["sa1"] = [] { return withRole(oneShot("sa1", "KGHCKCGHKCGHKGHC_127", 27), "target"); };
-    t["sa2"] = [] { return withRole(oneShot("sa2", "KGHCKCGHKCGHKGHC_127", 27), "target"); };
-    t["paper"] = [] { return still("paper", "prop", 2); };
-    for (const char* lock : {"lock1", "lock2", "lock3"}) t[lock] = [lock] { return still(lock, "part", 2); };
-    t["etriger"] = [] { return still("etriger", "prop", 3); };
+    t.plain({{"board", "target", 30}});
+    t.oneShots({{"sa1", "KGHCKCGHKCGHKGHC_127", 27}, {"sa2", "KGHCKCGHKCGHKGHC_127", 27}});
+    t.stills({{"paper", "prop", 2}, {"lock1", "part", 2}, {"lock2", "part", 2}, {"lock3", "part", 2}, {"etriger", "prop", 3}});
 
-    t["gate1"] = [] { return gate("gate1").obj(); };
-    t["click22"] = [] { return withRole(gate("click22").obj(), "prop"); };
+    t.add("gate1", [] { return gate("gate1").obj(); });
+    t.add("click22", [] { return withRole(gate("click22").obj(), "prop"); });
 
     // The exit: the door locks input and starts the exit animation at its end; the animation
     // locks input again at once, so that input stays off until the level is finished (the door
     // turns it on just before it starts the animation: were it left on, a player could leave img4
     // while the animation plays and nothing could start it again).
-    t["edoor"] = [] { return chainClip("edoor", "JKGFJHFGJ_164", 15, "eanim"); };
-    t["eanim"] = [] { return exitClip("eanim", "eanim", 32, Form::Standard); };
+    t.add("edoor", [] { return chainClip("edoor", "JKGFJHFGJ_164", 15, "eanim"); });
+    t.add("eanim", [] { return exitClip("eanim", "eanim", 32, Form::Standard); });
+    t.boxes(dialBoxes());
     return t;
   }();
   return table;
@@ -158,13 +120,7 @@ const std::vector<TriggerClip>& triggerClips() {
   return faces;
 }
 
-Obj clip(const std::string& name) {
-  auto it = makers().find(name);
-  if (it != makers().end()) return it->second();
-  for (const DialBox& b : dialBoxes())
-    if (b.name == name) return b.clip();
-  throw std::out_of_range("level 3 has no clip " + name);
-}
+Obj clip(const std::string& name) { return clips()(name); }
 
 Obj copyOf(const std::string& name, const std::string& hotspot) { return pictureCopy(clip(name), hotspot); }
 

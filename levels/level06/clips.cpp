@@ -1,8 +1,6 @@
 // The small clips of level 6 by instance name: class, pattern, frames and the items they hold.
 // Views place them (views.cpp) and pose them from the flags; drops, props and locks start them
 // (puzzles.cpp, views.cpp). Every clip that blocks input unlocks on its last frame itself.
-#include <functional>
-#include <map>
 #include <stdexcept>
 
 #include "level06.h"
@@ -18,61 +16,6 @@ using namespace lb::scene;
 namespace {
 
 constexpr double kPartSize = 22;
-
-Obj target(Obj o) { return withRole(std::move(o), "target"); }
-Obj prop(Obj o) { return withRole(std::move(o), "prop"); }
-
-using Maker = std::function<Obj()>;
-
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> table = {
-      // One-shot clips started by drops; each drop sets the flag a lock needs.
-      {"fish1", [] { return target(oneShot("fish1", "kfxjhgfxkfxk_149", 37)); }},
-      {"pot2", [] { return target(oneShot("pot2", "khjcghk_102", 80)); }},
-      {"frit", [] { return target(oneShot("frit", "KGFXJXGFJXFJF_158", 43)); }},
-
-      // Reveal clips: started by a drop or a prop's tap, they offer their item at the end.
-      {"plant1", [] { return target(reveal("plant1", "Symbol1hckxghkcghk_40", 16, {"itm2"})); }},
-      {"stone1", [] { return prop(reveal("stone1", "stone1", 10, {"itm3"})); }},
-      {"tree", [] { return target(reveal("tree", "tree1_166", 33, {"itm5"})); }},
-      {"weel", [] { return target(reveal("weel", "kfgjgfjfxgj_170", 34, {"itm6"})); }},
-      {"door3",
-       [] {
-         Obj o = target(reveal("door3", "kxfhjkhgkcgh_52", 15, {"itm11"}));
-         for (Obj& p : parts(family("puchi", 1, 3), 2, true, kPartSize)) o.add(std::move(p));
-         return o;
-       }},
-      {"stone2", [] { return target(reveal("stone2", "khgjcfhjchjxfj_91", 25, {"itm15"})); }},
-      {"plant3", [] { return prop(reveal("plant3", "kgfjhxgfjxfj_61", 6, {"itm17"})); }},
-      {"pot", [] { return prop(reveal("pot", "khgckcgk_151", 6, {"itm23"})); }},
-      {"door13", [] { return target(reveal("door13", "khjchfgkcghk_116", 19, {"itm31"})); }},
-      {"mbox", [] { return prop(reveal("mbox", "mbox_183", 10, {"itm34"})); }},
-      {"toyanim", [] { return reveal("toyanim", "khgkgcjk_140", 20, {"itm35"}); }},
-      {"keyanim", [] { return reveal("keyanim", "KXFHJXFHJ_187", 23, {"itm39"}); }},
-
-      // Item holders: frame 2 rests and offers the item.
-      {"plant2", [] { return prop(itemHolder("plant2", "kfjhxfjxfj_97", {"itm16"})); }},
-      {"mat", [] { return prop(itemHolder("mat", "hkjchgkcghk_180", {"itm30"})); }},
-      {"door7", [] { return itemHolder("door7", "door7", {"itm21"}); }},
-
-      // Main-view miniatures: hotspots drawn as copies of their close-up's clip, only posed.
-      {"click10", [] { return miniature("click10", "click10_87", 34, {"itm6"}); }},
-      {"click45", [] { return miniature("click45", "click45_135", 2, {"itm30"}); }},
-
-      // The fire: the match lights it, and its end starts the toy that holds the crown.
-      {"fireanim", [] { return chainClip("fireanim", "kfxhjxfgjxfg_138", 102, "toyanim"); }},
-      // The exit door: input off from frame 2, back on at 60, where the level ends.
-      {"edoor", [] { return target(exitClip("edoor", "KHFJXHFJC_104", 60, Form::Standard)); }},
-
-      // Objects that only rest where they are posed or shown.
-      {"paper", [] { return still("paper", "prop", 2); }},
-      {"book1", [] { return still("book1", "prop", 3); }},
-      {"fruit", [] { return withRole(parts({"fruit"})[0], "target"); }},
-      {"crown", [] { return withRole(parts({"crown"})[0], "target"); }},
-      {"firehit", [] { return still("firehit", "target", 1); }},
-  };
-  return table;
-}
 
 }  // namespace
 
@@ -131,13 +74,52 @@ const GateClip& gate(const std::string& name) {
   throw std::out_of_range("level 6 has no gate clip " + name);
 }
 
-Obj clip(const std::string& name) {
-  auto it = makers().find(name);
-  if (it != makers().end()) return it->second();
-  if (name == "gate1" || name == "fish") return target(gate(name).obj());
-  for (const DialBox& b : dialBoxes())
-    if (b.name == name) return boxClip(b);
-  throw std::out_of_range("level 6 has no clip " + name);
+namespace {
+
+const ClipTable& clips() {
+  static const ClipTable table = [] {
+    ClipTable t(6);
+    t.partSize = kPartSize;
+    // One-shot clips started by drops; each drop sets the flag a lock needs.
+    t.oneShots({{"fish1", "kfxjhgfxkfxk_149", 37}, {"pot2", "khjcghk_102", 80}, {"frit", "KGFXJXGFJXFJF_158", 43}});
+    // Reveal clips: started by a drop or a prop's tap, they offer their item at the end.
+    t.reveals({
+        {"plant1", "Symbol1hckxghkcghk_40", "target", 16, {"itm2"}},
+        {"stone1", "stone1", "prop", 10, {"itm3"}},
+        {"tree", "tree1_166", "target", 33, {"itm5"}},
+        {"weel", "kfgjgfjfxgj_170", "target", 34, {"itm6"}},
+        {"door3", "kxfhjkhgkcgh_52", "target", 15, {"itm11"}, Form::Standard, family("puchi", 1, 3)},
+        {"stone2", "khgjcfhjchjxfj_91", "target", 25, {"itm15"}},
+        {"plant3", "kgfjhxgfjxfj_61", "prop", 6, {"itm17"}},
+        {"pot", "khgckcgk_151", "prop", 6, {"itm23"}},
+        {"door13", "khjchfgkcghk_116", "target", 19, {"itm31"}},
+        {"mbox", "mbox_183", "prop", 10, {"itm34"}},
+        {"toyanim", "khgkgcjk_140", "", 20, {"itm35"}},
+        {"keyanim", "KXFHJXFHJ_187", "", 23, {"itm39"}},
+    });
+    // Item holders: frame 2 rests and offers the item.
+    t.holders({{"plant2", "kfjhxfjxfj_97", {"itm16"}, "prop"},
+               {"mat", "hkjchgkcghk_180", {"itm30"}, "prop"},
+               {"door7", "door7", {"itm21"}}});
+    // Main-view miniatures: hotspots drawn as copies of their close-up's clip, only posed.
+    t.miniatures({{"click10", "click10_87", 34, {"itm6"}}, {"click45", "click45_135", 2, {"itm30"}}});
+    // The fire: the match lights it, and its end starts the toy that holds the crown.
+    t.add("fireanim", [] { return chainClip("fireanim", "kfxhjxfgjxfg_138", 102, "toyanim"); });
+    // The exit door: input off from frame 2, back on at 60, where the level ends.
+    t.add("edoor", [] { return withRole(exitClip("edoor", "KHFJXHFJC_104", 60, Form::Standard), "target"); });
+    // Objects that only rest where they are posed or shown.
+    t.stills({{"paper", "prop", 2}, {"book1", "prop", 3}, {"firehit", "target", 1}});
+    t.add("fruit", [] { return withRole(parts({"fruit"})[0], "target"); });
+    t.add("crown", [] { return withRole(parts({"crown"})[0], "target"); });
+    for (const char* name : {"gate1", "fish"}) t.add(name, [name] { return withRole(gate(name).obj(), "target"); });
+    for (const DialBox& b : dialBoxes()) t.add(b.name, [&b] { return boxClip(b); });
+    return t;
+  }();
+  return table;
 }
+
+}  // namespace
+
+Obj clip(const std::string& name) { return clips()(name); }
 
 }  // namespace level06

@@ -9,15 +9,19 @@
 namespace lb::scene::test {
 namespace {
 
-Obj fixtureClip(const std::string& name) {
-  static const std::map<std::string, std::function<Obj()>> clips = {
-      {"door", [] { return withRole(smallClip("door", "Door_1", 10, Form::LockFree), "prop"); }},
-      {"pot", [] { return oneShot("pot", "Pot_1", 6); }},
-      {"pothit", [] { return still("pothit", "target", 1); }},
-      {"click5", [] { return miniature("click5", "Mini_1", 3, {"itm2"}); }},
-  };
-  return clips.at(name)();
+const ClipTable& fixtureClips() {
+  static const ClipTable table = [] {
+    ClipTable t(99);
+    t.plain({{"door", "prop", 10, "Door_1"}});
+    t.oneShots({{"pot", "Pot_1", 6, ""}});
+    t.stills({{"pothit", "target", 1}});
+    t.miniatures({{"click5", "Mini_1", 3, {"itm2"}}});
+    return t;
+  }();
+  return table;
 }
+
+Obj fixtureClip(const std::string& name) { return fixtureClips()(name); }
 
 Level rowsLevel() {
   LevelBuilder b = skeleton(1, {4, 5, 6});
@@ -80,6 +84,34 @@ TEST_F(RowsTest, ATableLevelPlaysThroughItsRows) {
   EXPECT_EQ(flag("hit6"), 1);
   tap("closebtn");
   EXPECT_FALSE(visible("click4"));
+}
+
+TEST(ClipTable, MakesEachClipAfreshByItsRowAndNamesWhatItLacks) {
+  ClipTable t(7);
+  t.partSize = 20;
+  t.reveals({{"box", "", "prop", 12, {"itm3"}, Form::Standard, {"lid"}}});
+  t.holders({{"shelf", "Shelf_2", {"itm4", "itm5"}}});
+  Obj box = t("box");
+  EXPECT_EQ(box.className, "box");
+  EXPECT_EQ(box.role, "prop");
+  EXPECT_EQ(box.frames, 12);
+  ASSERT_EQ(box.children.size(), 2u);  // the item inside, then the part
+  EXPECT_EQ(box.children[1].name, "lid");
+  EXPECT_EQ(box.children[1].w, 20);
+  EXPECT_TRUE(box.children[1].visible);
+  t("box").children.clear();
+  EXPECT_EQ(t("box").children.size(), 2u);
+  Obj shelf = t("shelf");
+  EXPECT_EQ(shelf.className, "Shelf_2");
+  EXPECT_EQ(shelf.role, itemHolder("x", "X", {}).role);  // no role given: the pattern's own
+  EXPECT_TRUE(t.has("shelf"));
+  EXPECT_FALSE(t.has("door"));
+  try {
+    t("door");
+    ADD_FAILURE() << "no error for a missing clip";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "level 7 has no clip door");
+  }
 }
 
 std::vector<std::string> texts(const Steps& steps) {
