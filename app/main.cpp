@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/level_map.h"
 #include "app/monkey_invariants.h"
+#include "platform/headless/interruption.h"
 #include "platform/headless/monkey.h"
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/sdl_sound.h"
@@ -111,6 +113,10 @@ int runMonkeyRun(const AppOptions& o, App& app) {
 int runHeadless(const AppOptions& o) {
   App app(o, std::make_unique<RecordingSound>(), std::make_unique<RecordingOpener>());
   if (o.monkey) return runMonkeyRun(o, app);
+  if (o.interrupt) {
+    auto map = makeLevelMap(*app.game);
+    return runInterruptionScript(o.script, app.player, *app.game, *map, monkeyInvariants(*app.game), std::cout);
+  }
   return runScript(o.script, app.player, *app.game, std::cout);
 }
 

@@ -29,6 +29,7 @@ const std::vector<OptionSpec>& specs() {
   static const std::vector<OptionSpec> table = {
       {"--headless", false, [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
       {"--trace", false, [](AppOptions& o, const std::string&) { o.trace = true; return std::string(); }},
+      {"--interrupt", false, [](AppOptions& o, const std::string&) { o.interrupt = true; return std::string(); }},
       {"--help", false, [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }},
       {"--script", true, [](AppOptions& o, const std::string& v) { o.script = v; return std::string(); }},
       {"--store", true, [](AppOptions& o, const std::string& v) { o.store = v; return std::string(); }},
@@ -89,6 +90,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (!o.headless && !o.script.empty()) return {std::nullopt, "--script runs only with --headless"};
   if (!o.headless && o.monkey) return {std::nullopt, "--monkey runs only with --headless"};
   if (o.replay && !o.monkey) return {std::nullopt, "--replay goes with --monkey"};
+  if (o.interrupt && o.script.empty()) return {std::nullopt, "--interrupt goes with --script"};
   return {o, ""};
 }
 
@@ -96,6 +98,7 @@ std::string usage() {
   return "usage: lockbox [options]\n"
          "       lockbox --headless --script FILE [options]\n"
          "       lockbox --headless --monkey N [--seed S] [--level L] [--replay FILE] [options]\n"
+         "       lockbox --headless --script FILE --interrupt [options]\n"
          "\n"
          "  --headless        run without a window on a fixed frame clock (needs --script)\n"
          "  --script FILE     the script to play headless; exit 0 when every line held, 1 otherwise\n"
@@ -106,6 +109,8 @@ std::string usage() {
          "  --monkey N        headless: play N random events and check the invariants after each\n"
          "  --replay FILE     where a failing monkey run writes its events as a script\n"
          "                    (default: monkey-seedS-levelL.lbs in the current folder)\n"
+         "  --interrupt       with --script: after every input that leaves a clip playing while input\n"
+         "                    is on, leave the view, settle, come back, and go on (the level must end)\n"
          "  --levels DIR      the folder of the level modules (default: levels/ next to the executable)\n"
          "  --trace           print the debug trace lines\n"
          "  --help            print this text\n";

@@ -22,6 +22,7 @@ struct AppOptions {
   bool help = false;
   std::optional<int> monkey;           // --monkey N: N random events instead of a script
   std::optional<std::string> replay;   // --replay FILE: where a failing monkey run writes its events
+  bool interrupt = false;              // --interrupt: play the script as the interruption test
 };
 
 inline constexpr int kLevelCount = 35;

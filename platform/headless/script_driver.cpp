@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -67,6 +68,7 @@ class Driver {
 
   Outcome step(const Command& c) { return player_.exitRequested() ? Outcome("the app has exited") : execute(c); }
   Outcome settleNow() { return settle(); }
+  void setAfterInput(std::function<AfterInput()> hook) { afterInput_ = std::move(hook); }
 
  private:
   Player& player_;
@@ -74,21 +76,23 @@ class Driver {
   std::ostream& out_;
   bool autoSettle_ = true;
   std::size_t urlMark_ = 0;  // opened addresses before this index are consumed
+  std::function<AfterInput()> afterInput_;  // runs after each input that ends with the pointer up
+  bool viewLeft_ = false;                   // the last input's hook left the view and came back
 
   Outcome execute(const Command& c) {
     const auto& w = c.words;
     const auto& n = c.numbers;
     switch (c.op) {
-      case Op::Tap: return then(tap(w[0]), &Driver::autoSettle);
+      case Op::Tap: return then(then(tap(w[0]), &Driver::inputDone), &Driver::autoSettle);
       case Op::Taps: return taps(w[0], int(n[0]));
-      case Op::Drag: return then(drag(w[0], w[1]), &Driver::autoSettle);
+      case Op::Drag: return then(then(drag(w[0], w[1]), &Driver::inputDone), &Driver::autoSettle);
       case Op::Press: return press(w[0]);
       case Op::Move: player_.move(n[0], n[1]); player_.pumpInput(); return std::nullopt;
       case Op::Release: {
         Point p = player_.pointer();
         player_.release(p.x, p.y);
         player_.pumpInput();
-        return autoSettle();
+        return then(inputDone(), &Driver::autoSettle);
       }
       case Op::Dial: return then(dial(w[0], n), &Driver::autoSettle);
       case Op::Wait: return wait(c.seconds ? std::llround(n[0] * player_.config().fps) : std::llround(n[0]));
@@ -136,6 +140,12 @@ class Driver {
       if (!why || ticks == kSettleTicks) return why;
       player_.tick();
     }
+  }
+
+  Outcome inputDone() {
+    AfterInput done = afterInput_ ? afterInput_() : AfterInput{};
+    viewLeft_ = done.viewLeft;
+    return done.failure;
   }
 
   Outcome autoSettle() {
@@ -197,6 +207,7 @@ class Driver {
   Outcome taps(const std::string& name, int count) {
     for (int i = 0; i < count; ++i) {
       if (auto why = tap(name)) return "tap " + std::to_string(i + 1) + ": " + *why;
+      if (auto why = inputDone()) return "tap " + std::to_string(i + 1) + ": " + *why;
       if (auto why = autoSettle()) return "tap " + std::to_string(i + 1) + ": " + *why;
     }
     return std::nullopt;
@@ -254,7 +265,11 @@ class Driver {
           return name + " did not reach frame " + std::to_string(want) + " in " + std::to_string(tapsDone) +
                  " taps (it is on frame " + std::to_string(now) + ")";
         if (auto why = tap(name)) return why;
+        if (auto why = inputDone()) return why;
         if (auto why = autoSettle()) return why;
+        // Coming back to the view redraws the pieces from the scene's state: what this tap did to
+        // the frames is no longer to be seen, and the frames are not checked in that mode.
+        if (viewLeft_) break;
         if (auto why = findPiece(name, piece)) return why;
         if (piece->currentFrame() == now)
           return name + " stays on frame " + std::to_string(now) + " when tapped (wanted frame " +
@@ -349,36 +364,55 @@ ScriptSession::ScriptSession(Player& player, ScriptHost& host, std::ostream& out
 ScriptSession::~ScriptSession() = default;
 std::optional<std::string> ScriptSession::execute(const Command& c) { return driver_->step(c); }
 std::optional<std::string> ScriptSession::settle() { return driver_->settleNow(); }
+void ScriptSession::afterInput(std::function<AfterInput()> hook) {
+  driver_->setAfterInput(std::move(hook));
+}
+
+namespace {
+
+// False (after saying why) when the script has malformed lines.
+bool wellFormed(const Script& script, std::ostream& out) {
+  if (script.ok()) return true;
+  for (const auto& e : script.errors) out << e << "\n";
+  out << "the script has " << script.errors.size() << " malformed line"
+      << (script.errors.size() == 1 ? "" : "s") << "; nothing was run" << std::endl;
+  return false;
+}
+
+}  // namespace
 
 int runScriptText(std::string_view text, Player& player, ScriptHost& host, std::ostream& out) {
   Script script = parseScript(text);
-  if (!script.ok()) {
-    for (const auto& e : script.errors) out << e << "\n";
-    out << "the script has " << script.errors.size() << " malformed line"
-        << (script.errors.size() == 1 ? "" : "s") << "; nothing was run" << std::endl;
-    return 2;
-  }
+  if (!wellFormed(script, out)) return 2;
   return Driver(player, host, out).run(script);
 }
 
-int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out) {
+std::optional<Script> readScript(const std::string& path, std::ostream& out) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     out << "cannot read script " << path << ": it is a folder" << std::endl;
-    return 2;
+    return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     out << "cannot read script " << path << ": " << std::strerror(errno) << std::endl;
-    return 2;
+    return std::nullopt;
   }
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) {
     out << "cannot read script " << path << ": read error" << std::endl;
-    return 2;
+    return std::nullopt;
   }
-  return runScriptText(text.str(), player, host, out);
+  Script script = parseScript(text.str());
+  if (!wellFormed(script, out)) return std::nullopt;
+  return script;
+}
+
+int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out) {
+  std::optional<Script> script = readScript(path, out);
+  if (!script) return 2;
+  return Driver(player, host, out).run(*script);
 }
 
 }  // namespace lb

@@ -24,21 +24,29 @@
 //  - Once the app has asked to exit, a further command fails ("the app has exited").
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/headless/script.h"
+
 namespace lb {
 
 class Player;
 class ScriptHost;
-struct Command;
 class Driver;
 
 // Most ticks a settle waits before it fails.
 inline constexpr int kSettleTicks = 5000;
+
+// What a hook after an input did (ScriptSession::afterInput).
+struct AfterInput {
+  std::optional<std::string> failure{};
+  bool viewLeft = false;  // it left the view and came back
+};
 
 // Runs commands one at a time with the same semantics as a script (the monkey test builds its
 // script as it goes). Each call returns nullopt when the command held, otherwise why not.
@@ -48,11 +56,17 @@ class ScriptSession {
   ~ScriptSession();
   std::optional<std::string> execute(const Command& command);
   std::optional<std::string> settle();
+  // A hook that runs after every input that ends with the pointer up (a tap, each tap of `taps`
+  // and `dial`, a drag, a release), before the automatic settle; a failure fails the command.
+  // When it left the view and came back, `dial` counts the piece as done.
+  void afterInput(std::function<AfterInput()> hook);
 
  private:
   std::unique_ptr<Driver> driver_;
 };
 
+// Reads and parses the script in file `path`; on failure writes why to `out` (exit code 2).
+std::optional<Script> readScript(const std::string& path, std::ostream& out);
 // Runs the script in file `path`.
 int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out);
 // Runs a script given as text (tests).

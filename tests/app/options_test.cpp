@@ -56,6 +56,11 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options->replay, "out.lbs");
   }
   {
+    ParseResult r = parseOptions(words("--headless --script w.lbs --interrupt"));
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->interrupt);
+  }
+  {
     // --help wins over whatever else is missing.
     ParseResult r = parseOptions(words("--headless --help"));
     ASSERT_TRUE(r.options);
@@ -96,6 +101,7 @@ TEST(Options, BadCommandLinesNameTheFault) {
       {"--headless --monkey 10 --script a.lbs", "exclude each other"},
       {"--headless --script a.lbs --replay r.lbs", "--replay goes with --monkey"},
       {"--seed 1 --seed 2", "--seed given twice"},
+      {"--headless --monkey 10 --interrupt", "--interrupt goes with --script"},
   };
   for (const BadCase& c : cases) {
     ParseResult r = parseOptions(words(c.line));
@@ -107,7 +113,7 @@ TEST(Options, BadCommandLinesNameTheFault) {
 TEST(Options, UsageListsEveryOption) {
   std::string u = usage();
   for (const char* opt : {"--headless", "--script", "--store", "--date", "--seed", "--level", "--levels", "--trace",
-                          "--help"})
+                          "--interrupt", "--help"})
     EXPECT_NE(u.find(opt), std::string::npos) << opt;
 }
 

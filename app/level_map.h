@@ -1,0 +1,16 @@
+// The hosted level's navigation for the interruption test, read from the level's own tables: the
+// movement rows, the close button, the hotspots and buttons that its views' set-ups and its clips'
+// frames arm, and the inspect slots.
+#pragma once
+
+#include <memory>
+
+#include "platform/headless/level_map.h"
+
+namespace lb::app {
+
+class Game;
+
+std::unique_ptr<LevelMap> makeLevelMap(const Game& game);
+
+}  // namespace lb::app

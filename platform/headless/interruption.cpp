@@ -1,0 +1,256 @@
+#include "platform/headless/interruption.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "platform/core/player.h"
+#include "platform/headless/name_lookup.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_driver.h"
+#include "platform/headless/script_host.h"
+#include "platform/headless/tap_point.h"
+
+namespace lb {
+namespace {
+
+using Outcome = std::optional<std::string>;
+
+// Most taps a way back may take (each tap that does not move rules that way out for this view).
+constexpr int kMaxHopsBack = 40;
+
+// A clip of the hosted level playing towards a stop (one that loops for ever is at rest).
+const Clip* playingClip(const DisplayObject& o) {
+  if (const Clip* c = const_cast<DisplayObject&>(o).asClip(); c && c->isPlaying() && !c->looping()) return c;
+  for (const auto& child : o.children())
+    if (const Clip* found = playingClip(*child)) return found;
+  return nullptr;
+}
+
+// Where the player is, as far as routes go: the view and the main view the close button returns to.
+struct Place {
+  std::string view;
+  std::string main;
+  bool operator<(const Place& o) const { return std::tie(view, main) < std::tie(o.view, o.main); }
+};
+
+struct Route {
+  std::vector<WayOut> taps;  // in order
+};
+
+class Interrupter {
+ public:
+  Interrupter(Player& player, ScriptHost& host, const LevelMap& map, ScriptSession& session,
+              const std::vector<Invariant>& invariants, std::ostream& out)
+      : player_(player), host_(host), map_(map), session_(session), invariants_(invariants), out_(out) {}
+
+  int interruptions = 0;
+  int noWayOut = 0;
+  int line = 0;              // the script line that runs
+  std::string last{};        // the last interruption, for a failure later on
+
+  AfterInput afterInput() {
+    if (inside_ || player_.pointerDown() || host_.screenLabel() != "game" || host_.stageLabel() != "game") return {};
+    Clip* level = host_.hostedLevel();
+    Clip* scene = sceneClip(host_);
+    if (!level || !scene || !(scene->mouseEnabled && scene->mouseChildren)) return {};
+    std::string view = map_.view();
+    if (view.empty()) return {};
+    const Clip* clip = playingClip(*level);
+    if (!clip) return {};
+    inside_ = true;
+    int before = interruptions;
+    Outcome why = interrupt(view, clip->describe());
+    inside_ = false;
+    return {why, interruptions != before};
+  }
+
+ private:
+  Player& player_;
+  ScriptHost& host_;
+  const LevelMap& map_;
+  ScriptSession& session_;
+  const std::vector<Invariant>& invariants_;
+  std::ostream& out_;
+  bool inside_ = false;
+
+  Place here() const { return {map_.view(), map_.lastMainView()}; }
+
+  // Shown, of a kind a player would take for a way out, and reached by a tap at its tap point.
+  bool usable(const WayOut& w) const {
+    DisplayObject* o = lookupName(host_, w.object).shown;
+    if (!o) return false;
+    if (w.kind == WayOut::Kind::Hotspot && o->role != "hotspot" && o->role != "button") return false;
+    auto p = tapPoint(player_, *o);
+    return p && pointReaches(player_, *p, *o);
+  }
+
+  std::optional<Place> after(const Place& from, const WayOut& w) const {
+    std::string to = w.to.empty() ? from.main : w.to;
+    if (to.empty() || to == from.view) return std::nullopt;
+    return Place{to, map_.isMain(to) ? to : from.main};
+  }
+
+  // The shortest route from `from` to `goal` by the tables; the first tap must be usable now
+  // when `firstUsable`, and no (view, object) in `dead` is taken.
+  std::optional<Route> route(const Place& from, const std::string& goal, bool firstUsable,
+                             const std::set<std::pair<std::string, std::string>>& dead) const {
+    if (from.view == goal) return Route{};
+    std::map<Place, std::pair<Place, WayOut>> cameFrom;
+    std::set<Place> seen{from};
+    std::deque<Place> queue{from};
+    while (!queue.empty()) {
+      Place p = queue.front();
+      queue.pop_front();
+      for (const WayOut& w : map_.waysOut(p.view)) {
+        if (dead.count({p.view, w.object})) continue;
+        if (firstUsable && p.view == from.view && p.main == from.main && !usable(w)) continue;
+        auto next = after(p, w);
+        if (!next || !seen.insert(*next).second) continue;
+        cameFrom[*next] = {p, w};
+        if (next->view == goal) {
+          Route r;
+          for (Place at = *next; !(at.view == from.view && at.main == from.main);) {
+            auto& [prev, tap] = cameFrom.at(at);
+            r.taps.insert(r.taps.begin(), tap);
+            at = prev;
+          }
+          return r;
+        }
+        queue.push_back(*next);
+      }
+    }
+    return std::nullopt;
+  }
+
+  Outcome tapAndSettle(const WayOut& w) {
+    Script s = parseScript("tap " + w.object);
+    if (!s.ok() || s.commands.empty()) return "cannot write a tap on " + w.object;
+    if (auto why = session_.execute(s.commands.front())) return why;
+    if (auto why = session_.settle()) return "settle: " + *why;
+    for (auto& check : invariants_)
+      if (auto why = check(true)) return why;
+    return std::nullopt;
+  }
+
+  static std::string names(const std::vector<std::string>& taps) {
+    std::string s;
+    for (auto& t : taps) s += (s.empty() ? "" : ", ") + t;
+    return s.empty() ? "nothing" : s;
+  }
+
+  Outcome interrupt(const std::string& view, const std::string& clip) {
+    std::string what = "clip " + clip + " playing in view " + view;
+    // The ways out shown now that lead somewhere the tables lead back from; buttons first, then
+    // the shortest round trip.
+    struct Candidate {
+      WayOut way;
+      std::size_t back;
+      std::size_t order;
+    };
+    std::vector<Candidate> list;
+    Place start = here();
+    auto outs = map_.waysOut(view);
+    for (std::size_t i = 0; i < outs.size(); ++i) {
+      auto next = after(start, outs[i]);
+      if (!next || !usable(outs[i])) continue;
+      if (auto back = route(*next, view, false, {})) list.push_back({outs[i], back->taps.size(), i});
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
+      return std::tie(a.way.kind, a.back, a.order) < std::tie(b.way.kind, b.back, b.order);
+    });
+    std::string left;
+    for (const Candidate& c : list) {
+      if (auto why = tapAndSettle(c.way)) return what + ": left by tapping " + c.way.object + ": " + *why;
+      if (map_.view() != view) {
+        left = c.way.object;
+        break;
+      }
+    }
+    if (left.empty()) {
+      ++noWayOut;
+      return std::nullopt;
+    }
+    ++interruptions;
+    std::string away = map_.view();
+    what += ", left by tapping " + left + " to " + away;
+
+    std::set<std::pair<std::string, std::string>> dead;
+    std::vector<std::string> tried;
+    for (int hop = 0; map_.view() != view; ++hop) {
+      Place now = here();
+      if (now.view.empty()) return what + ": the level shows no view (after " + names(tried) + ")";
+      auto r = hop < kMaxHopsBack ? route(now, view, true, dead) : std::nullopt;
+      if (!r || r->taps.empty())
+        return what + ": no way back from view " + now.view + " (tapped on the way back: " + names(tried) + ")";
+      const WayOut& w = r->taps.front();
+      tried.push_back(w.object + (w.to.empty() ? "" : " (to " + w.to + ")"));
+      if (auto why = tapAndSettle(w)) return what + ": on the way back, tapping " + w.object + ": " + *why;
+      if (map_.view() == now.view) dead.insert({now.view, w.object});
+    }
+    last = "line " + std::to_string(line) + ": left " + view + " by " + left + " to " + away + " while " + clip +
+           " played; back by " + names(tried);
+    out_ << "  left " << view << " by " << left << " to " << away << " while " << clip << " played; back by "
+         << names(tried) << std::endl;
+    return std::nullopt;
+  }
+};
+
+Outcome checkAll(const std::vector<Invariant>& invariants, bool settled) {
+  for (auto& check : invariants)
+    if (auto why = check(settled)) return why;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runInterruptionScript(const std::string& path, Player& player, ScriptHost& host, const LevelMap& map,
+                          const std::vector<Invariant>& invariants, std::ostream& out) {
+  std::optional<Script> script = readScript(path, out);
+  if (!script) return 2;
+  ScriptSession session(player, host, out);
+  Interrupter interrupter(player, host, map, session, invariants, out);
+  session.afterInput([&] { return interrupter.afterInput(); });
+
+  if (auto why = session.settle()) {
+    out << "FAIL before the first line: settle: " << *why << std::endl;
+    return 1;
+  }
+  int passed = 0, skipped = 0;
+  bool gover = false;
+  for (const Command& c : script->commands) {
+    out << c.text << std::endl;
+    interrupter.line = c.line;
+    Outcome why;
+    if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible) {
+      ++skipped;
+    } else {
+      why = session.execute(c);
+      if (!why) why = checkAll(invariants, c.op == Op::Settle);
+    }
+    if (why) {
+      out << "FAIL line " << c.line << ": " << c.text << ": " << *why << "\n";
+      if (!interrupter.last.empty()) out << "  the last interruption before it: " << interrupter.last << "\n";
+      out << passed << " passed, 1 failed" << std::endl;
+      return 1;
+    }
+    gover = gover || host.stageLabel() == "gover";
+    ++passed;
+  }
+  if (!gover) {
+    out << "FAIL at the end: the level never reached \"gover\"\n";
+    if (!interrupter.last.empty()) out << "  the last interruption: " << interrupter.last << "\n";
+    out << passed << " passed, 1 failed" << std::endl;
+    return 1;
+  }
+  out << passed << " passed, 0 failed (" << skipped << " looks skipped); " << interrupter.interruptions
+      << " interruptions, " << interrupter.noWayOut << " with no way out" << std::endl;
+  return 0;
+}
+
+}  // namespace lb
