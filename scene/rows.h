@@ -43,6 +43,7 @@
 
 #include "scene/builder.h"
 #include "scene/kinds/dial_box.h"
+#include "scene/kinds/dial_lock.h"
 
 namespace lb::scene {
 
@@ -199,6 +200,33 @@ struct BoxRow {
   DialBox box() const;
 };
 std::vector<DialBox> dialBoxesOf(const std::vector<BoxRow>& rows);
+
+// An armed dial lock of a close-up (a DialLock with the arming guard): its pieces move only while
+// every flag of `arming` is 1 and it is unsolved. Solved, it poses `opens` at frame 2 (and its
+// view re-poses it there on every entry), shows and offers `item` (drawn in the view, hidden until
+// then and offered on every later entry), plays `plays` from frame 2, runs `also`, pays a puzzle
+// coin when `coin`, and hides its pieces when `hidesPieces`; otherwise its view shows the pieces
+// at their targets. Each piece has `pieceFrames` frames; a piece on its last one stays there
+// unless the lock `cycles`.
+struct LockRow {
+  std::string view;
+  std::string prefix;
+  std::vector<int> targets;
+  std::vector<std::string> arming;
+  std::string solved;
+  std::string opens{};
+  std::string item{};
+  std::string plays{};
+  bool coin = false;
+  bool hidesPieces = false;
+  Steps also{};
+  int pieceFrames = 10;
+  bool cycles = false;
+
+  DialLock lock() const;
+};
+// The locks in table order, each with its item drawn in its view.
+void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows);
 
 // ---------------------------------------------------------------------------------------------
 // Clips

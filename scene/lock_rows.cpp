@@ -1,0 +1,38 @@
+// The armed dial lock rows of rows.h.
+#include "scene/rows.h"
+#include "scene/steps.h"
+
+namespace lb::scene {
+
+DialLock LockRow::lock() const {
+  Steps effect;
+  if (!opens.empty()) effect.push_back(pose(opens, 2));
+  if (!item.empty()) effect.insert(effect.end(), {show(item), armItems({item})});
+  if (!plays.empty()) effect.push_back(play(plays, 2));
+  effect.insert(effect.end(), also.begin(), also.end());
+  if (coin) effect.push_back(payCoins());
+  if (hidesPieces)
+    for (const std::string& piece : family(prefix, 1, static_cast<int>(targets.size()))) effect.push_back(hide(piece));
+  Steps whenSolved;
+  if (!opens.empty()) whenSolved.push_back(pose(opens, 2));
+  return DialLock{.view = view,
+                  .rule = {.prefix = prefix,
+                           .targets = targets,
+                           .solved = solved,
+                           .guard = Guard::Arming,
+                           .arming = arming,
+                           .effect = std::move(effect),
+                           .pieceFrames = pieceFrames,
+                           .cycles = cycles},
+                  .whenSolved = std::move(whenSolved),
+                  .hidesPieces = hidesPieces};
+}
+
+void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows) {
+  for (const LockRow& r : rows) {
+    level.add(r.lock());
+    if (!r.item.empty()) level.view(r.view).item(r.item, all({r.solved}));
+  }
+}
+
+}  // namespace lb::scene
