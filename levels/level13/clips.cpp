@@ -2,15 +2,12 @@
 // two flower clips, the green clip with its two eggs), the one-shot egg clips, the show clip of the
 // arrow, the lids that lie over items until they open, the egg display of img4, the exit clip, and
 // the still objects posed from the flags (faces, eyes, main-view pictures, drop areas).
-#include <functional>
-#include <map>
-#include <stdexcept>
-
 #include "level13.h"
 #include "scene/kinds/show_clip.h"
 #include "scene/kinds/state_display_clip.h"
 #include "scene/objects.h"
 #include "scene/patterns.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level13 {
@@ -18,25 +15,6 @@ namespace level13 {
 using namespace lb::scene;
 
 namespace {
-
-// Reveal clips started by a drop: input off from frame 2 to the frame before the last, which
-// rests and offers the items inside (green: itm15 first).
-struct RevealRow {
-  const char* name;
-  const char* className;
-  const char* role;  // "target": the clip is its own drop area
-  int last;
-  std::vector<std::string> items;
-};
-const std::vector<RevealRow>& reveals() {
-  static const std::vector<RevealRow> rows = {
-      {"pot1", "tuxozkfhxkcglxfkh_117", "target", 32, {"itm1"}},
-      {"anim1", "YXIKZFKHXKLG_126", "clip", 40, {"itm6"}},
-      {"anim2", "oipypuitpiuyio_145", "clip", 48, {"itm12"}},
-      {"green", "yisryiksrykyfk_193", "clip", 20, {"itm15", "itm14"}},
-  };
-  return rows;
-}
 
 // The arrow's clip in img20: its last frame takes round1 away and shows round2.
 ShowClip arrowClip() {
@@ -54,8 +32,8 @@ Step letsTapsThrough() {
   return custom("lets taps through", [](StepContext& c) { c.self.mouseEnabled = false; });
 }
 
-// Lids drawn over the item they keep: posed open at frame 2, or played open to their rest frame
-// without holding input. The stone is the prop of img6.
+// Lids drawn over the item they keep, opened without holding input: posed open at frame 2, or
+// played open to their rest frame. The stone is the prop of img6.
 struct LidRow {
   const char* name;
   const char* role;
@@ -65,25 +43,6 @@ struct LidRow {
 constexpr LidRow kLids[] = {
     {"stone", "prop", "itm2", 6},   {"door1", "clip", "itm11", 2}, {"door2", "clip", "itm21", 10},
     {"door3", "clip", "itm24", 2},  {"door4", "clip", "itm25", 2}, {"keydoor", "clip", "itm16", 10},
-};
-
-// Still objects posed at a frame from the flags, with their frame count.
-struct StillRow {
-  const char* name;
-  const char* role;
-  int frames;
-};
-constexpr StillRow kStills[] = {
-    {"face1", "part", 2},     {"face2", "part", 2},     {"face3", "part", 2},     {"face4", "part", 2},
-    {"eye1", "part", 1},      {"eye2", "part", 1},      {"eye3", "part", 1},      {"eye4", "part", 1},
-    {"face01", "part", 2},    {"face02", "part", 2},    {"face03", "part", 2},    {"face04", "part", 2},
-    {"eye01", "part", 1},     {"eye02", "part", 1},     {"eye03", "part", 1},     {"eye04", "part", 1},
-    {"camel1", "part", 1},    {"camel2", "part", 1},    {"pump", "part", 2},      {"door02", "part", 10},
-    {"flow", "part", 2},      {"doord", "part", 2},     {"click020", "part", 2},  {"flower", "part", 2},
-    {"round1", "part", 1},    {"round2", "part", 1},    {"ekeyhit", "target", 1}, {"pot2", "target", 1},
-    {"facehit1", "target", 1}, {"facehit2", "target", 1}, {"facehit3", "target", 1}, {"facehit4", "target", 1},
-    {"flowerhit", "target", 1}, {"flowerhit2", "target", 1}, {"arrhit", "target", 1}, {"greenhit", "target", 1},
-    {"sandface", "target", 1},
 };
 
 // img4's hotspot to img35, drawn as the green clip: frame 2 shows the eggs not yet taken.
@@ -102,28 +61,45 @@ Obj eggDisplay() {
   return o;
 }
 
-using Maker = std::function<Obj()>;
-
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> table = [] {
-    std::map<std::string, Maker> t;
-    for (const RevealRow& r : reveals())
-      t[r.name] = [&r] { return withRole(reveal(r.name, r.className, r.last, r.items, Form::LateStop), r.role); };
-    for (const char* egg : {"anim5", "anim6"})
-      t[egg] = [egg] { return oneShot(egg, "pogkfgzjgdj_198", 18, Form::LateStop); };
-    t["anim3"] = [] { return arrowClip().obj(); };
+const ClipTable& clips() {
+  static const ClipTable table = [] {
+    ClipTable t(13);
+    // Reveal clips started by a drop: input off from frame 2 to the frame before the last, which
+    // rests and offers the items inside (green: itm15 first).
+    t.reveals({
+        {"pot1", "tuxozkfhxkcglxfkh_117", "target", 32, {"itm1"}, Form::LateStop},
+        {"anim1", "YXIKZFKHXKLG_126", "", 40, {"itm6"}, Form::LateStop},
+        {"anim2", "oipypuitpiuyio_145", "", 48, {"itm12"}, Form::LateStop},
+        {"green", "yisryiksrykyfk_193", "", 20, {"itm15", "itm14"}, Form::LateStop},
+    });
+    // The eggs' clips on the sand face, one class for both.
+    t.oneShots({{"anim5", "pogkfgzjgdj_198", 18, "clip", Form::LateStop},
+                {"anim6", "pogkfgzjgdj_198", 18, "clip", Form::LateStop}});
+    t.add("anim3", [] { return arrowClip().obj(); });
     for (const LidRow& l : kLids)
-      t[l.name] = [&l] {
+      t.add(l.name, [&l] {
         Obj o = withRole(smallClip(l.name, l.name, l.open, Form::LockFree), l.role);
         o.covers = l.item;
         o.at(l.open, {letsTapsThrough()});
         return o;
-      };
-    for (const StillRow& s : kStills) t[s.name] = [&s] { return still(s.name, s.role, s.frames); };
-    t["click35"] = eggDisplay;
+      });
+    // Still objects posed at a frame from the flags: faces and eyes, main-view pictures, drop areas.
+    t.stills({
+        {"face1", "part", 2},       {"face2", "part", 2},       {"face3", "part", 2},      {"face4", "part", 2},
+        {"eye1", "part", 1},        {"eye2", "part", 1},        {"eye3", "part", 1},       {"eye4", "part", 1},
+        {"face01", "part", 2},      {"face02", "part", 2},      {"face03", "part", 2},     {"face04", "part", 2},
+        {"eye01", "part", 1},       {"eye02", "part", 1},       {"eye03", "part", 1},      {"eye04", "part", 1},
+        {"camel1", "part", 1},      {"camel2", "part", 1},      {"pump", "part", 2},       {"door02", "part", 10},
+        {"flow", "part", 2},        {"doord", "part", 2},       {"click020", "part", 2},   {"flower", "part", 2},
+        {"round1", "part", 1},      {"round2", "part", 1},      {"ekeyhit", "target", 1},  {"pot2", "target", 1},
+        {"facehit1", "target", 1},  {"facehit2", "target", 1},  {"facehit3", "target", 1}, {"facehit4", "target", 1},
+        {"flowerhit", "target", 1}, {"flowerhit2", "target", 1}, {"arrhit", "target", 1},  {"greenhit", "target", 1},
+        {"sandface", "target", 1},
+    });
+    t.add("click35", eggDisplay);
     // The exit: input stays off from its first frame until it has sent the level to "gover", so
     // that leaving img4 while it plays cannot lose the end of the level.
-    t["eanim"] = [] { return exitClip("eanim", "fxtujfjkhgckj_113", 51, Form::Standard); };
+    t.add("eanim", [] { return exitClip("eanim", "fxtujfjkhgckj_113", 51, Form::Standard); });
     return t;
   }();
   return table;
@@ -131,11 +107,7 @@ const std::map<std::string, Maker>& makers() {
 
 }  // namespace
 
-Obj clip(const std::string& name) {
-  auto it = makers().find(name);
-  if (it != makers().end()) return it->second();
-  throw std::out_of_range("level 13 has no clip " + name);
-}
+Obj clip(const std::string& name) { return clips()(name); }
 
 Steps arrowRedraw() { return arrowClip().redraw(); }
 

@@ -4,8 +4,8 @@
 // stepper of img30 and the stone of img6.
 #include "level13.h"
 #include "scene/kinds/click_stepper.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/stack_counter.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level13 {
@@ -14,42 +14,32 @@ using namespace lb::scene;
 
 namespace {
 
-// One slot on one target: `plays` (default: the target) plays from frame 2, then the `also`
-// steps, the slot is used up unless it stays, and the flag is set ("": none).
-struct SingleDrop {
-  std::string view;
-  std::string target;
-  std::string slot;
-  std::string flag{};
-  std::string plays{};
-  Steps also{};
-  bool keepsSlot = false;
-};
-
-void addDrops(LevelBuilder& level, const std::vector<SingleDrop>& rows) {
-  for (const SingleDrop& d : rows) {
-    Steps effect{play(d.plays.empty() ? d.target : d.plays, 2)};
-    effect.insert(effect.end(), d.also.begin(), d.also.end());
-    if (!d.keepsSlot) effect.push_back(hideSlot());
-    if (!d.flag.empty()) effect.push_back(set(d.flag));
-    level.drop({.view = d.view, .target = d.target, .slots = {d.slot}, .effect = effect});
-  }
+// The five stacks: each member's pick-up shows the stack slot and counts its counter up; the full
+// stack dropped on its target completes a face (the face rests on frame 2 and its eye shows) or,
+// the stack of ten, plays green. itm6 comes out of the carried side6, which its pick-up hides.
+StackCounter::Use faceUse(const std::string& view, int face, const std::string& flag) {
+  std::string k = std::to_string(face);
+  return {.view = view, .target = "facehit" + k, .flag = flag, .effect = {pose("face" + k, 2), show("eye" + k)}};
 }
 
-// A stack of two completes a face: the face rests on frame 2 and its eye shows.
-StackCounter face(std::string slot, int counter, std::vector<StackCounter::Member> members, std::string view,
-                  int k, std::string flag) {
-  std::string n = std::to_string(k);
-  return {.slot = std::move(slot),
-          .counter = counter,
-          .members = std::move(members),
-          .full = 2,
-          .use = StackCounter::Use{.view = std::move(view),
-                                   .target = "facehit" + n,
-                                   .flag = std::move(flag),
-                                   .effect = {pose("face" + n, 2), show("eye" + n)}}};
+const std::vector<StackCounter>& stacks() {
+  static const std::vector<StackCounter> rows = [] {
+    std::vector<StackCounter::Member> ten;
+    for (int k = 21; k <= 30; ++k) ten.emplace_back(itemName(k));
+    return std::vector<StackCounter>{
+        {"side1", 1, {"itm1", "itm7"}, 2, faceUse("img15", 3, "hit10")},
+        {"side2", 2, {"itm3", "itm4"}, 2, faceUse("img13", 1, "hit8")},
+        {"side3", 3, {"itm2", "itm5"}, 2, faceUse("img14", 2, "hit9")},
+        {"side4", 4, {StackCounter::Member("itm6", {"side6"}), "itm8"}, 2, faceUse("img16", 4, "hit11")},
+        {"side10", 0, ten, 10,
+         StackCounter::Use{.view = "img35", .target = "greenhit", .flag = "hit25", .effect = {play("green", 2)}}},
+    };
+  }();
+  return rows;
 }
 
+// The single drops; each names its view, so of the drops before the two eggs at most one can
+// match a release, and the stacks' drops may follow them.
 void drops(LevelBuilder& level) {
   addDrops(level, {
                       {"img4", "ekeyhit", "side13", "", "eanim"},
@@ -57,81 +47,43 @@ void drops(LevelBuilder& level) {
                       // side6 stays: the pick-up of itm6 that its drop brings out takes it away.
                       {.view = "img10", .target = "pot2", .slot = "side6", .flag = "hit7", .plays = "anim1",
                        .keepsSlot = true},
-                  });
-  level.add(face("side2", 2, {"itm3", "itm4"}, "img13", 1, "hit8"));
-  level.add(face("side3", 3, {"itm2", "itm5"}, "img14", 2, "hit9"));
-  level.add(face("side1", 1, {"itm1", "itm7"}, "img15", 3, "hit10"));
-  level.add(face("side4", 4, {StackCounter::Member("itm6", {"side6"}), "itm8"}, "img16", 4, "hit11"));
-  addDrops(level, {
                       {"img18", "flowerhit", "side7", "hit13", "anim2"},
-                      {"img19", "flowerhit2", "side8", "hit14", "door2", {pose("flower", 2)}},
+                      {.view = "img19", .target = "flowerhit2", .slot = "side8", .flag = "hit14", .plays = "door2",
+                       .also = {pose("flower", 2)}},
                       {"img20", "arrhit", "side9", "hit15", "anim3"},
-                  });
-  std::vector<StackCounter::Member> ten;
-  for (int k = 21; k <= 30; ++k) ten.emplace_back("itm" + std::to_string(k));
-  level.add(StackCounter{.slot = "side10",
-                         .counter = 0,
-                         .members = ten,
-                         .full = 10,
-                         .use = StackCounter::Use{.view = "img35", .target = "greenhit", .flag = "hit25",
-                                                  .effect = {play("green", 2)}}});
-  // The two eggs on the sand face, in either order.
-  addDrops(level, {
+                      // The two eggs on the sand face, in either order.
                       {"img36", "sandface", "side11", "hit26", "anim5"},
                       {"img36", "sandface", "side12", "hit27", "anim6"},
                   });
+  for (const StackCounter& stack : stacks()) level.add(stack);
 }
 
-// An armed lock of a close-up. `opens` rests on frame 2 (its view poses it from the solved flag,
-// views.cpp) and the pieces are hidden; `item` is shown and offered; `plays` plays from frame 2.
-struct LockRow {
-  const char* view;
-  const char* prefix;
-  std::vector<int> targets;
-  std::vector<std::string> arming;
-  const char* solved;
-  const char* opens = "";
-  const char* item = "";
-  const char* plays = "";
-  bool coin = false;
-};
-
-void locks(LevelBuilder& level) {
-  const std::vector<LockRow> rows = {
-      {"img17", "arr", {7, 6, 4, 5}, {"hit8", "hit9", "hit10", "hit11"}, "hit12", "door1", "", "", true},
-      {"img22", "ball", {4, 4, 3, 5, 3, 6, 4}, {"hit15"}, "hit16", "", "itm22", "", true},
-      {"img24", "ron", {5, 3, 2, 7, 2, 7, 6, 5, 6, 3, 2, 5}, {"hit17"}, "hit18", "", "itm23", "", true},
-      {"img26", "no", {9, 10, 8, 7}, {"hit20"}, "hit19", "door3"},
-      {"img28", "co", {6, 8, 7, 5}, {"hit22"}, "hit21", "door4"},
-      {"img37", "cam", {4, 6}, {"hit26", "hit27"}, "hit28", "", "", "keydoor"},
+// The six armed locks. arr, no and co open a door (and hide their pieces), ball and ron bring
+// out an item of the stack of ten, cam plays keydoor open; arr, ball and ron pay a puzzle coin.
+// Ten frames a piece; a piece on its last frame stays there until the view is entered again.
+const std::vector<LockRow>& locks() {
+  static const std::vector<LockRow> rows = {
+      {.view = "img17", .prefix = "arr", .targets = {7, 6, 4, 5}, .arming = {"hit8", "hit9", "hit10", "hit11"},
+       .solved = "hit12", .opens = "door1", .coin = true, .hidesPieces = true},
+      {.view = "img22", .prefix = "ball", .targets = {4, 4, 3, 5, 3, 6, 4}, .arming = {"hit15"}, .solved = "hit16",
+       .item = "itm22", .coin = true},
+      {.view = "img24", .prefix = "ron", .targets = {5, 3, 2, 7, 2, 7, 6, 5, 6, 3, 2, 5}, .arming = {"hit17"},
+       .solved = "hit18", .item = "itm23", .coin = true},
+      {.view = "img26", .prefix = "no", .targets = {9, 10, 8, 7}, .arming = {"hit20"}, .solved = "hit19",
+       .opens = "door3", .hidesPieces = true},
+      {.view = "img28", .prefix = "co", .targets = {6, 8, 7, 5}, .arming = {"hit22"}, .solved = "hit21",
+       .opens = "door4", .hidesPieces = true},
+      {.view = "img37", .prefix = "cam", .targets = {4, 6}, .arming = {"hit26", "hit27"}, .solved = "hit28",
+       .plays = "keydoor"},
   };
-  for (const LockRow& r : rows) {
-    Steps effect;
-    if (*r.opens) effect.push_back(pose(r.opens, 2));
-    if (*r.item) effect.insert(effect.end(), {show(r.item), armItems({r.item})});
-    if (*r.plays) effect.push_back(play(r.plays, 2));
-    if (r.coin) effect.push_back(payCoins());
-    if (*r.opens)
-      for (const std::string& piece : family(r.prefix, 1, static_cast<int>(r.targets.size())))
-        effect.push_back(hide(piece));
-    // Ten frames a piece; a piece on its last frame stays there until the view is entered again.
-    level.add(DialLock{.view = r.view,
-                       .rule = {.prefix = r.prefix,
-                                .targets = r.targets,
-                                .solved = r.solved,
-                                .guard = Guard::Arming,
-                                .arming = r.arming,
-                                .effect = effect,
-                                .pieceFrames = 10},
-                       .hidesPieces = *r.opens != '\0'});
-  }
+  return rows;
 }
 
 }  // namespace
 
 void addPuzzles(LevelBuilder& level) {
   drops(level);
-  locks(level);
+  addLocks(level, locks());
   level.add(ClickStepper{.view = "img30",
                          .clip = "roundcl",
                          .positions = 8,
@@ -140,7 +92,7 @@ void addPuzzles(LevelBuilder& level) {
                          .reached = "hit24",
                          .items = {"itm26"},
                          .rePose = true});
-  level.view("img6").add(clip("stone")).prop({.name = "stone", .flag = "hit5", .rest = 6});
+  addProps(level, {{"img6", "stone", "hit5", 6}}, clip);
 }
 
 }  // namespace level13
