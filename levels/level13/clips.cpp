@@ -23,8 +23,7 @@ ShowClip arrowClip() {
           .last = 19,
           .lock = ShowClip::Lock::LateStop,
           .shows = {"round2"},
-          .hides = {"round1"},
-          .condition = {"hit15"}};
+          .hides = {"round1"}};
 }
 
 // An open lid no longer lies over what is behind it: on its open frame it lets taps through.
@@ -108,7 +107,5 @@ const ClipTable& clips() {
 }  // namespace
 
 Obj clip(const std::string& name) { return clips()(name); }
-
-Steps arrowRedraw() { return arrowClip().redraw(); }
 
 }  // namespace level13

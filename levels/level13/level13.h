@@ -18,8 +18,6 @@ namespace level13 {
 
 // An object of the level by instance name: a small clip with its frame steps, or a still object.
 lb::scene::Obj clip(const std::string& name);
-// img20's redraw of what the arrow's clip shows once it has played.
-lb::scene::Steps arrowRedraw();
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);

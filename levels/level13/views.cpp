@@ -73,6 +73,7 @@ const std::vector<PosedRow>& posed() {
       {"img18", "anim2", "hit13", 48, "", "flowerhit"},
       {"img19", "door2", "hit14", 10, "", "flowerhit2"},
       {"img19", "flower", "hit14", 2},
+      {"img20", "anim3", "hit15", 19, "", "arrhit"},
       {"img35", "green", "hit25", 20, "", "greenhit"},
       {"img36", "anim5", "hit26", 18, "", "sandface"},
       {"img36", "anim6", "hit27", 18},
@@ -116,10 +117,10 @@ void closeUps(LevelBuilder& level) {
   for (auto [view, lid] : {std::pair{"img6", "stone"}, {"img17", "door1"}, {"img19", "door2"}, {"img26", "door3"},
                            {"img28", "door4"}, {"img37", "keydoor"}})
     level.view(view).add(clip(lid));
+  // The arrow's clip shows round2 in place of round1 on its last frame (posed there once it has
+  // played, should img20 be shown again).
+  level.view("img20").add(clip("round1")).add(clip("round2")).step(hide("round2"));
   addPosed(level, posed(), clip);
-  ViewBuilder& img20 = level.view("img20");
-  img20.add(clip("round1")).add(clip("round2")).add(clip("arrhit")).add(clip("anim3"));
-  img20.steps(arrowRedraw());
   addClues(level, {{"img23", "hit17"}, {"img25", "hit20"}, {"img27", "hit22"}, {"img29", "hit23"}});
 }
 
