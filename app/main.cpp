@@ -65,8 +65,10 @@ struct App {
 };
 
 // LOCKBOX_SCREENSHOT=FILE saves the window's picture when the game ends;
-// LOCKBOX_SCREENSHOT_AFTER=N ends it after N frames.
-bool screenshotSettings(sdl::WindowConfig& config) {
+// LOCKBOX_SCREENSHOT_AFTER=N ends it after N frames; LOCKBOX_TRACE_PRESENTS=1 tells each
+// presented frame on standard error.
+bool testSettings(sdl::WindowConfig& config) {
+  if (const char* trace = std::getenv("LOCKBOX_TRACE_PRESENTS"); trace && *trace) config.tracePresents = true;
   if (const char* path = std::getenv("LOCKBOX_SCREENSHOT"); path && *path) config.screenshotPath = path;
   const char* after = std::getenv("LOCKBOX_SCREENSHOT_AFTER");
   if (!after || !*after) return true;
@@ -83,7 +85,7 @@ bool screenshotSettings(sdl::WindowConfig& config) {
 
 int runWindowed(const AppOptions& o) {
   sdl::WindowConfig config;
-  if (!screenshotSettings(config)) return 2;
+  if (!testSettings(config)) return 2;
   std::string error;
   auto window = sdl::Window::open(config, error);
   if (!window) {

@@ -69,12 +69,16 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
   IMG_Init(IMG_INIT_PNG);
   w->content_ = findContentFolder();
   w->art_ = std::make_unique<Art>(w->renderer_, w->content_);
+  w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   SDL_StartTextInput();
   return w;
 }
 
 Window::~Window() {
   art_.reset();
+  if (arrow_) SDL_FreeCursor(arrow_);
+  if (hand_) SDL_FreeCursor(hand_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   IMG_Quit();
@@ -83,26 +87,24 @@ Window::~Window() {
 
 int Window::run(Player& player, const std::function<void()>& afterTick) {
   const PlayerConfig& pc = player.config();
-  StageFit inputFit(pc.stageWidth, pc.stageHeight), drawFit(pc.stageWidth, pc.stageHeight);
+  StageFit inputFit(pc.stageWidth, pc.stageHeight);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   inputFit.resize(w, h);
   InputRouter router(player, inputFit);
-  SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  SDL_Cursor* shown = nullptr;
 
   const double frameMs = 1000.0 / (pc.fps > 0 ? pc.fps : 24);
   double next = nowMs();
-  long ticks = 0;
   bool open = true;
   int status = 0;
   while (open && !player.exitRequested()) {
     double wait = next - nowMs();
     SDL_Event e;
     if (wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait) + 1) : SDL_PollEvent(&e)) {
-      do open = router.handle(e) && open;
-      while (SDL_PollEvent(&e));
+      do {
+        noteWindowEvent(e);
+        open = router.handle(e) && open;
+      } while (SDL_PollEvent(&e));
       router.flush();
       if (!open) break;
     }
@@ -110,33 +112,66 @@ int Window::run(Player& player, const std::function<void()>& afterTick) {
 
     player.tick();
     if (afterTick) afterTick();
-    ++ticks;
-    SDL_Cursor* want = underButton(player.hitTest(player.pointer())) ? hand : arrow;
-    if (want && want != shown) SDL_SetCursor(shown = want);
-
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    drawFit.resize(w, h);
-    art_->draw(player, drawFit);
-    if (!config_.screenshotPath.empty() && config_.screenshotAfter > 0 && ticks == config_.screenshotAfter) {
+    ++ticks_;
+    if (!config_.screenshotPath.empty() && config_.screenshotAfter > 0 && ticks_ == config_.screenshotAfter) {
+      // The last frame: drawn afresh and read back; there is nothing left to present it for.
+      draw(player);
       if (!screenshot()) status = 1;
       config_.screenshotPath.clear();
-      open = false;
+      break;
     }
-    SDL_RenderPresent(renderer_);
+    frame(player);
 
     next += frameMs;
     if (nowMs() - next > kMaxLagMs) next = nowMs();
   }
   if (!config_.screenshotPath.empty()) {
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    drawFit.resize(w, h);
-    art_->draw(player, drawFit);
+    draw(player);
     if (!screenshot()) status = 1;
   }
   SDL_SetCursor(SDL_GetDefaultCursor());
-  SDL_FreeCursor(arrow);
-  SDL_FreeCursor(hand);
+  shownCursor_ = nullptr;
   return status;
+}
+
+void Window::noteWindowEvent(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) windowDamaged_ = true;
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: windowDamaged_ = true; break;
+    default: break;
+  }
+}
+
+void Window::draw(Player& player) {
+  SDL_GetRendererOutputSize(renderer_, &drawnW_, &drawnH_);
+  const PlayerConfig& pc = player.config();
+  StageFit fit(pc.stageWidth, pc.stageHeight);
+  fit.resize(drawnW_, drawnH_);
+  art_->draw(player, fit);
+}
+
+bool Window::frame(Player& player, bool force) {
+  SDL_Cursor* want = underButton(player.hitTest(player.pointer())) ? hand_ : arrow_;
+  if (want && want != shownCursor_) SDL_SetCursor(shownCursor_ = want);
+
+  // The tracker sees every tick, so that it always compares with the tick before.
+  bool changed = tracker_.update(player);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != drawnW_ || h != drawnH_) changed = true;  // a resize whose event has not come yet
+  if (!changed && !windowDamaged_ && !force) return false;
+  windowDamaged_ = false;
+  draw(player);
+  SDL_RenderPresent(renderer_);
+  ++presents_;
+  if (config_.tracePresents) std::fprintf(stderr, "present at tick %ld size %dx%d\n", ticks_, drawnW_, drawnH_);
+  return true;
 }
 
 bool Window::screenshot() {

@@ -1,15 +1,20 @@
 // The game window: an 800 x 480 resizable window over which the stage is stretched (exact fit),
-// running the player's frame clock on real time and drawing after every tick.
+// running the player's frame clock on real time. After a tick it draws and presents a frame only
+// when the picture changed: the stage (see DrawTracker), the window's size, or the window system
+// asking for its content again (expose, a lost render target). A window at rest presents nothing.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/draw_tracker.h"
 #include "platform/core/player.h"
 
 struct SDL_Window;
+union SDL_Event;
 struct SDL_Renderer;
+struct SDL_Cursor;
 
 namespace lb::sdl {
 
@@ -20,6 +25,8 @@ struct WindowConfig {
   // `screenshotAfter` ticks, which then also ends the loop (0: only at the end).
   std::string screenshotPath;
   int screenshotAfter = 0;
+  // Prints "present at tick N size WxH" on standard error for every presented frame (for tests).
+  bool tracePresents = false;
 };
 
 class Art;
@@ -38,6 +45,12 @@ class Window {
   // `afterTick` runs after every tick. Returns 0, or 1 when the screenshot could not be saved.
   int run(Player& player, const std::function<void()>& afterTick);
 
+  // The window's part of a frame, after a tick: the cursor for what is under the pointer, and the
+  // picture, drawn and presented when it changed or `force` is set. Returns whether it presented.
+  // run() calls it after every tick; benchmarks drive it on their own clock.
+  bool frame(Player& player, bool force = false);
+  long presents() const { return presents_; }
+
  private:
   Window() = default;
   WindowConfig config_;
@@ -45,6 +58,16 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   std::string content_;
   std::unique_ptr<Art> art_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* shownCursor_ = nullptr;
+  DrawTracker tracker_;
+  int drawnW_ = 0, drawnH_ = 0;   // output size of the last presented frame
+  bool windowDamaged_ = false;    // the window system asked for the content again
+  long ticks_ = 0, presents_ = 0;
+
+  void noteWindowEvent(const SDL_Event& e);
+  void draw(Player& player);
 
   bool screenshot();
 };

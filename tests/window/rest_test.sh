@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# rest_test.sh LOCKBOX PNG_COLOURS OUT_DIR
+# A window presents a frame only when its picture changes. Under Xvfb, with every presented frame
+# told on standard error ("present at tick N size WxH", LOCKBOX_TRACE_PRESENTS) and the game ended by
+# itself after a number of ticks with a screenshot (LOCKBOX_SCREENSHOT_AFTER):
+#  1. the title page: its splash clip plays for 100 ticks and presents on (nearly) every one;
+#     then the title page rests and presents nothing until the window is resized, which presents
+#     once or twice at the new size, and nothing after;
+#  2. a real level: a tap on the start button enters its first view, which then rests for
+#     several seconds without presenting.
+# Each screenshot, drawn afresh at the end, must show the picture at the window's size.
+set -euo pipefail
+exe=$1; checker=$2; out=$3
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb=""; game=""
+cleanup() {
+  [[ -n $game ]] && kill "$game" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  for f in xvfb.log err.txt; do
+    [[ -s $work/$f ]] && { echo "--- $f"; tail -n 30 "$work/$f"; }
+  done
+  exit 1
+}
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
+
+# start TICKS SHOT [ARGS...]: starts the game, ending itself after TICKS ticks; sets $wid.
+start() {
+  local ticks=$1 shot=$2; shift 2
+  rm -f "$shot"
+  LOCKBOX_TRACE_PRESENTS=1 LOCKBOX_SCREENSHOT=$shot LOCKBOX_SCREENSHOT_AFTER=$ticks \
+    "$exe" --store "$work/store" "$@" >/dev/null 2>"$work/err.txt" &
+  game=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lockbox$' | head -n1) || true
+  [[ -n $wid ]] || fail "the window did not open"
+}
+finish() {
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end by itself"
+  local status=0; wait "$game" || status=$?
+  game=""
+  ((status == 0)) || fail "lockbox exited $status"
+}
+# presents FROM TO: how many frames were presented on ticks FROM..TO.
+presents() { awk -v a="$1" -v b="$2" '$1 == "present" && $4 >= a && $4 <= b' "$work/err.txt" | wc -l; }
+# ticks_of FROM: the ticks from FROM on that presented, with the size presented.
+ticks_of() { awk -v a="$1" '$1 == "present" && $4 >= a {print $4 "@" $6}' "$work/err.txt" | tr '\n' ' '; }
+
+# 1. The splash plays, the title page rests, a resize redraws it. 240 ticks: 10 s.
+start 240 "$out/rest-title.png"
+sleep 6.5                                     # the splash (100 ticks) is over, the title rests
+xdotool windowsize "$wid" 1000 600
+finish
+splash=$(presents 2 95)
+((splash >= 85)) || fail "the playing splash presented $splash frames on ticks 2..95 (expected about 94)"
+late=$(presents 110 240)
+resized=$(ticks_of 110 | grep -o '@1000x600' | wc -l)
+((late >= 1 && late <= 3 && resized == late)) ||
+  fail "the title page at rest presented on ticks $(ticks_of 110)(expected 1 to 3 at the new size 1000x600)"
+"$checker" "$out/rest-title.png" 1000 600 || fail "the title screenshot is blank or has the wrong size"
+echo "ok: splash presented $splash of 94 frames; title at rest presented only on the resize (ticks $(ticks_of 110))"
+
+# 2. Level 1: the start button, then its first view at rest. 168 ticks: 7 s.
+start 168 "$out/rest-level.png" --level 1
+sleep 1
+xdotool mousemove --window "$wid" 400 275 click 1   # startbtn
+finish
+entered=$(presents 2 96)
+((entered >= 1)) || fail "the tap on the start button presented nothing"
+resting=$(presents 97 168)
+((resting == 0)) || fail "the level view at rest presented on ticks $(ticks_of 97)"
+"$checker" "$out/rest-level.png" 800 480 || fail "the level screenshot is blank or has the wrong size"
+echo "ok: the level view presented on ticks $(ticks_of 1), then nothing for 3 s"
