@@ -1,6 +1,10 @@
 // Draws the display tree into an SDL renderer: artwork from content/ where a file exists, and
 // otherwise placeholder art that tells the roles apart (hotspots, items, slots, dials, buttons,
 // text fields, backgrounds, playing clips).
+//
+// The window redraws only when DrawTracker (platform/core/draw_tracker.h) sees a change, so Art
+// draws only from what the tracker records: a new input to drawing must be recorded there too,
+// or a window at rest would not show it.
 #pragma once
 
 #include <map>

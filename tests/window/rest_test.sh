@@ -53,14 +53,17 @@ presents() { awk -v a="$1" -v b="$2" '$1 == "present" && $4 >= a && $4 <= b' "$w
 # ticks_of FROM: the ticks from FROM on that presented, with the size presented.
 ticks_of() { awk -v a="$1" '$1 == "present" && $4 >= a {print $4 "@" $6}' "$work/err.txt" | tr '\n' ' '; }
 
-# 1. The splash plays, the title page rests, a resize redraws it. 240 ticks: 10 s.
-start 240 "$out/rest-title.png"
-sleep 6.5                                     # the splash (100 ticks) is over, the title rests
+# 1. The splash plays, the title page rests, a resize redraws it. 264 ticks: 11 s.
+start 264 "$out/rest-title.png"
+for _ in $(seq 300); do                       # the splash (100 ticks) is over: its last frame
+  [[ -n $(ticks_of 99) ]] && break; sleep 0.1
+done
+sleep 1.5                                     # the title rests
 xdotool windowsize "$wid" 1000 600
 finish
 splash=$(presents 2 95)
 ((splash >= 85)) || fail "the playing splash presented $splash frames on ticks 2..95 (expected about 94)"
-late=$(presents 110 240)
+late=$(presents 110 264)
 resized=$(ticks_of 110 | grep -o '@1000x600' | wc -l)
 ((late >= 1 && late <= 3 && resized == late)) ||
   fail "the title page at rest presented on ticks $(ticks_of 110)(expected 1 to 3 at the new size 1000x600)"
