@@ -106,6 +106,11 @@ int runMonkeyRun(const AppOptions& o, App& app) {
   if (o.date) args += " --date " + std::to_string(o.date->year) + "-" + (o.date->month < 10 ? "0" : "") +
                       std::to_string(o.date->month) + "-" + (o.date->day < 10 ? "0" : "") + std::to_string(o.date->day);
   config.scriptArgs = args;
+  if (o.deep) {
+    std::optional<Script> walkthrough = readScript(*o.deep, std::cout);
+    if (!walkthrough) return 2;
+    config.prefix = std::move(walkthrough->commands);
+  }
   config.replayPath = o.replay.value_or("monkey-seed" + std::to_string(config.seed) + "-level" +
                                         std::to_string(config.level) + ".lbs");
   MonkeyResult result = runMonkey(config, app.player, *app.game, monkeyInvariants(*app.game), std::cout);

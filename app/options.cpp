@@ -50,6 +50,7 @@ const std::vector<OptionSpec>& specs() {
          return o.monkey && *o.monkey > 0 ? std::string() : "--monkey: '" + v + "' is not a number of events above 0";
        }},
       {"--replay", true, [](AppOptions& o, const std::string& v) { o.replay = v; return std::string(); }},
+      {"--deep", true, [](AppOptions& o, const std::string& v) { o.deep = v; return std::string(); }},
       {"--level", true,
        [](AppOptions& o, const std::string& v) {
          o.level = wholeNumber<int>(v);
@@ -90,6 +91,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (!o.headless && !o.script.empty()) return {std::nullopt, "--script runs only with --headless"};
   if (!o.headless && o.monkey) return {std::nullopt, "--monkey runs only with --headless"};
   if (o.replay && !o.monkey) return {std::nullopt, "--replay goes with --monkey"};
+  if (o.deep && !o.monkey) return {std::nullopt, "--deep goes with --monkey"};
+  // A walkthrough starts from a new install, on the title page, not on a level's cover.
+  if (o.deep && o.level) return {std::nullopt, "--deep and --level exclude each other"};
   if (o.interrupt && o.script.empty()) return {std::nullopt, "--interrupt goes with --script"};
   return {o, ""};
 }
@@ -97,7 +101,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 std::string usage() {
   return "usage: lockbox [options]\n"
          "       lockbox --headless --script FILE [options]\n"
-         "       lockbox --headless --monkey N [--seed S] [--level L] [--replay FILE] [options]\n"
+         "       lockbox --headless --monkey N [--seed S] [--level L | --deep FILE] [--replay FILE] [options]\n"
          "       lockbox --headless --script FILE --interrupt [options]\n"
          "\n"
          "  --headless        run without a window on a fixed frame clock (needs --script)\n"
@@ -107,6 +111,8 @@ std::string usage() {
          "  --seed N          seed of the random numbers\n"
          "  --level N         start on level N (1..35), open without paying for it\n"
          "  --monkey N        headless: play N random events and check the invariants after each\n"
+         "  --deep FILE       with --monkey: first play the first K lines of the script FILE (a level's\n"
+         "                    walkthrough; K drawn from the seed), then the random events\n"
          "  --replay FILE     where a failing monkey run writes its events as a script\n"
          "                    (default: monkey-seedS-levelL.lbs in the current folder)\n"
          "  --interrupt       with --script: after every input that leaves a clip playing while input\n"

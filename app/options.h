@@ -22,6 +22,7 @@ struct AppOptions {
   bool help = false;
   std::optional<int> monkey;           // --monkey N: N random events instead of a script
   std::optional<std::string> replay;   // --replay FILE: where a failing monkey run writes its events
+  std::optional<std::string> deep;     // --deep FILE: a monkey run starts from a prefix of this script
   bool interrupt = false;              // --interrupt: play the script as the interruption test
 };
 

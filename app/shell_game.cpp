@@ -61,6 +61,9 @@ class ShellGame : public Game {
   }
   bool loadingLevel() const override { return shell_ && shell_->loadingLevel(); }
   int levelsHosted() const override { return shell_ ? shell_->levelsHosted() : 0; }
+  int levelNumber() const override {
+    return shell_ && (shell_->hostedLevel() || shell_->loadingLevel()) ? shell_->state().lev : 0;
+  }
 
  private:
   Player& player_;

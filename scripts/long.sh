@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# long.sh [EVENTS] [SEEDS] [FUZZ_SECONDS]: the long form of the reliability and speed checks.
+# long.sh [EVENTS] [SEEDS] [FUZZ_SECONDS] [DEEP_SEEDS]: the long form of the reliability and speed
+# checks.
 #  - the monkey test on every built level with EVENTS events (default 50000) for SEEDS seeds
 #    (default 20); a failing run leaves its events as a script in build/monkey-long/;
+#  - the deep monkey on every level that has a walkthrough, for DEEP_SEEDS seeds (default 100,
+#    so that many prefix lengths are drawn), with EVENTS/10 events each;
 #  - each libFuzzer target for FUZZ_SECONDS (default 120) in build-fuzz/ (clang);
 #  - the benchmarks of bench/ (Release build in build-bench/);
 #  - peak memory of each level's walkthrough run (/usr/bin/time -v).
@@ -10,6 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 events=${1:-50000}
 seeds=${2:-20}
 fuzz_seconds=${3:-120}
+deep_seeds=${4:-100}
 
 "$root/scripts/build.sh" "$root/build"
 levels=$(cd "$root/build/levels" && ls level*.so 2>/dev/null | sed 's/level\([0-9]*\)\.so/\1/' | sort -n)
@@ -26,6 +30,26 @@ for level in $levels; do
     fi
     rm -rf "$store"
   done
+done
+
+deep_events=$(( events / 10 > 0 ? events / 10 : 1 ))
+echo "== deep monkey: $deep_events events after a walkthrough prefix, seeds 1..$deep_seeds"
+for level in $levels; do
+  walkthrough="$root/tests/scripts/levels/level$(printf %02d "$level")_walkthrough.lbs"
+  [ -f "$walkthrough" ] || continue
+  # The walkthrough's own options (its date), apart from its seed.
+  args=$(sed -n '1s/^# args://p' "$walkthrough" | sed 's/--seed [0-9]*//')
+  for seed in $(seq 1 "$deep_seeds"); do
+    store=$(mktemp -d)
+    # shellcheck disable=SC2086
+    if ! out=$("$root/build/lockbox" --headless --monkey "$deep_events" --seed "$seed" --deep "$walkthrough" \
+        --store "$store" --replay "$root/build/monkey-long/deep-level$level-seed$seed.lbs" $args); then
+      echo "$out" | tail -n 3
+      failed=1
+    fi
+    rm -rf "$store"
+  done
+  echo "level $level: $deep_seeds deep runs done"
 done
 
 echo "== fuzzing: $fuzz_seconds s per target"

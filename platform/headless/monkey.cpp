@@ -71,18 +71,27 @@ DisplayObject* pick(const std::vector<Candidate>& list, Random& rng) {
 
 class Monkey {
  public:
-  Monkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host) : cfg_(cfg), player_(player), host_(host), rng_(cfg.seed) {}
+  Monkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host)
+      : cfg_(cfg), player_(player), host_(host), rng_(cfg.seed), level_(cfg.level) {}
+
+  // How many lines of the prefix a deep run plays: drawn from the seed, apart from the events.
+  static int prefixLength(const MonkeyConfig& cfg) {
+    if (cfg.prefix.empty()) return 0;
+    Random draw(cfg.seed * 0x9E3779B97F4A7C15ull + 1);
+    return draw.range(1, static_cast<int>(cfg.prefix.size()));
+  }
 
   std::string nextLine() {
     auto list = candidates(host_, player_.config());
     std::string screen = host_.screenLabel();
+    if (int shown = host_.levelNumber(); shown > 0 && cfg_.level == 0) level_ = shown;
     // Keep the run on its level: from the shell's screens, head for the level's button and start.
-    if (cfg_.level > 0 && rng_.next() < 0.5) {
+    if (level_ > 0 && rng_.next() < 0.5) {
       auto listed = [&](const std::string& name) {
         return std::any_of(list.begin(), list.end(), [&](const Candidate& c) { return c.object->name == name; });
       };
       if (listed("startbtn")) return "tap startbtn";
-      if (std::string button = "S" + std::to_string(cfg_.level); screen != "game" && listed(button)) return "tap " + button;
+      if (std::string button = "S" + std::to_string(level_); screen != "game" && listed(button)) return "tap " + button;
     }
     double r = rng_.next();
     if (r < 0.55 && !list.empty()) return "tap " + pick(list, rng_)->name;
@@ -108,6 +117,7 @@ class Monkey {
   Player& player_;
   ScriptHost& host_;
   Random rng_;
+  int level_;  // the level the run keeps to (a deep run: the one its prefix put on display)
 };
 
 void writeReplay(const MonkeyConfig& cfg, const MonkeyResult& result) {
@@ -147,6 +157,21 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
 
   int inLevel = 0;  // events after which a level was on display
   if (auto why = session.settle()) return fail(0, "settle before the first event: " + *why);
+  result.prefixLines = Monkey::prefixLength(cfg);
+  if (result.prefixLines > 0) {
+    out << "monkey: seed " << cfg.seed << ", from the first " << result.prefixLines << " of " << cfg.prefix.size()
+        << " lines of the walkthrough" << std::endl;
+    // The walkthrough's lines run as written (its automatic settles on), then the events begin.
+    for (int i = 0; i < result.prefixLines; ++i) {
+      const Command& c = cfg.prefix[static_cast<std::size_t>(i)];
+      if (auto why = run(c.text))
+        return fail(0, "walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
+      for (auto& check : invariants)
+        if (auto why = check(false))
+          return fail(0, "after walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
+    }
+    if (auto why = run("settle")) return fail(0, "settle after the walkthrough's first lines: " + *why);
+  }
   // Events land in the middle of animations too: only the monkey's own settles wait.
   run("settle manual");
   for (int event = 1; event <= cfg.events; ++event) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/script.h"
+
 namespace lb {
 
 class Player;
@@ -26,12 +28,17 @@ struct MonkeyConfig {
   int level = 0;             // the level the run is about: its button and start are preferred
   std::string replayPath{};  // where the event list goes on a failure ("" = none)
   std::string scriptArgs{};  // the options a replay needs, written as its "# args:" line
+  // A deep run: the first K lines of this script (a level's walkthrough; K drawn from the seed,
+  // 1..its length) play first, with the invariants after each, and the random events go on from
+  // the state they reach. The run is about the level they put on display.
+  std::vector<Command> prefix{};
 };
 
 struct MonkeyResult {
   bool ok = true;
   int eventsRun = 0;
-  int failedEvent = 0;       // 1-based, when !ok
+  int failedEvent = 0;       // 1-based, when !ok (0: before the first event, in the prefix)
+  int prefixLines = 0;       // the K lines of a deep run's prefix
   std::string reason;
   std::vector<std::string> lines;  // the script run so far
 };

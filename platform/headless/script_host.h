@@ -33,6 +33,8 @@ class ScriptHost {
   virtual int levelsHosted() const = 0;
   // True while a level load is under way.
   virtual bool loadingLevel() const = 0;
+  // The number of the level on display or being loaded (1..35); 0 when there is none.
+  virtual int levelNumber() const { return 0; }
 };
 
 }  // namespace lb

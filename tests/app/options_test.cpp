@@ -61,6 +61,11 @@ TEST(Options, GoodCommandLines) {
     EXPECT_TRUE(r.options->interrupt);
   }
   {
+    ParseResult r = parseOptions(words("--headless --monkey 10 --deep w.lbs --seed 2"));
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->deep, "w.lbs");
+  }
+  {
     // --help wins over whatever else is missing.
     ParseResult r = parseOptions(words("--headless --help"));
     ASSERT_TRUE(r.options);
@@ -102,6 +107,8 @@ TEST(Options, BadCommandLinesNameTheFault) {
       {"--headless --script a.lbs --replay r.lbs", "--replay goes with --monkey"},
       {"--seed 1 --seed 2", "--seed given twice"},
       {"--headless --monkey 10 --interrupt", "--interrupt goes with --script"},
+      {"--headless --script a.lbs --deep w.lbs", "--deep goes with --monkey"},
+      {"--headless --monkey 10 --deep w.lbs --level 3", "--deep and --level exclude each other"},
   };
   for (const BadCase& c : cases) {
     ParseResult r = parseOptions(words(c.line));
@@ -113,7 +120,7 @@ TEST(Options, BadCommandLinesNameTheFault) {
 TEST(Options, UsageListsEveryOption) {
   std::string u = usage();
   for (const char* opt : {"--headless", "--script", "--store", "--date", "--seed", "--level", "--levels", "--trace",
-                          "--interrupt", "--help"})
+                          "--interrupt", "--deep", "--help"})
     EXPECT_NE(u.find(opt), std::string::npos) << opt;
 }
 

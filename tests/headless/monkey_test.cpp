@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/headless/monkey.h"
@@ -87,6 +88,34 @@ TEST(Monkey, AFailureNamesItsEventAndItsReplayPlaysBackToTheSameState) {
   EXPECT_EQ(runScript(replay, fresh.player, fresh.host, out), 0) << out.str();
   EXPECT_EQ(fresh.scene->num("count"), 5);
   std::filesystem::remove(replay);
+}
+
+TEST(Monkey, ADeepRunPlaysTheFirstKLinesOfItsScriptFirstWithKFromTheSeed) {
+  std::string text;
+  for (int i = 1; i <= 12; ++i) text += "tap plus\nexpect flag count " + std::to_string(i) + "\n";
+  const std::vector<Command> prefix = parseScript(text).commands;
+  std::set<int> lengths;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    // One app at a time: the player made last is the one whose stage counts.
+    MonkeyResult first = MonkeyApp().run({.events = 50, .seed = seed, .prefix = prefix}, {});
+    MonkeyResult again = MonkeyApp().run({.events = 50, .seed = seed, .prefix = prefix}, {});
+    ASSERT_TRUE(first.ok) << first.reason;
+    ASSERT_GE(first.prefixLines, 1);
+    ASSERT_LE(first.prefixLines, static_cast<int>(prefix.size()));
+    EXPECT_EQ(first.lines, again.lines);
+    for (int i = 0; i < first.prefixLines; ++i) EXPECT_EQ(first.lines[static_cast<std::size_t>(i)], prefix[static_cast<std::size_t>(i)].text);
+    EXPECT_EQ(first.lines[static_cast<std::size_t>(first.prefixLines)], "settle");
+    lengths.insert(first.prefixLines);
+  }
+  EXPECT_GT(lengths.size(), 3u);  // the seed draws the length
+
+  // A prefix line that does not hold fails the run before the first event, naming the line.
+  MonkeyApp app;
+  MonkeyResult r = app.run({.events = 50, .seed = 1, .prefix = parseScript("tap nothere\n").commands}, {});
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.failedEvent, 0);
+  EXPECT_NE(r.reason.find("walkthrough line 1 (tap nothere): no object named nothere"), std::string::npos) << r.reason;
 }
 
 TEST(Monkey, HostInvariantsCatchBadFlagsNegativeCoinsAndAStageGoingBack) {
