@@ -128,15 +128,20 @@ class Interrupter {
     return std::nullopt;
   }
 
-  Outcome tapAndSettle(const WayOut& w) {
-    Script s = parseScript("tap " + w.object);
-    if (!s.ok() || s.commands.empty()) return "cannot write a tap on " + w.object;
-    if (auto why = session_.execute(s.commands.front())) return why;
+  // Taps the way out and settles; `landed` is the view the tap itself led to, before the settle
+  // (an end action that runs whatever view is shown may move on from there meanwhile).
+  Outcome tapAndSettle(const WayOut& w, std::string& landed) {
+    if (auto why = session_.tapOnly(w.object)) return why;
+    player_.pumpInput();
+    landed = map_.view();
     if (auto why = session_.settle()) return "settle: " + *why;
     for (auto& check : invariants_)
       if (auto why = check(true)) return why;
     return std::nullopt;
   }
+
+  // The level has moved on by itself: it ended, or shows no view.
+  bool levelMovedOn() const { return host_.stageLabel() != "game" || !host_.hostedLevel() || map_.view().empty(); }
 
   static std::string names(const std::vector<std::string>& taps) {
     std::string s;
@@ -164,10 +169,10 @@ class Interrupter {
     std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
       return std::tie(a.way.kind, a.back, a.order) < std::tie(b.way.kind, b.back, b.order);
     });
-    std::string left;
+    std::string left, away;
     for (const Candidate& c : list) {
-      if (auto why = tapAndSettle(c.way)) return what + ": left by tapping " + c.way.object + ": " + *why;
-      if (map_.view() != view) {
+      if (auto why = tapAndSettle(c.way, away)) return what + ": left by tapping " + c.way.object + ": " + *why;
+      if (away != view) {
         left = c.way.object;
         break;
       }
@@ -177,26 +182,38 @@ class Interrupter {
       return std::nullopt;
     }
     ++interruptions;
-    std::string away = map_.view();
     what += ", left by tapping " + left + " to " + away;
+    std::string summary = "left " + view + " by " + left + " to " + away + " while " + clip + " played; ";
+
+    // The clip's end action ran on the view shown and moved the level on (to another view, or to
+    // its end): the player would be there had they stayed, so there is no way back to take.
+    std::string settled = map_.view();
+    if (levelMovedOn() || settled != away) {
+      std::string where = levelMovedOn() ? "the level moved on to stage " + host_.stageLabel()
+                                         : "the level moved on to view " + settled;
+      return report(summary + where);
+    }
 
     std::set<std::pair<std::string, std::string>> dead;
     std::vector<std::string> tried;
     for (int hop = 0; map_.view() != view; ++hop) {
       Place now = here();
-      if (now.view.empty()) return what + ": the level shows no view (after " + names(tried) + ")";
       auto r = hop < kMaxHopsBack ? route(now, view, true, dead) : std::nullopt;
       if (!r || r->taps.empty())
         return what + ": no way back from view " + now.view + " (tapped on the way back: " + names(tried) + ")";
       const WayOut& w = r->taps.front();
       tried.push_back(w.object + (w.to.empty() ? "" : " (to " + w.to + ")"));
-      if (auto why = tapAndSettle(w)) return what + ": on the way back, tapping " + w.object + ": " + *why;
-      if (map_.view() == now.view) dead.insert({now.view, w.object});
+      std::string landed;
+      if (auto why = tapAndSettle(w, landed)) return what + ": on the way back, tapping " + w.object + ": " + *why;
+      if (levelMovedOn()) return report(summary + "the level moved on to stage " + host_.stageLabel());
+      if (landed == now.view) dead.insert({now.view, w.object});
     }
-    last = "line " + std::to_string(line) + ": left " + view + " by " + left + " to " + away + " while " + clip +
-           " played; back by " + names(tried);
-    out_ << "  left " << view << " by " << left << " to " << away << " while " << clip << " played; back by "
-         << names(tried) << std::endl;
+    return report(summary + "back by " + names(tried));
+  }
+
+  Outcome report(const std::string& summary) {
+    last = "line " + std::to_string(line) + ": " + summary;
+    out_ << "  " << summary << std::endl;
     return std::nullopt;
   }
 };

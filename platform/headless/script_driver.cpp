@@ -68,6 +68,7 @@ class Driver {
 
   Outcome step(const Command& c) { return player_.exitRequested() ? Outcome("the app has exited") : execute(c); }
   Outcome settleNow() { return settle(); }
+  Outcome tapOnly(const std::string& name) { return player_.exitRequested() ? Outcome("the app has exited") : tap(name); }
   void setAfterInput(std::function<AfterInput()> hook) { afterInput_ = std::move(hook); }
 
  private:
@@ -364,6 +365,7 @@ ScriptSession::ScriptSession(Player& player, ScriptHost& host, std::ostream& out
 ScriptSession::~ScriptSession() = default;
 std::optional<std::string> ScriptSession::execute(const Command& c) { return driver_->step(c); }
 std::optional<std::string> ScriptSession::settle() { return driver_->settleNow(); }
+std::optional<std::string> ScriptSession::tapOnly(const std::string& name) { return driver_->tapOnly(name); }
 void ScriptSession::afterInput(std::function<AfterInput()> hook) {
   driver_->setAfterInput(std::move(hook));
 }

@@ -56,6 +56,8 @@ class ScriptSession {
   ~ScriptSession();
   std::optional<std::string> execute(const Command& command);
   std::optional<std::string> settle();
+  // A tap on NAME as `tap` does it, but neither the hook nor a settle follows.
+  std::optional<std::string> tapOnly(const std::string& name);
   // A hook that runs after every input that ends with the pointer up (a tap, each tap of `taps`
   // and `dial`, a drag, a release), before the automatic settle; a failure fails the command.
   // When it left the view and came back, `dial` counts the piece as done.

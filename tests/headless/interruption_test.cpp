@@ -2,7 +2,8 @@
 // click2; img3 only from img2's click3, a hidden click9 of img1 aside): a clip left while it
 // plays with input on is left and come back to by the shortest shown route; an exit clip whose end
 // action is lost that way fails the run, naming the clip, the view left and the way back; an exit
-// clip that keeps input locked is not interrupted.
+// clip that keeps input locked is not interrupted; one whose end action runs whatever view is shown
+// ends the level meanwhile, and no way back is taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,13 +16,16 @@
 namespace lb::test {
 namespace {
 
+enum class ExitForm { LocksInput, LeavesInputOn, RunsOnAnyView };
+
 struct InterruptApp {
   Player player{quietPlayer()};
   FakeHost host{player};
   ClipPtr level;
   Clip* scene = nullptr;
 
-  explicit InterruptApp(bool exitLocksInput) {
+  explicit InterruptApp(ExitForm form) {
+    const bool exitLocksInput = form == ExitForm::LocksInput;
     host.stage = "game";
     auto go = [](Clip& scene, const char* button, const char* view) {
       if (DisplayObject* b = scene.child(button))
@@ -57,7 +61,8 @@ struct InterruptApp {
                              place(hotspot("Click9"), "click9", 300, 100, 1, 1, false),
                              place(hotspot("Click3"), "click3", 100, 100, 2, 2),
                              place(lamp, "lamp", 100, 200, 3, 3),
-                             place(exit, "exit", 300, 200, 3, 3),
+                             form == ExitForm::RunsOnAnyView ? place(exit, "exit", 300, 200, 1, 0)
+                                                             : place(exit, "exit", 300, 200, 3, 3),
                              place(button, "closebtn", 700, 400, 2, 3)};
     sceneSymbol->scripts[1] = [go](Clip& s) {
       s.stop();
@@ -111,14 +116,17 @@ const char* kWalkthrough =
 
 TEST(Interruption, LeavesAndComesBackByTheShortestShownRouteAndCatchesALostExit) {
   struct Case {
-    bool exitLocksInput;
+    ExitForm form;
     int exitCode;
     std::vector<std::string> said;
   };
   const std::string backRoute = "left img3 by closebtn to img1 while lamp (Lamp) played; back by click2 (to img2), click3 (to img3)";
   const Case cases[] = {
-      {true, 0, {backRoute, "6 passed, 0 failed (1 looks skipped); 1 interruptions"}},
-      {false, 1,
+      {ExitForm::LocksInput, 0, {backRoute, "6 passed, 0 failed (1 looks skipped); 1 interruptions"}},
+      {ExitForm::RunsOnAnyView, 0,
+       {backRoute, "left img3 by closebtn to img1 while exit (Exit) played; the level moved on to stage gover",
+        "6 passed, 0 failed (1 looks skipped); 2 interruptions"}},
+      {ExitForm::LeavesInputOn, 1,
        {backRoute, "left img3 by closebtn to img1 while exit (Exit) played",
         "FAIL line 6: expect stage gover: expected stage gover, found game",
         "the last interruption before it: line 5: left img3 by closebtn to img1 while exit (Exit) played; back by "
@@ -127,8 +135,8 @@ TEST(Interruption, LeavesAndComesBackByTheShortestShownRouteAndCatchesALostExit)
   std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-test.lbs").string();
   std::ofstream(path) << kWalkthrough;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.exitLocksInput ? "exit locks input" : "exit leaves input on");
-    InterruptApp app(c.exitLocksInput);
+    SCOPED_TRACE(static_cast<int>(c.form));
+    InterruptApp app(c.form);
     FakeMap map(app);
     std::ostringstream out;
     EXPECT_EQ(runInterruptionScript(path, app.player, app.host, map, {}, out), c.exitCode) << out.str();
@@ -140,7 +148,7 @@ TEST(Interruption, LeavesAndComesBackByTheShortestShownRouteAndCatchesALostExit)
 TEST(Interruption, AnInvariantBrokenOnTheWayFailsTheLine) {
   std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-invariant.lbs").string();
   std::ofstream(path) << kWalkthrough;
-  InterruptApp app(true);
+  InterruptApp app(ExitForm::LocksInput);
   FakeMap map(app);
   Invariant neverImg1AfterImg3 = [&app, seen = std::make_shared<bool>(false)](bool) -> std::optional<std::string> {
     std::string v = app.scene->currentLabel();
