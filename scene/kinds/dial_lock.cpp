@@ -91,6 +91,7 @@ void DialLock::addTo(LevelBuilder& level) const {
         p->visible = ctx.scene.get(lock->placed[k]) == 1;
     if (r.solved.empty() || ctx.scene.get(r.solved) != 1) return;
     SceneClip::runSteps(lock->whenSolved, ctx);
+    if (!lock->posesPieces && !lock->hidesPieces) return;
     for (std::size_t k = 1; k <= r.targets.size(); ++k) {
       DisplayObject* o = h->find(r.piece(static_cast<int>(k)));
       if (!o) continue;

@@ -46,6 +46,7 @@ struct DialLock {
   std::vector<std::string> copies{};  // views with copies of the pieces: posed from the flags, no taps
   std::vector<std::string> placed{};  // placed pieces: piece K is shown once flag K is 1
   bool hidesPieces = false;           // solved: the pieces are hidden instead of posed at their targets
+  bool posesPieces = true;            // false: solved, the pieces start each entry on frame 1 (and stay)
   std::string holder{};               // path of a clip that holds the pieces ("" : the view)
   bool addsPieces = true;             // false: the pieces are drawn by the level itself
 

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/dial_lock.h"
+#include "scene/objects.h"
 
 namespace lb::scene::test {
 namespace {
@@ -198,6 +199,30 @@ TEST_F(Dials, AMainViewCopyOfADialBoxIsLive) {
   tap("click8");
   EXPECT_EQ(clip("door1").currentFrame(), 10);
   EXPECT_FALSE(visible("door1.itm2"));
+}
+
+// A solved lock whose view does not re-pose its pieces: each entry shows them on frame 1, where
+// taps leave them, and only the effect's clip shows the lock open.
+TEST_F(Dials, ASolvedLockThatKeepsItsPiecesShowsThemOnFrameOneAndFrozen) {
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  b.view("img4").add(still("door1", "clip", 3));
+  b.add(DialLock{.view = "img4",
+                 .rule = {.prefix = "aol", .targets = {3, 2}, .solved = "hit8", .effect = {pose("door1", 3)}},
+                 .whenSolved = {pose("door1", 3)},
+                 .posesPieces = false});
+  play(b.build());
+  tap("click4");
+  taps("aol1", 2);
+  tap("aol2");
+  EXPECT_EQ(flag("hit8"), 1);
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(frame("aol1"), 1);
+  EXPECT_EQ(frame("aol2"), 1);
+  EXPECT_EQ(clip("door1").currentFrame(), 3);
+  tap("aol1");
+  EXPECT_EQ(frame("aol1"), 1);
 }
 
 }  // namespace
