@@ -118,7 +118,10 @@ void addDrops(LevelBuilder& level, const std::vector<SingleDrop>& rows) {
 }
 
 DialBox BoxRow::box() const {
-  DialBox b{.name = name, .className = className, .views = views, .last = last, .form = form, .prize = {prize}};
+  // No prize: a box whose last frame opens a way instead (the level adds that end action).
+  std::vector<std::string> prizes;
+  if (!prize.empty()) prizes.push_back(prize);
+  DialBox b{.name = name, .className = className, .views = views, .last = last, .form = form, .prize = prizes};
   b.rule.prefix = prefix;
   b.rule.targets = targets;
   b.rule.needs = all(needs);

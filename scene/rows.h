@@ -181,7 +181,8 @@ void addDrops(LevelBuilder& level, const std::vector<SingleDrop>& rows);
 
 // A dial box (see DialBox): its close-up first in `views`, then the main views with a copy. Solved
 // once every piece is on its target while every flag of `needs` is 1; it then plays itself open
-// from frame 2, running `first` before and `also` after that, and its last frame arms the prize.
+// from frame 2, running `first` before and `also` after that, and its last frame arms the prize
+// (none when `prize` is "").
 struct BoxRow {
   std::string name;
   std::string className;

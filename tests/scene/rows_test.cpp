@@ -162,6 +162,11 @@ TEST(BoxRow, PlaysItselfOpenBetweenItsFirstAndFurtherSteps) {
   EXPECT_EQ(effect[0], "show lamp");
   EXPECT_EQ(effect[1], "play itself from 2");
   EXPECT_EQ(dialBoxesOf({plain, paying}).size(), 2u);
+
+  BoxRow gate = plain;
+  gate.prize = "";
+  EXPECT_TRUE(gate.box().prize.empty());
+  EXPECT_EQ(gate.box().clip().children.size(), 2u);  // its two pieces, no item
 }
 
 }  // namespace
