@@ -1,6 +1,7 @@
 #include "platform/headless/interruption.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <optional>
@@ -54,21 +55,34 @@ class Interrupter {
   int line = 0;              // the script line that runs
   std::string last{};        // the last interruption, for a failure later on
 
-  AfterInput afterInput() {
-    if (inside_ || player_.pointerDown() || host_.screenLabel() != "game" || host_.stageLabel() != "game") return {};
-    Clip* level = host_.hostedLevel();
-    Clip* scene = sceneClip(host_);
-    if (!level || !scene || !(scene->mouseEnabled && scene->mouseChildren)) return {};
-    std::string view = map_.view();
-    if (view.empty()) return {};
-    const Clip* clip = playingClip(*level);
-    if (!clip) return {};
-    inside_ = true;
-    int before = interruptions;
-    Outcome why = interrupt(view, clip->describe());
-    inside_ = false;
-    return {why, interruptions != before};
+  // `wait N`, watching each tick for a moment to leave.
+  Outcome waitTicks(long long ticks) {
+    int held = 0;
+    for (long long i = 0; i < ticks; ++i) {
+      if (auto done = leaveIfHeld(held); done.failure) return done.failure;
+      player_.tick();
+    }
+    return std::nullopt;
   }
+
+  // Right after the input, and when a settle follows anyway on every tick until things settle:
+  // a moment where a clip plays with input on is where the player can leave. After the input it
+  // counts at once; while time runs it must last two ticks, longer than the one frame a late-stop
+  // clip gives input back before its last frame runs its end action.
+  AfterInput afterInput(bool settles) {
+    if (inside_ || player_.pointerDown()) return {};
+    if (interruptible()) return leave();
+    int held = 0;
+    for (int ticks = 0; settles && ticks < kSettleTicks && !atRest(); ++ticks) {
+      player_.tick();
+      if (auto done = leaveIfHeld(held); done.failure || done.viewLeft) return done;
+    }
+    return {};
+  }
+
+  // Whether the level ended while the player was away (what the walkthrough says of the level
+  // after that no longer applies).
+  bool endedAway() const { return endedAway_; }
 
  private:
   Player& player_;
@@ -78,8 +92,41 @@ class Interrupter {
   const std::vector<Invariant>& invariants_;
   std::ostream& out_;
   bool inside_ = false;
+  bool endedAway_ = false;
+
+  AfterInput leave() {
+    const Clip* clip = interruptible();
+    inside_ = true;
+    int before = interruptions;
+    Outcome why = interrupt(map_.view(), clip->describe());
+    inside_ = false;
+    return {why, interruptions != before};
+  }
+
+  // Leaves once a clip has played with input on for two ticks running; `held` counts them.
+  AfterInput leaveIfHeld(int& held) {
+    if (inside_) return {};
+    held = interruptible() ? held + 1 : 0;
+    if (held < 2) return {};
+    held = 0;
+    return leave();
+  }
 
   Place here() const { return {map_.view(), map_.lastMainView()}; }
+
+  bool sceneInputOn() const {
+    Clip* scene = sceneClip(host_);
+    return scene && scene->mouseEnabled && scene->mouseChildren;
+  }
+
+  bool atRest() const { return !player_.busy() && !host_.loadingLevel() && (!sceneClip(host_) || sceneInputOn()); }
+
+  // A clip of the level on display that plays towards a stop while the scene takes input.
+  const Clip* interruptible() const {
+    if (host_.screenLabel() != "game" || host_.stageLabel() != "game" || map_.view().empty()) return nullptr;
+    Clip* level = host_.hostedLevel();
+    return level && sceneInputOn() ? playingClip(*level) : nullptr;
+  }
 
   // Shown, of a kind a player would take for a way out, and reached by a tap at its tap point.
   bool usable(const WayOut& w) const {
@@ -189,6 +236,7 @@ class Interrupter {
     // its end): the player would be there had they stayed, so there is no way back to take.
     std::string settled = map_.view();
     if (levelMovedOn() || settled != away) {
+      endedAway_ = endedAway_ || levelMovedOn();
       std::string where = levelMovedOn() ? "the level moved on to stage " + host_.stageLabel()
                                          : "the level moved on to view " + settled;
       return report(summary + where);
@@ -205,7 +253,10 @@ class Interrupter {
       tried.push_back(w.object + (w.to.empty() ? "" : " (to " + w.to + ")"));
       std::string landed;
       if (auto why = tapAndSettle(w, landed)) return what + ": on the way back, tapping " + w.object + ": " + *why;
-      if (levelMovedOn()) return report(summary + "the level moved on to stage " + host_.stageLabel());
+      if (levelMovedOn()) {
+        endedAway_ = true;
+        return report(summary + "the level moved on to stage " + host_.stageLabel());
+      }
       if (landed == now.view) dead.insert({now.view, w.object});
     }
     return report(summary + "back by " + names(tried));
@@ -217,6 +268,13 @@ class Interrupter {
     return std::nullopt;
   }
 };
+
+// A look at the level's scene or stage short of its end: it no longer applies once the level has
+// ended while the player was away from the view where it would have ended.
+bool looksAtLevel(const Command& c) {
+  if (c.op == Op::ExpectStage) return c.words[0] != "gover";
+  return c.op == Op::ExpectView || c.op == Op::ExpectFlag || c.op == Op::ExpectText;
+}
 
 Outcome checkAll(const std::vector<Invariant>& invariants, bool settled) {
   for (auto& check : invariants)
@@ -232,7 +290,7 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
   if (!script) return 2;
   ScriptSession session(player, host, out);
   Interrupter interrupter(player, host, map, session, invariants, out);
-  session.afterInput([&] { return interrupter.afterInput(); });
+  session.afterInput([&](bool settles) { return interrupter.afterInput(settles); });
 
   if (auto why = session.settle()) {
     out << "FAIL before the first line: settle: " << *why << std::endl;
@@ -244,10 +302,14 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
     out << c.text << std::endl;
     interrupter.line = c.line;
     Outcome why;
-    if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible) {
+    if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible || (interrupter.endedAway() && looksAtLevel(c))) {
       ++skipped;
+    } else if (c.op == Op::Wait) {
+      // A wait lets the last input play out: a player can leave at any of its ticks.
+      why = interrupter.waitTicks(c.seconds ? std::llround(c.numbers[0] * player.config().fps) : std::llround(c.numbers[0]));
     } else {
-      why = session.execute(c);
+      if (c.op == Op::Settle) why = interrupter.afterInput(true).failure;
+      if (!why) why = session.execute(c);
       if (!why) why = checkAll(invariants, c.op == Op::Settle);
     }
     if (why) {

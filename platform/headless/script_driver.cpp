@@ -69,7 +69,7 @@ class Driver {
   Outcome step(const Command& c) { return player_.exitRequested() ? Outcome("the app has exited") : execute(c); }
   Outcome settleNow() { return settle(); }
   Outcome tapOnly(const std::string& name) { return player_.exitRequested() ? Outcome("the app has exited") : tap(name); }
-  void setAfterInput(std::function<AfterInput()> hook) { afterInput_ = std::move(hook); }
+  void setAfterInput(std::function<AfterInput(bool)> hook) { afterInput_ = std::move(hook); }
 
  private:
   Player& player_;
@@ -77,7 +77,7 @@ class Driver {
   std::ostream& out_;
   bool autoSettle_ = true;
   std::size_t urlMark_ = 0;  // opened addresses before this index are consumed
-  std::function<AfterInput()> afterInput_;  // runs after each input that ends with the pointer up
+  std::function<AfterInput(bool)> afterInput_;  // runs after each input that ends with the pointer up
   bool viewLeft_ = false;                   // the last input's hook left the view and came back
 
   Outcome execute(const Command& c) {
@@ -144,7 +144,7 @@ class Driver {
   }
 
   Outcome inputDone() {
-    AfterInput done = afterInput_ ? afterInput_() : AfterInput{};
+    AfterInput done = afterInput_ ? afterInput_(autoSettle_) : AfterInput{};
     viewLeft_ = done.viewLeft;
     return done.failure;
   }
@@ -366,7 +366,7 @@ ScriptSession::~ScriptSession() = default;
 std::optional<std::string> ScriptSession::execute(const Command& c) { return driver_->step(c); }
 std::optional<std::string> ScriptSession::settle() { return driver_->settleNow(); }
 std::optional<std::string> ScriptSession::tapOnly(const std::string& name) { return driver_->tapOnly(name); }
-void ScriptSession::afterInput(std::function<AfterInput()> hook) {
+void ScriptSession::afterInput(std::function<AfterInput(bool)> hook) {
   driver_->setAfterInput(std::move(hook));
 }
 

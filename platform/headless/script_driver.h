@@ -59,9 +59,10 @@ class ScriptSession {
   // A tap on NAME as `tap` does it, but neither the hook nor a settle follows.
   std::optional<std::string> tapOnly(const std::string& name);
   // A hook that runs after every input that ends with the pointer up (a tap, each tap of `taps`
-  // and `dial`, a drag, a release), before the automatic settle; a failure fails the command.
-  // When it left the view and came back, `dial` counts the piece as done.
-  void afterInput(std::function<AfterInput()> hook);
+  // and `dial`, a drag, a release), before the automatic settle; its argument tells whether that
+  // settle follows (`settle auto`). A failure fails the command. When it left the view and came
+  // back, `dial` counts the piece as done.
+  void afterInput(std::function<AfterInput(bool settles)> hook);
 
  private:
   std::unique_ptr<Driver> driver_;

@@ -16,7 +16,10 @@
 namespace lb::test {
 namespace {
 
-enum class ExitForm { LocksInput, LeavesInputOn, RunsOnAnyView };
+// How the exit clip (frames 2..5, its end on 5) treats input: locked from 2 to its end; not locked;
+// not locked, but it runs on any view; locked from 2 and given back on 3 (mid-way) or on 4 (the
+// late stop: one frame before its end).
+enum class ExitForm { LocksInput, LeavesInputOn, RunsOnAnyView, UnlocksMidway, LateStop };
 
 struct InterruptApp {
   Player player{quietPlayer()};
@@ -25,7 +28,8 @@ struct InterruptApp {
   Clip* scene = nullptr;
 
   explicit InterruptApp(ExitForm form) {
-    const bool exitLocksInput = form == ExitForm::LocksInput;
+    const bool exitLocksInput = form == ExitForm::LocksInput || form == ExitForm::UnlocksMidway || form == ExitForm::LateStop;
+    const int unlockFrame = form == ExitForm::UnlocksMidway ? 3 : form == ExitForm::LateStop ? 4 : 5;
     host.stage = "game";
     auto go = [](Clip& scene, const char* button, const char* view) {
       if (DisplayObject* b = scene.child(button))
@@ -42,6 +46,7 @@ struct InterruptApp {
     exit->scripts[2] = [exitLocksInput](Clip& c) {
       if (exitLocksInput) c.parent()->asClip()->mouseChildren = false;
     };
+    if (unlockFrame < 5) exit->scripts[unlockFrame] = [](Clip& c) { c.parent()->asClip()->mouseChildren = true; };
     exit->scripts[5] = [this](Clip& c) {
       c.stop();
       c.parent()->asClip()->mouseChildren = true;
@@ -123,6 +128,10 @@ TEST(Interruption, LeavesAndComesBackByTheShortestShownRouteAndCatchesALostExit)
   const std::string backRoute = "left img3 by closebtn to img1 while lamp (Lamp) played; back by click2 (to img2), click3 (to img3)";
   const Case cases[] = {
       {ExitForm::LocksInput, 0, {backRoute, "6 passed, 0 failed (1 looks skipped); 1 interruptions"}},
+      {ExitForm::LateStop, 0, {backRoute, "6 passed, 0 failed (1 looks skipped); 1 interruptions"}},
+      {ExitForm::UnlocksMidway, 1,
+       {backRoute, "left img3 by closebtn to img1 while exit (Exit) played",
+        "FAIL line 6: expect stage gover: expected stage gover, found game"}},
       {ExitForm::RunsOnAnyView, 0,
        {backRoute, "left img3 by closebtn to img1 while exit (Exit) played; the level moved on to stage gover",
         "6 passed, 0 failed (1 looks skipped); 2 interruptions"}},
