@@ -1,6 +1,7 @@
 #include "scene/rows.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "scene/objects.h"
 #include "scene/steps.h"
@@ -115,6 +116,35 @@ DropTest SingleDrop::test() const {
 
 void addDrops(LevelBuilder& level, const std::vector<SingleDrop>& rows) {
   for (const SingleDrop& d : rows) level.drop(d.test());
+}
+
+namespace {
+
+std::vector<DropSet::Piece> pieces(const std::vector<std::string>& slots, int firstFlag,
+                                   const std::vector<std::string>& parts, bool posed) {
+  if (parts.size() != slots.size()) throw std::invalid_argument("a drop set needs one part for each slot");
+  std::vector<DropSet::Piece> out;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    DropSet::Piece p{.slot = slots[k], .flag = numbered("hit", firstFlag + static_cast<int>(k))};
+    if (posed)
+      p.mark = {pose(parts[k], 2)};
+    else
+      p.shows = parts[k];
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<DropSet::Piece> shownPieces(const std::vector<std::string>& slots, int firstFlag,
+                                        const std::vector<std::string>& parts) {
+  return pieces(slots, firstFlag, parts, false);
+}
+
+std::vector<DropSet::Piece> posedPieces(const std::vector<std::string>& slots, int firstFlag,
+                                        const std::vector<std::string>& parts) {
+  return pieces(slots, firstFlag, parts, true);
 }
 
 DialBox BoxRow::box() const {

@@ -44,6 +44,7 @@
 #include "scene/builder.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/dial_lock.h"
+#include "scene/kinds/drop_set.h"
 
 namespace lb::scene {
 
@@ -178,6 +179,13 @@ struct SingleDrop {
 };
 // The drops in table order (each a group of one).
 void addDrops(LevelBuilder& level, const std::vector<SingleDrop>& rows);
+
+// The pieces of a drop set: piece K takes slots[K-1], sets flag hit(firstFlag + K - 1) and shows
+// parts[K-1] once placed (shownPieces) or turns it to frame 2 (posedPieces).
+std::vector<DropSet::Piece> shownPieces(const std::vector<std::string>& slots, int firstFlag,
+                                        const std::vector<std::string>& parts);
+std::vector<DropSet::Piece> posedPieces(const std::vector<std::string>& slots, int firstFlag,
+                                        const std::vector<std::string>& parts);
 
 // A dial box (see DialBox): its close-up first in `views`, then the main views with a copy. Solved
 // once every piece is on its target while every flag of `needs` is 1; it then plays itself open

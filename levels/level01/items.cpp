@@ -16,7 +16,7 @@ constexpr int kTreeParts = 1;
 
 }  // namespace
 
-void addItems(LevelBuilder& level) {
+void addPickUps(LevelBuilder& level) {
   level.counters(2);
   for (const char* item : {"itm6", "itm7", "itm8", "itm10", "itm12", "itm13", "itm14", "itm15", "itm16"})
     level.item({.name = item, .counter = kDialPieces});

@@ -21,7 +21,7 @@ Level buildLevel() {
   level.nav("img2", {{"rightbtn", "img3"}, {"downbtn", "img1"}});
   level.nav("img3", {{"leftbtn", "img2"}});
   addViews(level);
-  addItems(level);
+  addPickUps(level);
   addPuzzles(level);
   return level.build();
 }

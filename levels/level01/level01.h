@@ -26,7 +26,7 @@ const std::vector<lb::scene::DialBox>& dialBoxes();
 const lb::scene::DialBox& dialBox(const std::string& name);
 
 void addViews(lb::scene::LevelBuilder& level);
-void addItems(lb::scene::LevelBuilder& level);
+void addPickUps(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);
 
 lb::scene::Level buildLevel();

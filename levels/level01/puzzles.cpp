@@ -4,6 +4,7 @@
 #include "level01.h"
 #include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level01 {
@@ -12,53 +13,31 @@ using namespace lb::scene;
 
 namespace {
 
-// A drop that plays its target from frame 2, uses up the slot and records the step.
-DropTest playOn(std::string view, std::string target, std::string slot, std::string flag) {
-  Steps effect = {play(target, 2), hideSlot()};
-  if (!flag.empty()) effect.push_back(set(flag));
-  return {.view = std::move(view), .target = std::move(target), .slots = {std::move(slot)}, .effect = std::move(effect)};
-}
-
-// Pieces of a drop set: slot K gives flag K and shows (or marks with) part K.
-std::vector<DropSet::Piece> pieces(const std::vector<std::string>& slots, int firstFlag,
-                                   const std::vector<std::string>& shows, bool markOnly = false) {
-  std::vector<DropSet::Piece> out;
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    DropSet::Piece p{.slot = slots[i], .flag = "hit" + std::to_string(firstFlag + static_cast<int>(i))};
-    if (markOnly)
-      p.mark = {show(shows[i])};
-    else
-      p.shows = shows[i];
-    out.push_back(std::move(p));
-  }
-  return out;
-}
-
 void drops(LevelBuilder& level) {
-  level.drop(playOn("img18", "tree", "side9", "hit19"));
-  // The exit key starts the exit sequence and records nothing.
-  level.drop(playOn("img3", "ekey", "side33", ""));
-  level.drop(playOn("img52", "face1", "side32", "hit62"));
+  // Each in a view of its own, so their order does not matter.
+  addDrops(level, {
+                      {"img18", "tree", "side9", "hit19"},
+                      {"img3", "ekey", "side33"},  // the exit key starts the exit sequence and records nothing
+                      {"img52", "face1", "side32", "hit62"},
+                      // The tool side2: kept after its use on wood1 (below), used up on the ice.
+                      {"img48", "ice", "side2", "hit54"},
+                      {"img21", "lq1", "side11", "hit21"},
+                      {"img49", "door15", "side29", "hit55"},
+                  });
 
   // The door of the three liquids: opened by its tap (the gate), filled in any order, and then
   // closed by side31, which brings the pipe to its first stage.
   level.add(DropSet{.view = "img51",
                     .target = "door16",
-                    .pieces = pieces({"side18", "side26", "side30"}, 56, {"liq1", "liq2", "liq3"}),
+                    .pieces = shownPieces({"side18", "side26", "side30"}, 56, {"liq1", "liq2", "liq3"}),
                     .gate = all({"hit59"}),
                     .closing = DropSet::Piece{.slot = "side31", .flag = "hit60", .mark = {pose("pipe", 2)}},
                     .joint = {play("door16", 10)}});
 
-  // The tool side2: kept after its use on wood1 (below), used up on the ice.
-  level.drop(playOn("img48", "ice", "side2", "hit54"));
-
   level.add(DropSet{.view = "img44",
                     .target = "door12",
-                    .pieces = {{.slot = "side24", .flag = "hit49", .mark = {pose("door12.skull1", 2)}},
-                               {.slot = "side25", .flag = "hit50", .mark = {pose("door12.skull2", 2)}}},
+                    .pieces = posedPieces({"side24", "side25"}, 49, {"door12.skull1", "door12.skull2"}),
                     .joint = {play("door12", 2)}});
-  level.drop(playOn("img21", "lq1", "side11", "hit21"));
-  level.drop(playOn("img49", "door15", "side29", "hit55"));
 
   // First side1 (the first stage), then the tool, which stays carried.
   level.add(DropSet{.view = "img7",
@@ -69,22 +48,25 @@ void drops(LevelBuilder& level) {
 
   level.add(DropSet{.view = "img10",
                     .target = "cow",
-                    .pieces = pieces({"side3", "side4"}, 11, {"cow.shar1", "cow.shar2"}),
+                    .pieces = shownPieces({"side3", "side4"}, 11, {"cow.shar1", "cow.shar2"}),
                     .joint = {pose("cow", 2)}});
 
   level.add(DropSet{.view = "img36",
                     .target = "tree1",
-                    .pieces = pieces(family("side", 19, 23), 37,
-                                     {"tree1.but1", "tree1.but2", "tree1.but3", "tree1.but4", "tree1.but5"}),
+                    .pieces = shownPieces(family("side", 19, 23), 37,
+                                          {"tree1.but1", "tree1.but2", "tree1.but3", "tree1.but4", "tree1.but5"}),
                     .counter = 1});
 
-  // The nine counted pieces become the pieces of the lock of "img30"; the lock redraws them.
-  level.add(DropSet{.view = "img30",
-                    .target = "jolhit",
-                    .pieces = pieces({"side6", "side7", "side8", "side10", "side12", "side13", "side14", "side15",
-                                      "side16"},
-                                     27, family("jol", 1, 9), true),
-                    .counter = 0});
+  // The nine counted pieces become the pieces of the lock of "img30", which redraws them: their
+  // drops only show them.
+  DropSet jol{.view = "img30", .target = "jolhit", .counter = 0};
+  jol.pieces = shownPieces({"side6", "side7", "side8", "side10", "side12", "side13", "side14", "side15", "side16"}, 27,
+                           family("jol", 1, 9));
+  for (DropSet::Piece& p : jol.pieces) {
+    p.mark = {show(p.shows)};
+    p.shows.clear();
+  }
+  level.add(jol);
 }
 
 // Adds a lock's pieces next to an object of a view (the lock's own view, or a main view's copy).

@@ -44,7 +44,7 @@ void combine(LevelBuilder& level) {
 
 }  // namespace
 
-void addItems(LevelBuilder& level) {
+void addPickUps(LevelBuilder& level) {
   level.counters(1);
   snails(level);
   // Taking the candle's item uses up the slot whose inspect view holds the candle.

@@ -23,7 +23,7 @@ Level buildLevel() {
   level.nav("img2", {{"leftbtn", "img1"}, {"rightbtn", "img4"}});
   level.nav("img3", {{"rightbtn", "img1"}});
   level.nav("img4", {{"leftbtn", "img2"}});
-  addItems(level);
+  addPickUps(level);
   addViews(level);
   addPuzzles(level);
   return level.build();

@@ -29,7 +29,7 @@ const std::vector<lb::scene::DialBox>& dialBoxes();
 const std::vector<lb::scene::ShowClip>& showClips();
 
 void addViews(lb::scene::LevelBuilder& level);
-void addItems(lb::scene::LevelBuilder& level);
+void addPickUps(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);
 
 lb::scene::Level buildLevel();
