@@ -95,6 +95,23 @@ void addMiniatures(LevelBuilder& level, const std::vector<MiniatureRow>& rows) {
   }
 }
 
+void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const ClipSource& clips) {
+  for (const BesideRow& b : rows) {
+    ViewBuilder& v = level.view(b.view);
+    for (const std::string& name : b.names) {
+      auto& objects = v.def().objects;
+      auto it = std::find_if(objects.begin(), objects.end(), [&](const Obj& o) { return o.name == name; });
+      if (it != objects.end()) {
+        it->near = b.near;
+        continue;
+      }
+      Obj o = clips(name);
+      o.near = b.near;
+      v.add(std::move(o));
+    }
+  }
+}
+
 void addItems(LevelBuilder& level, const std::vector<ItemRow>& rows) {
   for (const ItemRow& i : rows) level.view(i.view).item(itemName(i.item), all(i.when));
 }

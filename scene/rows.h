@@ -142,6 +142,16 @@ struct MiniatureRow {
 };
 void addMiniatures(LevelBuilder& level, const std::vector<MiniatureRow>& rows);
 
+// Objects laid out next to another object of the view (`near`): the level's clips of those names,
+// added in order, or, where the view has an object of that name already (one a kind drew), that
+// object.
+struct BesideRow {
+  std::string view;
+  std::string near;
+  std::vector<std::string> names;
+};
+void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const ClipSource& clips = {});
+
 // An item the view itself offers: drawn on it and armed, shown once every flag of `when` is 1.
 struct ItemRow {
   std::string view;

@@ -7,6 +7,7 @@
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/stack_counter.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level02 {
@@ -30,41 +31,25 @@ void stacks(LevelBuilder& level) {
                          .use = StackCounter::Use{.view = "img22", .target = "board", .flag = "hit16", .effect = {}}});
 }
 
-DropTest single(std::string view, std::string slot, std::string target, std::string flag, int from = 2) {
-  DropTest t;
-  t.view = std::move(view);
-  t.target = target;
-  t.slots = {std::move(slot)};
-  t.effect = {play(target, from), hideSlot()};
-  if (!flag.empty()) t.effect.push_back(set(flag));
-  return t;
-}
-
-DropSet::Piece piece(std::string slot, std::string flag, Steps mark) {
-  return {.slot = std::move(slot), .flag = std::move(flag), .shows = "", .mark = std::move(mark)};
-}
-
-DropSet::Piece shown(std::string slot, std::string flag, std::string part) {
-  return {.slot = std::move(slot), .flag = std::move(flag), .shows = std::move(part)};
-}
-
 void drops(LevelBuilder& level) {
-  level.drop(single("img19", "side12", "wood3", "hit13"));
-  // The exit: the boat plays from frame 3, whatever frame it shows; no flag is set or tested.
-  level.drop(single("img3", "side40", "eboat", "", 3));
-  level.drop(single("img41", "side28", "kombu", "hit43"));
-  level.drop(single("img42", "side29", "door14", "hit44"));
-  level.drop(single("img48", "side39", "door16", "hit56"));
+  // Each in a view of its own, so their order among the other drops does not matter.
+  addDrops(level, {
+                      {"img19", "wood3", "side12", "hit13"},
+                      // The exit: the boat plays from frame 3, whatever frame it shows; no flag is set or tested.
+                      {.view = "img3", .target = "eboat", .slot = "side40", .from = 3},
+                      {"img41", "kombu", "side28", "hit43"},
+                      {"img42", "door14", "side29", "hit44"},
+                      {"img48", "door16", "side39", "hit56"},
+                      {"img25", "fire", "side16", "hit23"},
+                      {"img26", "water", "side17", "hit24"},
+                      {"img27", "door8", "side18", "hit25"},
+                  });
 
-  DropSet food;
-  food.view = "img47";
-  food.target = "food";
-  for (int i = 1; i <= 4; ++i)
-    food.pieces.push_back(shown("side" + std::to_string(34 + i), "hit" + std::to_string(51 + i),
-                                "food.bird" + std::to_string(i)));
-  food.joint = {play("food", 2)};
-  food.redraw = {when(all({"hit52", "hit53", "hit54", "hit55"}), {pose("food", 26)})};
-  level.add(food);
+  level.add(DropSet{.view = "img47",
+                    .target = "food",
+                    .pieces = shownPieces(family("side", 35, 38), 52, family("food.bird", 1, 4)),
+                    .joint = {play("food", 2)},
+                    .redraw = {when(all({"hit52", "hit53", "hit54", "hit55"}), {pose("food", 26)})}});
 
   level.add(ReusableTool{.slot = "side30",
                          .uses = {{.view = "img43", .target = "wod1", .flag = "hit45"},
@@ -72,47 +57,30 @@ void drops(LevelBuilder& level) {
                                   {.view = "img45", .target = "wod3", .flag = "hit47"}}});
 
   // The liquids pair crosswise: side23 shows liq3 and side27 liq2.
-  DropSet liquids;
-  liquids.view = "img39";
-  liquids.target = "liqhit";
-  liquids.pieces = {piece("side22", "hit39", {pose("liq1", 2)}), piece("side27", "hit40", {pose("liq2", 2)}),
-                    piece("side23", "hit41", {pose("liq3", 2)})};
-  liquids.redraw = {poseIf("liq1", {"hit39"}, 2), poseIf("liq2", {"hit40"}, 2), poseIf("liq3", {"hit41"}, 2)};
-  level.add(liquids);
+  level.add(DropSet{.view = "img39",
+                    .target = "liqhit",
+                    .pieces = posedPieces({"side22", "side27", "side23"}, 39, {"liq1", "liq2", "liq3"}),
+                    .redraw = {poseIf("liq1", {"hit39"}, 2), poseIf("liq2", {"hit40"}, 2), poseIf("liq3", {"hit41"}, 2)}});
 
-  DropSet leaves;
-  leaves.view = "img37";
-  leaves.target = "waterhit";
-  leaves.pieces = {shown("side24", "hit35", "leaf1"), shown("side25", "hit36", "leaf2"),
-                   shown("side26", "hit37", "leaf3")};
-  level.add(leaves);
+  level.add(DropSet{.view = "img37",
+                    .target = "waterhit",
+                    .pieces = shownPieces({"side24", "side25", "side26"}, 35, {"leaf1", "leaf2", "leaf3"})});
 
-  level.drop(single("img25", "side16", "fire", "hit23"));
-  level.drop(single("img26", "side17", "water", "hit24"));
-
-  DropSet marks;
-  marks.view = "img32";
-  marks.target = "door11";
-  marks.pieces = {piece("side19", "hit30", {pose("coun1", 2)}), piece("side20", "hit31", {pose("coun2", 2)}),
-                  piece("side21", "hit32", {pose("coun3", 2)})};
-  marks.joint = {play("door11", 2)};
-  marks.redraw = {poseIf("coun1", {"hit30"}, 2), poseIf("coun2", {"hit31"}, 2), poseIf("coun3", {"hit32"}, 2),
-                  when(all({"hit30", "hit31", "hit32"}), {pose("door11", 10)})};
-  level.add(marks);
-
-  level.drop(single("img27", "side18", "door8", "hit25"));
+  level.add(DropSet{.view = "img32",
+                    .target = "door11",
+                    .pieces = posedPieces({"side19", "side20", "side21"}, 30, {"coun1", "coun2", "coun3"}),
+                    .joint = {play("door11", 2)},
+                    .redraw = {poseIf("coun1", {"hit30"}, 2), poseIf("coun2", {"hit31"}, 2), poseIf("coun3", {"hit32"}, 2),
+                               when(all({"hit30", "hit31", "hit32"}), {pose("door11", 10)})}});
 
   // The gate's three flows, in any order; the third starts the gate, whose last frame sets hit21.
   // Its close-up is reached only while the gate is shut, so it shows the placed flows only.
-  DropSet flows;
-  flows.view = "img23";
-  flows.target = "gate1";
-  flows.pieces = {piece("side6", "hit18", {pose("gate1.flow1", 2)}), piece("side7", "hit19", {pose("gate1.flow2", 2)}),
-                  piece("side15", "hit20", {pose("gate1.flow3", 2)})};
-  flows.joint = {play("gate1", 2)};
-  flows.redraw = {poseIf("gate1.flow1", {"hit18"}, 2), poseIf("gate1.flow2", {"hit19"}, 2),
-                  poseIf("gate1.flow3", {"hit20"}, 2)};
-  level.add(flows);
+  level.add(DropSet{.view = "img23",
+                    .target = "gate1",
+                    .pieces = posedPieces({"side6", "side7", "side15"}, 18, family("gate1.flow", 1, 3)),
+                    .joint = {play("gate1", 2)},
+                    .redraw = {poseIf("gate1.flow1", {"hit18"}, 2), poseIf("gate1.flow2", {"hit19"}, 2),
+                               poseIf("gate1.flow3", {"hit20"}, 2)}});
 
   level.add(ReusableTool{.slot = "side8",
                          .uses = {{.view = "img12", .target = "wood1", .flag = "hit7"},
