@@ -82,7 +82,12 @@ void addPosed(LevelBuilder& level, const std::vector<PosedRow>& rows, const Clip
 void addCopies(LevelBuilder& level, const std::vector<CopyRow>& rows, const ClipSource& clips) {
   for (const CopyRow& c : rows) {
     ViewBuilder& v = level.view(c.view);
-    v.add(pictureCopy(clips(c.clip), c.hotspot));
+    Obj o = clips(c.clip);
+    if (c.live)
+      o.near = c.hotspot;
+    else
+      o = pictureCopy(o, c.hotspot);
+    v.add(std::move(o));
     if (!c.flag.empty()) v.step(poseIf(c.clip, {c.flag}, c.frame));
   }
 }

@@ -122,12 +122,14 @@ void addPosed(LevelBuilder& level, const std::vector<PosedRow>& rows, const Clip
 
 // A main-view picture of a close-up's clip (no taps, never offers its items), laid out next to
 // the hotspot that opens the close-up and posed at `frame` once `flag` is 1 ("": not posed).
+// `live`: the level's clip itself instead of a picture (its frame steps run there too).
 struct CopyRow {
   std::string view;
   std::string clip;
   std::string hotspot;
   std::string flag{};
   int frame = 0;
+  bool live = false;
 };
 void addCopies(LevelBuilder& level, const std::vector<CopyRow>& rows, const ClipSource& clips);
 

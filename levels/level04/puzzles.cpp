@@ -5,6 +5,7 @@
 #include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level04 {
@@ -13,47 +14,38 @@ using namespace lb::scene;
 
 namespace {
 
-// A drop that plays its target from frame 2, records the step and uses up the slot.
-DropTest playOn(std::string view, std::string target, std::string slot, std::string flag, Steps more = {}) {
-  Steps effect = {play(target, 2)};
-  effect.insert(effect.end(), more.begin(), more.end());
-  if (!flag.empty()) effect.push_back(set(flag));
-  effect.push_back(hideSlot());
-  return {.view = std::move(view), .target = std::move(target), .slots = {std::move(slot)}, .effect = std::move(effect)};
-}
-
 // A pour on the spot of "img1": it needs the ring in place and no item of the other two water
 // clips lying there untaken.
-DropTest pour(int k) {
+SingleDrop pour(int k) {
   Needs condition = {{"hit25", 1}};
   for (int other = 1; other <= 3; ++other)
     if (other != k) condition.push_back({"hit" + std::to_string(25 + other), 0});
   return {.view = "img1",
           .target = "waterhit",
-          .slots = {"side" + std::to_string(8 + k)},
-          .condition = std::move(condition),
-          .effect = {play("anim" + std::to_string(k), 2), set("hit" + std::to_string(28 + k)), hideSlot()}};
+          .slot = "side" + std::to_string(8 + k),
+          .flag = "hit" + std::to_string(28 + k),
+          .plays = "anim" + std::to_string(k),
+          .condition = std::move(condition)};
 }
 
 void drops(LevelBuilder& level) {
-  level.drop(playOn("img23", "candle", "side17", "hit38"));
-  level.drop(playOn("img32", "door12", "side25", "hit51"));
-  // The exit: the door and its child binnn start together; nothing is set or tested.
-  level.drop(playOn("img4", "edoor", "side30", "", {play("edoor.binnn", 2)}));
-  level.drop(playOn("img33", "ung2", "side26", "hit52"));
-  level.drop(playOn("img34", "wood2", "side27", "hit53"));
-  level.drop(playOn("img36", "wood3", "side28", "hit55"));
-  level.drop(playOn("img37", "door15", "side29", "hit56"));
-  level.drop(playOn("img24", "ung", "side18", "hit39"));
+  addDrops(level, {
+                      {"img23", "candle", "side17", "hit38"},
+                      {"img32", "door12", "side25", "hit51"},
+                      // The exit: the door and its child binnn start together; nothing is set or tested.
+                      {.view = "img4", .target = "edoor", .slot = "side30", .also = {play("edoor.binnn", 2)}},
+                      {"img33", "ung2", "side26", "hit52"},
+                      {"img34", "wood2", "side27", "hit53"},
+                      {"img36", "wood3", "side28", "hit55"},
+                      {"img37", "door15", "side29", "hit56"},
+                      {"img24", "ung", "side18", "hit39"},
+                  });
 
   // The four birds, in any order; the fourth opens door11.
-  DropSet birds{.view = "img31", .target = "door11"};
-  const char* slots[] = {"side19", "side20", "side23", "side24"};
-  for (int k = 1; k <= 4; ++k)
-    birds.pieces.push_back({.slot = slots[k - 1],
-                            .flag = "hit" + std::to_string(46 + k),
-                            .mark = {pose("door11.bird" + std::to_string(k), 2)}});
-  birds.joint = {play("door11", 2)};
+  DropSet birds{.view = "img31",
+                .target = "door11",
+                .pieces = posedPieces({"side19", "side20", "side23", "side24"}, 47, family("door11.bird", 1, 4)),
+                .joint = {play("door11", 2)}};
   for (int k = 1; k <= 4; ++k)
     birds.redraw.push_back(poseIf("door11.bird" + std::to_string(k), {"hit" + std::to_string(46 + k)}, 2));
   birds.redraw.push_back(when(all(family("hit", 47, 50)), {pose("door11", 15)}));
@@ -63,17 +55,19 @@ void drops(LevelBuilder& level) {
               .target = "ring1",
               .slots = {"side12"},
               .effect = {show("balt1"), play("balt1", 2), play("ring2", 2), set("hit25"), hideSlot()}});
-  for (int k = 1; k <= 3; ++k) level.drop(pour(k));
+  for (int k = 1; k <= 3; ++k) level.drop(pour(k).test());
 
   level.add(ReusableTool{.slot = "side6",
                          .uses = {{.view = "img14", .target = "wood1", .flag = "hit14"},
                                   {.view = "img19", .target = "teeth", .flag = "hit22"}}});
   // The three water items on the teeth: each starts its show clip.
   for (int k = 1; k <= 3; ++k)
-    level.drop({.view = "img19",
-                .target = "teeth",
-                .slots = {"side" + std::to_string(12 + k)},
-                .effect = {play("ani" + std::to_string(k), 2), set("hit" + std::to_string(31 + k)), hideSlot()}});
+    level.drop(SingleDrop{.view = "img19",
+                          .target = "teeth",
+                          .slot = "side" + std::to_string(12 + k),
+                          .flag = "hit" + std::to_string(31 + k),
+                          .plays = "ani" + std::to_string(k)}
+                   .test());
 }
 
 // A lock held by the scene in its close-up, with the door it opens; `copyView` (if any) shows the
