@@ -173,7 +173,13 @@ DialBox BoxRow::box() const {
   // No prize: a box whose last frame opens a way instead (the level adds that end action).
   std::vector<std::string> prizes;
   if (!prize.empty()) prizes.push_back(prize);
-  DialBox b{.name = name, .className = className, .views = views, .last = last, .form = form, .prize = prizes};
+  DialBox b{.name = name,
+            .className = className,
+            .views = views,
+            .last = last,
+            .form = form,
+            .prize = prizes,
+            .posesPieces = posesPieces};
   b.rule.prefix = prefix;
   b.rule.targets = targets;
   b.rule.needs = all(needs);

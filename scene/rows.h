@@ -217,6 +217,7 @@ struct BoxRow {
   int pieceFrames = 10;
   Steps first{};
   Form form = Form::Standard;
+  bool posesPieces = false;  // solved, its last frame turns the pieces to their targets
 
   DialBox box() const;
 };

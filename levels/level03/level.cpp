@@ -1,9 +1,8 @@
 // Level 3's scene: the standard scene `rect_4` with the full sound set, four main views and the
 // close-ups img5 to img21 and img23 to img50, 63 state flags, 30 items and slots, one set counter.
-#include <algorithm>
-
 #include "level03.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level03 {
@@ -17,37 +16,6 @@ std::vector<int> closeUps() {
   for (int k = 5; k <= 50; ++k)
     if (k != 22) out.push_back(k);  // frame 42 holds no view that anything leads to
   return out;
-}
-
-// Copies that the kinds draw in the main views (socket parts and indicators, lock pieces, faces),
-// laid out next to the hotspot of the close-up that they copy.
-struct Beside {
-  const char* view;
-  const char* hotspot;
-  std::vector<std::string> names;
-};
-const std::vector<Beside>& besideTable() {
-  static const std::vector<Beside> rows = {
-      {"img1", "click16", {"skull1", "skull2", "red"}},
-      {"img1", "click17", {"skull3", "blue"}},
-      {"img1", "click18", {"skull4", "skull5", "skull6", "yell"}},
-      {"img1", "click19", family("dol", 1, 5)},
-      {"img1", "click20", family("fol", 1, 5)},
-      {"img1", "click21", family("gol", 1, 5)},
-      {"img2", "click29", {"st1"}},
-      {"img2", "click30", {"st2"}},
-      {"img2", "click31", {"st3"}},
-      {"img2", "click32", {"st4"}},
-      {"img3", "click42", {"face01"}},
-      {"img3", "click43", {"face02"}},
-  };
-  return rows;
-}
-
-void placeBesideHotspots(LevelBuilder& level) {
-  for (const Beside& b : besideTable())
-    for (Obj& o : level.view(b.view).def().objects)
-      if (std::find(b.names.begin(), b.names.end(), o.name) != b.names.end()) o.near = b.hotspot;
 }
 
 }  // namespace
@@ -71,7 +39,22 @@ Level buildLevel() {
 
   addViews(level);
   addPuzzles(level);
-  placeBesideHotspots(level);
+  // Copies that the kinds draw in the main views (socket parts and indicators, lock pieces, faces),
+  // laid out next to the hotspot of the close-up that they copy.
+  addBeside(level, {
+                       {"img1", "click16", {"skull1", "skull2", "red"}},
+                       {"img1", "click17", {"skull3", "blue"}},
+                       {"img1", "click18", {"skull4", "skull5", "skull6", "yell"}},
+                       {"img1", "click19", family("dol", 1, 5)},
+                       {"img1", "click20", family("fol", 1, 5)},
+                       {"img1", "click21", family("gol", 1, 5)},
+                       {"img2", "click29", {"st1"}},
+                       {"img2", "click30", {"st2"}},
+                       {"img2", "click31", {"st3"}},
+                       {"img2", "click32", {"st4"}},
+                       {"img3", "click42", {"face01"}},
+                       {"img3", "click43", {"face02"}},
+                   });
   return level.build();
 }
 

@@ -47,18 +47,6 @@ Obj hiddenStill(std::string name) {
   return o;
 }
 
-// The last frame of a solved box shows its pieces where they solved it.
-Obj posingPieces(const DialBox& b) {
-  Obj o = b.clip();
-  Steps poses;
-  for (std::size_t k = 0; k < b.rule.targets.size(); ++k)
-    poses.push_back(pose(own(b.rule.piece(static_cast<int>(k + 1))), b.rule.targets[k]));
-  o.at(b.last, {when(all({b.rule.solved}), poses)});
-  return o;
-}
-
-bool posesPieces(const std::string& name) { return name == "door4" || name == "stone2"; }
-
 }  // namespace
 
 const std::vector<DialBox>& dialBoxes() {
@@ -80,10 +68,11 @@ const std::vector<DialBox>& dialBoxes() {
     for (DialBox& b : dialBoxesOf({
              {"door9", "HFJKXFGJGXFJXFGJ45345_132", {"img28", "img4"}, "mol", {10, 8, 7, 9}, {"hit43"}, "hit44", "itm22",
               {hideSlots({"side21"})}},
+             // The last frames of solved door4 and stone2 show their pieces where they solved them.
              {"door4", "JKCGHJKXFHJCHG_77", {"img17", "img2"}, "fol", {4, 5, 7, 3}, family("hit", 16, 19), "hit20", "itm7",
-              {hideSlots(family("side", 1, 4)), hideCounter(0)}, 11},
+              {hideSlots(family("side", 1, 4)), hideCounter(0)}, 11, 10, {}, Form::Standard, true},
              {"stone2", "STONEGJHXFGJH_129", {"img20", "img4"}, "gol", {4, 2}, family("hit", 32, 34), "hit35", "itm16", {},
-              11},
+              11, 10, {}, Form::Standard, true},
              // Pays the puzzle coin.
              {"door5", "kgckhcgkjghckhg_140", {"img18", "img4"}, "dol", {4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 3, 3},
               {}, "hit21", "itm8", {payCoins()}},
@@ -163,7 +152,7 @@ const ClipTable& clips() {
       o.add(smallClip("binnn", "binnn", 45, Form::LockFree));
       return o;
     });
-    for (const DialBox& b : dialBoxes()) t.add(b.name, [&b] { return posesPieces(b.name) ? posingPieces(b) : b.clip(); });
+    t.boxes(dialBoxes());
     for (const ShowClip& s : showClips()) t.add(s.name, [&s] { return s.obj(); });
     return t;
   }();

@@ -9,6 +9,7 @@
 #include "scene/kinds/sockets.h"
 #include "scene/kinds/stack_counter.h"
 #include "scene/objects.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level05 {
@@ -52,29 +53,13 @@ void items(LevelBuilder& level) {
   level.add(shelf);
 }
 
-DropTest single(std::string view, std::string slot, std::string target, std::string flag) {
-  DropTest t;
-  t.view = std::move(view);
-  t.target = target;
-  t.slots = {std::move(slot)};
-  t.effect = {play(target, 2), hideSlot(), set(std::move(flag))};
-  return t;
-}
-
-DropSet::Piece marked(std::string slot, std::string flag, Steps mark) {
-  return {.slot = std::move(slot), .flag = std::move(flag), .shows = "", .mark = std::move(mark)};
-}
-
-// Draws a drop set's target in its view with the objects its drops show, next to it.
+// A drop set's target in its view with the objects its drops show, next to it (the four parts of
+// apphit are pictures).
 void drawSet(LevelBuilder& level, const std::string& view, const std::string& target,
              const std::vector<std::string>& beside) {
-  ViewBuilder& v = level.view(view);
-  v.add(clip(target));
-  for (const std::string& name : beside) {
-    Obj o = name.rfind("app", 0) == 0 ? parts({name})[0] : clip(name);
-    o.near = target;
-    v.add(std::move(o));
-  }
+  level.view(view).add(clip(target));
+  addBeside(level, {{view, target, beside}},
+            [](const std::string& name) { return name.rfind("app", 0) == 0 ? parts({name})[0] : clip(name); });
 }
 
 void drops(LevelBuilder& level) {
@@ -82,15 +67,17 @@ void drops(LevelBuilder& level) {
   drawSet(level, "img44", "apphit", family("app", 1, 4));
   drawSet(level, "img51", "door18", {});
   drawSet(level, "img58", "cowhit", {"cow1", "cow2", "lock1"});
-  level.drop(single("img1", "side18", "gate1", "hit28"));
-  level.drop(single("img12", "side4", "lamp1", "hit16"));
-  level.drop(single("img19", "side7", "skull", "hit22"));
-  level.drop(single("img20", "side8", "door5", "hit23"));
-  level.drop(single("img34", "side19", "water1", "hit31"));
-  level.drop(single("img35", "side20", "water2", "hit32"));
-  level.drop(single("img39", "side23", "lamp2", "hit36"));
-  level.drop(single("img47", "side32", "snake", "hit52"));
-  level.drop(single("img57", "side39", "cow", "hit63"));
+  addDrops(level, {
+                      {"img1", "gate1", "side18", "hit28"},
+                      {"img12", "lamp1", "side4", "hit16"},
+                      {"img19", "skull", "side7", "hit22"},
+                      {"img20", "door5", "side8", "hit23"},
+                      {"img34", "water1", "side19", "hit31"},
+                      {"img35", "water2", "side20", "hit32"},
+                      {"img39", "lamp2", "side23", "hit36"},
+                      {"img47", "snake", "side32", "hit52"},
+                      {"img57", "cow", "side39", "hit63"},
+                  });
 
   level.add(ReusableTool{.slot = "side5",
                          .uses = {{.view = "img14", .target = "face1", .flag = "hit18"},
@@ -111,7 +98,7 @@ void drops(LevelBuilder& level) {
   const int ronRest[] = {17, 15, 20, 19};
   for (int k = 1; k <= 4; ++k) {
     std::string r = "ron" + std::to_string(k);
-    ron.pieces.push_back(marked("side" + std::to_string(24 + k), hit(41 + k), {play(r, 2)}));
+    ron.pieces.push_back({.slot = "side" + std::to_string(24 + k), .flag = hit(41 + k), .mark = {play(r, 2)}});
     ron.redraw.push_back(poseIf(r, {hit(41 + k)}, ronRest[k - 1]));
   }
   level.add(ron);
@@ -132,8 +119,7 @@ void drops(LevelBuilder& level) {
   DropSet dias;
   dias.view = "img51";
   dias.target = "door18";
-  dias.pieces = {marked("side34", "hit56", {pose("door18.dia1", 2)}),
-                 marked("side35", "hit57", {pose("door18.dia2", 2)})};
+  dias.pieces = posedPieces({"side34", "side35"}, 56, {"door18.dia1", "door18.dia2"});
   dias.joint = {play("door18", 2)};
   dias.redraw = {poseIf("door18.dia1", {"hit56"}, 2), poseIf("door18.dia2", {"hit57"}, 2),
                  when(all({"hit56", "hit57"}), {pose("door18", 10)})};
@@ -142,7 +128,7 @@ void drops(LevelBuilder& level) {
   DropSet cows;
   cows.view = "img58";
   cows.target = "cowhit";
-  cows.pieces = {marked("side36", "hit64", {pose("cow1", 2)}), marked("side40", "hit65", {pose("cow2", 2)})};
+  cows.pieces = posedPieces({"side36", "side40"}, 64, {"cow1", "cow2"});
   cows.joint = {pose("lock1", 2)};
   cows.redraw = {poseIf("cow1", {"hit64"}, 2), poseIf("cow2", {"hit65"}, 2),
                  when(all({"hit64", "hit65"}), {pose("lock1", 2)})};
@@ -158,23 +144,8 @@ void drops(LevelBuilder& level) {
 }
 
 void locks(LevelBuilder& level) {
-  // The boxes stand in their close-ups and live in the main views; stone1's last frame also turns
-  // its pieces to their targets.
-  for (const DialBox& b : dialBoxes()) {
-    if (b.name != "stone1") {
-      level.add(b);
-      continue;
-    }
-    Obj live = b.clip();
-    const int targets[] = {3, 4, 7, 6, 5};
-    Steps onTarget;
-    for (int k = 1; k <= 5; ++k) onTarget.push_back(pose(own("aol" + std::to_string(k)), targets[k - 1]));
-    live.at(b.last, {when(all({"hit9"}), onTarget)});
-    for (const std::string& view : b.views) {
-      level.view(view).add(live);
-      level.view(view).step(poseIf(b.name, {b.rule.solved}, b.last));
-    }
-  }
+  // The boxes stand in their close-ups and live in the main views.
+  for (const DialBox& b : dialBoxes()) level.add(b);
 
   // fol: held by the scene in img17 with the door it opens; img1 shows copies that take no taps.
   DialLock fol;

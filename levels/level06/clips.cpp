@@ -31,7 +31,16 @@ const std::vector<DialBox>& dialBoxes() {
       {"door5", "jolgvjzgfhxfjg_94", {"img21", "img2"}, "gol", {10, 8, 7, 6}, {"hit18"}, "hit19", "itm14"},
       {"door6", "kgfhxgfjfxgj_113", {"img28", "img3"}, "hol", {5, 6, 4}, {"hit34"}, "hit35", "itm19"},
       {"door8", "kxfhjxfgjfgxj_71", {"img33", "img1"}, "kol", {4, 2, 3}, {"hit39"}, "hit40", "itm22"},
-      {"door9", "kfhxjxfj_99", {"img37", "img2"}, "mol", {2, 3, 5}, {"hit42"}, "hit43", "itm25"},
+      // The open door9 shows its pieces on their targets.
+      {.name = "door9",
+       .className = "kfhxjxfj_99",
+       .views = {"img37", "img2"},
+       .prefix = "mol",
+       .targets = {2, 3, 5},
+       .needs = {"hit42"},
+       .solved = "hit43",
+       .prize = "itm25",
+       .posesPieces = true},
       {"door10", "kxhjxfjxfj_119", {"img39", "img3"}, "nol", {3, 7, 6, 5}, {"hit44"}, "hit45", "itm26", {coin}},
       {"door11", "hjxfgjxfgj_132", {"img42", "img3"}, "pol", {6, 2, 3, 4}, {"hit46"}, "hit47", "itm28"},
       {"door12", "gfjhxfgjxfg_122", {"img44", "img3"}, "yol", {6, 9, 7, 10}, {"hit49"}, "hit50", "itm29",
@@ -42,18 +51,6 @@ const std::vector<DialBox>& dialBoxes() {
       {"door17", "KFHJGFXJXFGJ_155", {"img56", "img3"}, "fal", {4, 3, 2}, {"hit67"}, "hit68", "itm38"},
   });
   return boxes;
-}
-
-Obj boxClip(const DialBox& b) {
-  Obj o = b.clip();
-  // The open door9 shows its pieces on their targets.
-  if (b.name == "door9") {
-    Steps turned;
-    for (std::size_t k = 0; k < b.rule.targets.size(); ++k)
-      turned.push_back(pose(own(b.rule.piece(static_cast<int>(k + 1))), b.rule.targets[k]));
-    o.at(b.last, {when(all({b.rule.solved}), turned)});
-  }
-  return o;
 }
 
 const GateClip& gate(const std::string& name) {
@@ -112,7 +109,7 @@ const ClipTable& clips() {
     t.add("fruit", [] { return withRole(parts({"fruit"})[0], "target"); });
     t.add("crown", [] { return withRole(parts({"crown"})[0], "target"); });
     for (const char* name : {"gate1", "fish"}) t.add(name, [name] { return withRole(gate(name).obj(), "target"); });
-    for (const DialBox& b : dialBoxes()) t.add(b.name, [&b] { return boxClip(b); });
+    t.boxes(dialBoxes());
     return t;
   }();
   return table;

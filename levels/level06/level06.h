@@ -28,8 +28,6 @@ lb::scene::Obj clip(const std::string& name);
 const lb::scene::GateClip& gate(const std::string& name);
 // The thirteen dial boxes; views[0] is the close-up, views[1] the main view that shows it too.
 const std::vector<lb::scene::DialBox>& dialBoxes();
-// The box as it stands in its views (door9 also turns its pieces to their targets when open).
-lb::scene::Obj boxClip(const lb::scene::DialBox& box);
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);

@@ -71,14 +71,7 @@ void drops(LevelBuilder& level) {
 }
 
 void locks(LevelBuilder& level) {
-  for (const DialBox& b : dialBoxes()) {
-    Obj live = boxClip(b);
-    for (const std::string& view : b.views) {
-      ViewBuilder& v = level.view(view);
-      v.add(live);
-      v.step(poseIf(b.name, {b.rule.solved}, b.last));
-    }
-  }
+  for (const DialBox& b : dialBoxes()) level.add(b);
 
   // The scene's own lock: pieces in "img31" (taps registered there only), copies in "img3".
   level.view("img31").add(clip("door7"));

@@ -30,6 +30,12 @@ Obj DialBox::clip() const {
   std::vector<Path> items;
   for (auto& i : prize) items.push_back(own(i));
   if (!items.empty()) box.at(last, {armItems(items)});
+  if (posesPieces) {
+    Steps onTargets;
+    for (std::size_t k = 1; k <= shared->targets.size(); ++k)
+      onTargets.push_back(pose(own(shared->piece(static_cast<int>(k))), shared->targets[k - 1]));
+    box.at(last, {when(all({shared->solved}), onTargets)});
+  }
   return box;
 }
 

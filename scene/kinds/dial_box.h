@@ -22,6 +22,8 @@ struct DialBox {
   Form form = Form::Standard;
   std::vector<std::string> prize{};  // items armed at the last frame
   bool pictureCopies = false;
+  bool posesPieces = false;  // solved, its last frame also turns each piece to its target
+
 
   // The box as an object (for a level that places it itself, nested in another clip say).
   Obj clip() const;

@@ -225,5 +225,26 @@ TEST_F(Dials, ASolvedLockThatKeepsItsPiecesShowsThemOnFrameOneAndFrozen) {
   EXPECT_EQ(frame("aol1"), 1);
 }
 
+TEST_F(Dials, ABoxThatPosesItsSolutionShowsItsPiecesOnTheirTargetsOnEveryLaterEntry) {
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  b.add(DialBox{.name = "box",
+                .className = "Box_1",
+                .views = {"img4"},
+                .rule = {.prefix = "kol", .targets = {3, 2}, .solved = "hit6"},
+                .last = 8,
+                .posesPieces = true});
+  play(b.build());
+  tap("click4");
+  taps("box.kol1", 2);
+  tap("box.kol2");
+  EXPECT_EQ(flag("hit6"), 1);
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(clip("box").currentFrame(), 8);
+  EXPECT_EQ(frame("box.kol1"), 3);
+  EXPECT_EQ(frame("box.kol2"), 2);
+}
+
 }  // namespace
 }  // namespace lb::scene::test
