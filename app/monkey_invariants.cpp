@@ -15,10 +15,11 @@ scene::SceneClip* hostedScene(const Game& game) { return dynamic_cast<scene::Sce
 
 std::vector<Invariant> monkeyInvariants(const Game& game) {
   std::vector<Invariant> checks = hostInvariants(game);
-  // Once the scene rests on a view, exactly one main-view flag is 1.
+  // Once the scene rests on a view, exactly one main-view flag is 1 (a scene that remembers no
+  // main view has none).
   checks.push_back([&game](bool) -> std::optional<std::string> {
     scene::SceneClip* scene = hostedScene(game);
-    if (!scene || scene->view().empty()) return std::nullopt;
+    if (!scene || scene->view().empty() || scene->content().mainFlags.empty()) return std::nullopt;
     int on = 0;
     for (const std::string& flag : scene->content().mainFlags) on += scene->get(flag) == 1 ? 1 : 0;
     if (on != 1) return std::to_string(on) + " main-view flags are 1 in view " + scene->view();

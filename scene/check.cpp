@@ -42,6 +42,7 @@ class Checker {
     Where setUp{"set-up", "scene set-up", &persistent_, &persistent_};
     checkSteps(L_.setUp, setUp);
     checkSlotDrawings();
+    checkClips(L_.persistent, persistent_, "", "");
     return problems_;
   }
 
@@ -185,6 +186,27 @@ class Checker {
         problem("navigation", row.view, quoted(row.view) + " is not a main view");
       for (const auto& [button, target] : row.moves) viewName(target, "navigation", row.view + " " + button);
     }
+    if (!L_.returnLists.empty() && !L_.marks.empty())
+      problem("navigation", "return", "a level returns by label lists or by close-up marks, not both");
+    if ((!L_.returnLists.empty() || !L_.marks.empty()) && L_.closeButton.empty())
+      problem("navigation", "return", "no close button to return with");
+    for (const ReturnList& r : L_.returnLists) {
+      std::string entry = "return to " + r.to;
+      viewName(r.to, "navigation", entry);
+      for (const std::string& l : r.labels) viewName(l, "navigation", entry);
+    }
+    for (const CloseUpMark& m : L_.marks) {
+      std::string entry = "mark " + m.flag;
+      field(m.flag, "navigation", entry);
+      mainView(m.view, entry);
+      for (const std::string& c : m.closeUps) viewName(c, "navigation", entry);
+    }
+    for (const std::string& v : L_.closeButtonAlso) mainView(v, "close button also in " + v);
+  }
+
+  void mainView(const std::string& v, const std::string& entry) {
+    auto it = views_.find(v);
+    if (it == views_.end() || !it->second->main) problem("navigation", entry, quoted(v) + " is not a main view");
   }
 
   void checkInspect() {
@@ -213,15 +235,18 @@ class Checker {
         entry += " on " + t.target + ")";
         if (t.view != g.tests.front().view)
           problem("drops", entry, "a view group holds tests of " + g.tests.front().view + " and " + t.view);
+        // A test of no view names a target among the persistent objects (in an overlay).
         auto v = views_.find(t.view);
-        if (v == views_.end() || v->second->frame == 0) {
+        if (!t.view.empty() && (v == views_.end() || v->second->frame == 0)) {
           problem("drops", entry, "unknown view " + quoted(t.view));
           continue;
         }
         Tree tree = persistent_;
-        index(v->second->objects, tree);
+        if (!t.view.empty()) index(v->second->objects, tree);
         if (!object(tree, t.target))
-          problem("drops", entry, "unknown instance name " + quoted(t.target) + " in view " + t.view);
+          problem("drops", entry,
+                  "unknown instance name " + quoted(t.target) +
+                      (t.view.empty() ? " among the objects of every view" : " in view " + t.view));
         if (t.slots.empty()) problem("drops", entry, "no slot");
         for (const std::string& s : t.slots) slot(s, "drops", entry);
         for (const Needs* n : {&t.condition, &t.inside})

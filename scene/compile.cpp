@@ -113,8 +113,13 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
     out->viewIndex[vi.def->label] = i;
     out->views.push_back(std::move(vi));
   }
-  for (const DropGroup& group : L.drops)
-    if (!group.tests.empty()) out->views[out->viewIndex.at(group.tests.front().view)].drops.push_back(&group);
+  // A group of no view (a target in an overlay) is tried in every view, in its place in the table.
+  for (const DropGroup& group : L.drops) {
+    if (group.tests.empty()) continue;
+    const std::string& label = group.tests.front().view;
+    for (ViewInfo& vi : out->views)
+      if (label.empty() || vi.def->label == label) vi.drops.push_back(&group);
+  }
 
   auto scene = std::make_shared<Symbol>();
   scene->className = L.sceneClass;
@@ -149,14 +154,28 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
   }
   std::vector<Obj> persistent = persistentObjects(L);
   std::vector<DrawnBox> persistentBoxes;
+  std::vector<std::vector<DrawnBox>> overlayBoxes;
   for (const Obj& o : persistent) {
     LaidOut lo = placedAt(o);
     scene->children.push_back(placement(lo, 1, 0));
-    collectDrawn(lo, 0, 0, "", persistentBoxes);
+    // An overlay is closed when a view is entered: it is checked on its own, open.
+    if (o.role == "overlay") {
+      out->overlays.push_back({o.name});
+      collectDrawn(lo, 0, 0, "", overlayBoxes.emplace_back());
+    } else {
+      collectDrawn(lo, 0, 0, "", persistentBoxes);
+    }
   }
   for (std::size_t i = 0; i < L.views.size(); ++i) {
     out->views[i].drawn = std::move(viewBoxes[i]);
     out->views[i].drawn.insert(out->views[i].drawn.end(), persistentBoxes.begin(), persistentBoxes.end());
+  }
+  for (std::size_t i = 0; i < out->overlays.size(); ++i) {
+    OverlayInfo& ov = out->overlays[i];
+    ov.drawn = persistentBoxes;
+    ov.drawn.insert(ov.drawn.end(), overlayBoxes[i].begin(), overlayBoxes[i].end());
+    for (const DropGroup& group : L.drops)
+      if (!group.tests.empty() && group.tests.front().view.empty()) ov.drops.push_back(&group);
   }
 
   std::weak_ptr<const CompiledLevel> weak = out;
@@ -184,53 +203,57 @@ bool tappable(const std::string& role) {
 
 bool blocks(const DrawnBox& b) { return !b.text && b.role != "background"; }
 
+// The rules for one arrangement of boxes (a view, or an overlay open) and the drops tried there.
+void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
+                const std::vector<const DropGroup*>& drops, const std::string& where, std::vector<std::string>& out) {
+  const Rect stage{0, 0, 800, 480};
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const DrawnBox& t = boxes[i];
+    Rect r = t.rect;
+    if (!r.empty() && (r.x < stage.x || r.y < stage.y || r.x + r.w > stage.w || r.y + r.h > stage.h))
+      out.push_back(where + t.path + " lies off the stage");
+    if (!tappable(t.role) || r.empty()) continue;
+    Point c = r.centre();
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const DrawnBox& b = boxes[j];
+      if (!blocks(b) || within(b.path, t.path) || !b.rect.contains(c)) continue;
+      bool cover = b.coverOf == t.path || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
+                     return x.coverOf == t.path && within(b.path, x.path);
+                   });
+      if (cover) continue;
+      out.push_back(where + t.path + " is not tappable: " + b.path + " lies over its centre");
+      break;
+    }
+  }
+  for (const DrawnBox& cover : boxes) {
+    if (cover.coverOf.empty()) continue;
+    auto t = std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return b.path == cover.coverOf; });
+    if (t == boxes.end() ||
+        t > std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return &b == &cover; }) ||
+        !cover.rect.contains(t->rect.centre()))
+      out.push_back(where + cover.path + " does not lie over " + cover.coverOf);
+  }
+  for (const DropGroup* group : drops)
+    for (const DropTest& test : group->tests) {
+      Rect target;
+      for (const DrawnBox& b : boxes)
+        if (b.path == test.target || within(b.path, test.target)) target = target.united(b.rect);
+      for (const std::string& s : test.slots) {
+        auto home = level.slotHomes.find(s);
+        if (home != level.slotHomes.end() && home->second.overlaps(target))
+          out.push_back(where + "the home of " + s + " lies over " + test.target + ", which accepts it");
+      }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkLayout(const CompiledLevel& level) {
   std::vector<std::string> out = level.layoutProblems;
   std::string prefix = "level " + std::to_string(level.content.number) + ", views, ";
-  const Rect stage{0, 0, 800, 480};
-  for (const ViewInfo& v : level.views) {
-    const auto& boxes = v.drawn;
-    std::string where = prefix + v.def->label + ": ";
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      const DrawnBox& t = boxes[i];
-      Rect r = t.rect;
-      if (!r.empty() && (r.x < stage.x || r.y < stage.y || r.x + r.w > stage.w || r.y + r.h > stage.h))
-        out.push_back(where + t.path + " lies off the stage");
-      if (!tappable(t.role) || r.empty()) continue;
-      Point c = r.centre();
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const DrawnBox& b = boxes[j];
-        if (!blocks(b) || within(b.path, t.path) || !b.rect.contains(c)) continue;
-        bool cover = b.coverOf == t.path || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
-                       return x.coverOf == t.path && within(b.path, x.path);
-                     });
-        if (cover) continue;
-        out.push_back(where + t.path + " is not tappable: " + b.path + " lies over its centre");
-        break;
-      }
-    }
-    for (const DrawnBox& cover : boxes) {
-      if (cover.coverOf.empty()) continue;
-      auto t = std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return b.path == cover.coverOf; });
-      if (t == boxes.end() ||
-          t > std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return &b == &cover; }) ||
-          !cover.rect.contains(t->rect.centre()))
-        out.push_back(where + cover.path + " does not lie over " + cover.coverOf);
-    }
-    for (const DropGroup* group : v.drops)
-      for (const DropTest& test : group->tests) {
-        Rect target;
-        for (const DrawnBox& b : boxes)
-          if (b.path == test.target || within(b.path, test.target)) target = target.united(b.rect);
-        for (const std::string& s : test.slots) {
-          auto home = level.slotHomes.find(s);
-          if (home != level.slotHomes.end() && home->second.overlaps(target))
-            out.push_back(where + "the home of " + s + " lies over " + test.target + ", which accepts it");
-        }
-      }
-  }
+  for (const ViewInfo& v : level.views) checkBoxes(level, v.drawn, v.drops, prefix + v.def->label + ": ", out);
+  for (const OverlayInfo& o : level.overlays)
+    checkBoxes(level, o.drawn, o.drops, prefix + "overlay " + o.name + " open: ", out);
   return out;
 }
 

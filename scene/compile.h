@@ -40,9 +40,17 @@ struct ViewInfo {
   std::vector<DrawnBox> drawn{};          // its objects and the persistent ones, back to front
 };
 
+// A close-up overlay, for the layout check: drawn open over the persistent objects of every view.
+struct OverlayInfo {
+  std::string name{};
+  std::vector<const DropGroup*> drops{};  // the groups of no view, whose targets lie in overlays
+  std::vector<DrawnBox> drawn{};          // the persistent objects, then the overlay open
+};
+
 struct CompiledLevel {
   Level content{};
   std::vector<ViewInfo> views{};  // by frame
+  std::vector<OverlayInfo> overlays{};
   std::map<std::string, std::size_t> viewIndex{};
   std::map<std::string, ItemDef> items{};   // every item named in the tables
   std::map<std::string, Rect> slotHomes{};  // slot name -> its home (stage co-ordinates)

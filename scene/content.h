@@ -103,8 +103,8 @@ struct ViewDef {
 
 // One test of the release handler.
 struct DropTest {
-  std::string view{};                // the view label it holds in
-  std::string target{};              // dotted path of an object of that view
+  std::string view{};                // the view label it holds in ("" : any, a target in an overlay)
+  std::string target{};              // dotted path of an object of that view (or of an overlay)
   std::vector<std::string> slots{};  // accepted slot names (several: an either-slot drop)
   Needs condition{};                 // part of the test: unmet, a group goes on to its next test
   Needs inside{};                    // guards the effect: unmet, nothing happens and a group ends
@@ -126,6 +126,21 @@ struct ItemDef {
   int counter = -1;                  // a counted pick-up raises this counter
   std::vector<std::string> hides{};  // a container pick-up hides these slots
   Steps extra{};                     // further steps after the pick-up's own
+};
+
+// The return from close-ups by label lists: a view whose label stands in `labels` returns to `to`;
+// the first list that holds the label counts.
+struct ReturnList {
+  std::vector<std::string> labels{};
+  std::string to{};
+};
+
+// The return from close-ups by close-up marks: each close-up of main view `view` sets `flag` to 1
+// and the other marks to 0; the close button goes to the view of the first mark at 1.
+struct CloseUpMark {
+  std::string flag{};
+  std::string view{};
+  std::vector<std::string> closeUps{};
 };
 
 // A movement button's moves: from a main view to another, by button name.
@@ -152,6 +167,11 @@ struct Level {
 
   std::vector<std::string> navButtons{};  // the level's persistent movement buttons
   std::string closeButton = "closebtn";
+  // How the close button returns: by the main-view flags (neither list), by label lists, or by
+  // close-up marks (then main views set no flag).
+  std::vector<ReturnList> returnLists{};
+  std::vector<CloseUpMark> marks{};
+  std::vector<std::string> closeButtonAlso{};  // main views that show the close button too
   std::vector<NavRow> nav{};
 
   std::vector<std::string> takenFlags{};   // zeroed first at set-up

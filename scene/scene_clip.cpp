@@ -125,10 +125,19 @@ void SceneClip::enterView(std::size_t index) {
     o->visible =
         main && v.nav && std::any_of(v.nav->moves.begin(), v.nav->moves.end(), [&](auto& m) { return m.first == b; });
   }
-  if (DisplayObject* close = L.closeButton.empty() ? nullptr : child(L.closeButton)) close->visible = !main;
+  if (DisplayObject* close = L.closeButton.empty() ? nullptr : child(L.closeButton))
+    close->visible = !main || std::find(L.closeButtonAlso.begin(), L.closeButtonAlso.end(), v.def->label) !=
+                                  L.closeButtonAlso.end();
   if (main)
     for (std::size_t k = 0; k < L.mainFlags.size(); ++k)
       set(L.mainFlags[k], static_cast<int>(k) == v.mainIndex ? 1 : 0);
+  // Close-up marks: a close-up marks the main view it belongs to (one that belongs to none keeps
+  // the marks as they are).
+  auto belongs = [&](const CloseUpMark& m) {
+    return std::find(m.closeUps.begin(), m.closeUps.end(), v.def->label) != m.closeUps.end();
+  };
+  if (!main && std::any_of(L.marks.begin(), L.marks.end(), belongs))
+    for (const CloseUpMark& m : L.marks) set(m.flag, belongs(m) ? 1 : 0);
   StepContext ctx{*this, *this};
   runSteps(v.def->enter, ctx);
 }
@@ -164,6 +173,18 @@ void SceneClip::moveBy(const std::string& button) {
 void SceneClip::closeUp() {
   const Level& L = content();
   if (clicksOn(L.closeButton)) clickSound();
+  if (!L.returnLists.empty()) {
+    // Label lists: the first list that holds the view's label names the view to return to.
+    const std::string label = view();
+    for (const ReturnList& r : L.returnLists)
+      if (std::find(r.labels.begin(), r.labels.end(), label) != r.labels.end()) return go(r.to);
+    return;
+  }
+  if (!L.marks.empty()) {
+    for (const CloseUpMark& m : L.marks)
+      if (get(m.flag) == 1) return go(m.view);
+    return;
+  }
   for (std::size_t k = 0; k < L.mainFlags.size(); ++k) {
     if (get(L.mainFlags[k]) != 1) continue;
     for (const ViewInfo& v : level_->views)
@@ -302,7 +323,11 @@ void SceneClip::mpress(Clip& slot) {
   dragging_ = true;
   // Drawn over everything while dragged, so that the release lands on it (and counts as a tap
   // on it), whatever it is let go over.
-  if (DisplayObject* parent = slot.parent()) parent->addChild(slot.shared_from_this());
+  if (DisplayObject* parent = slot.parent()) {
+    parent->addChild(slot.shared_from_this());
+    // A panel of slots is raised with it, over the close-up overlays drawn after it.
+    if (parent != this && parent->parent() == this) addChild(parent->shared_from_this());
+  }
   // Except the pause cover, which stays over everything (hidden meanwhile, it takes no release).
   if (DisplayObject* cover = child("pausemc")) addChild(cover->shared_from_this());
   Player::current().startDrag(slot);

@@ -212,6 +212,24 @@ Step armHotspot(Path hotspot, std::string view) {
   return s;
 }
 
+Step tapRuns(Path target, Steps then) {
+  Step s{"tap on " + describe(target), {}, {{target}}};
+  s.inner = then;
+  s.run = [target, then](StepContext& ctx) {
+    DisplayObject* o = resolve(ctx, target);
+    if (!o) return;
+    std::weak_ptr<DisplayObject> owner = ctx.self.weak();
+    ctx.scene.onTap(*o, o->name + "fun", [owner, then](DisplayObject& tapped) {
+      auto self = std::dynamic_pointer_cast<Clip>(owner.lock());
+      SceneClip* scene = SceneClip::of(tapped);
+      if (!self || self->destroyed() || !scene) return;
+      StepContext c{*scene, *self, nullptr, &tapped};
+      SceneClip::runSteps(then, c);
+    });
+  };
+  return s;
+}
+
 Step clickSound() {
   return {"click sound", [](StepContext& ctx) { ctx.scene.clickSound(); }};
 }

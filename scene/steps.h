@@ -42,6 +42,8 @@ Step unlockInput();
 Step goView(std::string label);
 // A hotspot inside a clip (a gate's): hand cursor and a tap that sends the scene to a view.
 Step armHotspot(Path hotspot, std::string view);
+// Hand cursor and a tap on the object that runs `then` (as the clip whose steps registered it).
+Step tapRuns(Path target, Steps then);
 Step clickSound();
 Step payCoins();                           // `coin_fun` of `theParent`, when set
 Step finishLevel(bool stopSounds = true);  // timeline to "gover"; all sounds stop
