@@ -139,7 +139,19 @@ void SceneClip::enterView(std::size_t index) {
   if (!main && std::any_of(L.marks.begin(), L.marks.end(), belongs))
     for (const CloseUpMark& m : L.marks) set(m.flag, belongs(m) ? 1 : 0);
   StepContext ctx{*this, *this};
+  inViewSetUp_ = true;
+  setUpLockers_.clear();
   runSteps(v.def->enter, ctx);
+  inViewSetUp_ = false;
+  // A clip the set-up started still plays towards the frame that unlocks: its lock holds, also
+  // when a later redraw posed another clip on a rest frame that unlocks.
+  bool held = std::any_of(setUpLockers_.begin(), setUpLockers_.end(), [](const auto& w) {
+    auto o = w.lock();
+    Clip* c = o ? o->asClip() : nullptr;
+    return c && !c->destroyed() && c->isPlaying();
+  });
+  setUpLockers_.clear();
+  if (held) lockInput();
 }
 
 void SceneClip::go(const std::string& label) { gotoAndStop(label); }
@@ -148,7 +160,8 @@ bool SceneClip::holds(const Needs& needs) const {
   return std::all_of(needs.begin(), needs.end(), [&](const Need& n) { return num(n.field) == n.value; });
 }
 
-void SceneClip::lockInput() {
+void SceneClip::lockInput(Clip* by) {
+  if (inViewSetUp_ && by && by != this) setUpLockers_.push_back(by->weak());
   mouseEnabled = false;
   mouseChildren = false;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/clip.h"
 #include "platform/services/sound.h"
@@ -40,8 +41,10 @@ class SceneClip : public Clip {
   void put(const std::string& field, double v) { set(field, v); }
   bool holds(const Needs& needs) const;
 
-  // The input switches: one state, not counted. The first unlock frees input.
-  void lockInput();
+  // The input switches: one state, not counted. The first unlock frees input. `by` is the clip
+  // whose frame locks: one that a view's set-up starts keeps input locked past that set-up,
+  // whatever the redraws after it unlock while posing other clips on their rest frames.
+  void lockInput(Clip* by = nullptr);
   void unlockInput();
   bool inputOn() const { return mouseEnabled && mouseChildren; }
 
@@ -93,6 +96,8 @@ class SceneClip : public Clip {
   std::weak_ptr<DisplayObject> dragged_;
   bool dragging_ = false;
   ChannelId bgChannel_ = 0, bgChannel1_ = 0, bgChannell_ = 0;
+  bool inViewSetUp_ = false;
+  std::vector<std::weak_ptr<DisplayObject>> setUpLockers_{};  // clips that locked during a view's set-up
 
   void setUp();
   void enterView(std::size_t index);

@@ -185,7 +185,7 @@ Step hideCounter(int counter) {
 }
 
 Step lockInput() {
-  return {"input lock", [](StepContext& ctx) { ctx.scene.lockInput(); }};
+  return {"input lock", [](StepContext& ctx) { ctx.scene.lockInput(&ctx.self); }};
 }
 
 Step unlockInput() {
