@@ -60,7 +60,7 @@ void collectDrawn(const LaidOut& lo, double ox, double oy, const std::string& pr
   const Obj& o = *lo.obj;
   std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
   DrawnBox b{path, o.role, {ox + lo.rect.x, oy + lo.rect.y, lo.rect.w, lo.rect.h}, o.text};
-  if (!lo.coverOf.empty()) b.coverOf = prefix.empty() ? lo.coverOf : prefix + "." + lo.coverOf;
+  for (const std::string& covered : lo.coverOf) b.coverOf.push_back(prefix.empty() ? covered : prefix + "." + covered);
   out.push_back(b);
   for (const LaidOut& c : lo.children) collectDrawn(c, b.rect.x, b.rect.y, path, out);
 }
@@ -203,6 +203,12 @@ bool tappable(const std::string& role) {
 
 bool blocks(const DrawnBox& b) { return !b.text && b.role != "background"; }
 
+// `outer` lies over the whole of `inner`.
+bool spans(const Rect& outer, const Rect& inner) {
+  return !outer.empty() && outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 // The rules for one arrangement of boxes (a view, or an overlay open) and the drops tried there.
 void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
                 const std::vector<const DropGroup*>& drops, const std::string& where, std::vector<std::string>& out) {
@@ -217,21 +223,37 @@ void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
       const DrawnBox& b = boxes[j];
       if (!blocks(b) || within(b.path, t.path) || !b.rect.contains(c)) continue;
-      bool cover = b.coverOf == t.path || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& x) {
-                     return x.coverOf == t.path && within(b.path, x.path);
-                   });
+      // A cover lies over what it covers and what that holds; so do the parts of a cover.
+      auto over = [&](const DrawnBox& x) {
+        return std::any_of(x.coverOf.begin(), x.coverOf.end(),
+                           [&](const std::string& c) { return c == t.path || within(t.path, c); });
+      };
+      bool cover = over(b) || std::any_of(boxes.begin(), boxes.end(),
+                                          [&](const DrawnBox& x) { return over(x) && within(b.path, x.path); });
       if (cover) continue;
       out.push_back(where + t.path + " is not tappable: " + b.path + " lies over its centre");
       break;
     }
   }
-  for (const DrawnBox& cover : boxes) {
-    if (cover.coverOf.empty()) continue;
-    auto t = std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return b.path == cover.coverOf; });
-    if (t == boxes.end() ||
-        t > std::find_if(boxes.begin(), boxes.end(), [&](const DrawnBox& b) { return &b == &cover; }) ||
-        !cover.rect.contains(t->rect.centre()))
-      out.push_back(where + cover.path + " does not lie over " + cover.coverOf);
+  // Every cover is drawn after each thing it covers and over it. A lid lies over the whole of what
+  // takes taps (an item, a hotspot, or what holds one), so that no part of it takes a tap while
+  // the lid is closed; a picture drawn in another's place (a socket's part) and a lid over what
+  // takes no taps (a drop target) lie over its centre.
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const DrawnBox& cover = boxes[i];
+    auto before = boxes.begin() + static_cast<std::ptrdiff_t>(i);
+    for (const std::string& covered : cover.coverOf) {
+      auto t = std::find_if(boxes.begin(), before, [&](const DrawnBox& b) { return b.path == covered; });
+      if (t == before) {
+        out.push_back(where + cover.path + " does not lie over " + covered);
+        continue;
+      }
+      bool lid = cover.role != "picture" && std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& b) {
+                   return (b.path == covered || within(b.path, covered)) && tappable(b.role);
+                 });
+      if (lid ? !spans(cover.rect, t->rect) : !cover.rect.contains(t->rect.centre()))
+        out.push_back(where + cover.path + " does not lie over " + (lid ? "all of " : "") + covered);
+    }
   }
   for (const DropGroup* group : drops)
     for (const DropTest& test : group->tests) {

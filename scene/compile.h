@@ -29,7 +29,7 @@ struct DrawnBox {
   std::string role{};
   Rect rect{};
   bool text = false;
-  std::string coverOf{};  // the sibling path it is drawn over, if it is a cover
+  std::vector<std::string> coverOf{};  // the sibling paths it is drawn over, if it is a cover
 };
 
 struct ViewInfo {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,18 @@ struct Step {
 };
 using Steps = std::vector<Step>;
 
+// The siblings a cover (a lid, a closed door) is drawn over: one name, or several ("dor2" over
+// {"itm25", "itm26"}). The layout sets the covered ones side by side and stretches the cover over
+// all of them.
+struct CoverList : std::vector<std::string> {
+  CoverList() = default;
+  CoverList(std::initializer_list<std::string> names) : std::vector<std::string>(names) {}
+  CoverList(std::string one) {
+    if (!one.empty()) push_back(std::move(one));
+  }
+  CoverList(const char* one) : CoverList(std::string(one)) {}
+};
+
 // One object drawn in a view, among the persistent objects, or inside another object.
 struct Obj {
   std::string name{};       // instance name
@@ -78,7 +91,7 @@ struct Obj {
   std::string initialText{};
   int first = 1, last = 0;       // inside a clip: the frames it exists on (last 0: to the end)
   std::optional<Rect> place{};   // a fixed place in its parent instead of the layout's
-  std::string covers{};          // drawn over this sibling, in its place (a lid over an item)
+  CoverList covers{};            // drawn over these siblings, in their place (a lid over items)
   std::string under{};           // drawn under this sibling, in its place (a copy under a hotspot)
   std::string near{};            // laid out next to this sibling
   bool picture = false;          // a copy drawn like the clip whose frame steps do not run

@@ -38,10 +38,18 @@ Size baseSize(const Obj& o) {
 }
 
 // An object and what is drawn over and under it, in one place.
+struct Lane {
+  std::vector<LaidOut> members;  // back to front
+  double w = 0, h = 0;
+};
+
+// One place of the rows: a lane per object, side by side (several when a cover lies over several
+// siblings), and the covers that span every lane, drawn over them all.
 struct Cell {
   std::string anchor;
   std::string near;
-  std::vector<LaidOut> members;  // back to front
+  std::vector<Lane> lanes;
+  std::vector<LaidOut> spans;
   double w = 0, h = 0;
 };
 
@@ -49,14 +57,68 @@ struct Flowed {
   double w = 0, h = 0;
 };
 
+const std::string& partnerOf(const Obj& o) { return !o.covers.empty() ? o.covers.front() : o.under; }
+
+// Sizes the lanes and the cell; stretches the spanning covers over every lane.
+void sizeCell(Cell& c, double scale) {
+  double gap = 6 * scale, pad = 4 * scale;
+  double lanesW = 0, lanesH = 0;
+  for (Lane& lane : c.lanes) {
+    for (auto& m : lane.members) {
+      lane.w = std::max(lane.w, m.rect.w);
+      lane.h = std::max(lane.h, m.rect.h);
+    }
+    lanesW += lane.w;
+    lanesH = std::max(lanesH, lane.h);
+  }
+  if (c.lanes.size() > 1) lanesW += gap * static_cast<double>(c.lanes.size() - 1);
+  c.w = lanesW;
+  c.h = lanesH;
+  for (LaidOut& span : c.spans) {
+    if (c.lanes.size() > 1) {
+      double w = std::max(span.rect.w, lanesW + 2 * pad), h = std::max(span.rect.h, lanesH + 2 * pad);
+      for (LaidOut& child : span.children) {  // what the cover holds stays centred in it
+        child.rect.x += (w - span.rect.w) / 2;
+        child.rect.y += (h - span.rect.h) / 2;
+      }
+      span.rect.w = w;
+      span.rect.h = h;
+    }
+    c.w = std::max(c.w, span.rect.w);
+    c.h = std::max(c.h, span.rect.h);
+  }
+}
+
 // Lays objects out at a scale: the cells in order, and the objects with a fixed place.
 void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed) {
-  std::map<std::string, std::size_t> cellOf;
+  auto exists = [&](const std::string& name, const Obj* besides) {
+    return std::any_of(objs.begin(), objs.end(), [&](const Obj& x) { return x.name == name && &x != besides; });
+  };
   auto isAnchor = [&](const Obj& o) {
     if (o.place) return false;
-    const std::string& partner = !o.covers.empty() ? o.covers : o.under;
-    if (partner.empty()) return true;
-    return std::none_of(objs.begin(), objs.end(), [&](const Obj& x) { return x.name == partner && &x != &o; });
+    const std::string& partner = partnerOf(o);
+    return partner.empty() || !exists(partner, &o);
+  };
+  // The further siblings under a cover of several join the cell of its first, as lanes.
+  std::map<std::string, std::string> joins;
+  for (const Obj& o : objs) {
+    if (o.place || o.covers.size() < 2 || isAnchor(o)) continue;
+    for (std::size_t k = 1; k < o.covers.size(); ++k)
+      if (o.covers[k] != o.covers.front()) joins.emplace(o.covers[k], o.covers.front());
+  }
+  std::map<std::string, std::pair<std::size_t, std::size_t>> laneOf;  // name -> cell, lane
+  auto lane = [&](const Obj& o) {
+    Lane l;
+    l.members.push_back(layOutObject(o, scale));
+    return l;
+  };
+  auto newCell = [&](const Obj& o) {
+    Cell c;
+    c.anchor = o.name;
+    c.near = o.near;
+    c.lanes.push_back(lane(o));
+    laneOf[o.name] = {cells.size(), 0};
+    cells.push_back(std::move(c));
   };
   for (const Obj& o : objs) {
     if (o.place) {
@@ -65,31 +127,42 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
       lo.rect.y = o.place->y;
       if (o.place->w > 0) lo.rect.w = o.place->w;
       if (o.place->h > 0) lo.rect.h = o.place->h;
+      lo.coverOf = o.covers;  // a lid in a place of its own: the check tests that it covers
       fixed.push_back(std::move(lo));
       continue;
     }
-    if (!isAnchor(o)) continue;
-    Cell c;
-    c.anchor = o.name;
-    c.near = o.near;
-    c.members.push_back(layOutObject(o, scale));
-    cellOf[o.name] = cells.size();
-    cells.push_back(std::move(c));
+    if (isAnchor(o) && !joins.count(o.name)) newCell(o);
   }
-  // Attach covers (drawn over) and unders (drawn under) to their partners' cells.
+  for (const Obj& o : objs) {
+    auto j = joins.find(o.name);
+    if (o.place || !isAnchor(o) || j == joins.end()) continue;
+    auto at = laneOf.find(j->second);
+    if (at == laneOf.end()) {  // the first covered one is itself attached: this one stands alone
+      newCell(o);
+      continue;
+    }
+    Cell& c = cells[at->second.first];
+    laneOf[o.name] = {at->second.first, c.lanes.size()};
+    c.lanes.push_back(lane(o));
+  }
+  // Attach covers (drawn over) and unders (drawn under) to their partners' lanes; a cover of
+  // several spans its cell.
   for (const Obj& o : objs) {
     if (o.place || isAnchor(o)) continue;
     bool over = !o.covers.empty();
-    const std::string& partner = over ? o.covers : o.under;
-    auto it = cellOf.find(partner);
-    if (it == cellOf.end()) continue;  // the partner is itself attached: the check names it
-    Cell& c = cells[it->second];
+    auto it = laneOf.find(partnerOf(o));
+    if (it == laneOf.end()) continue;  // the partner is itself attached: the check names it
+    Cell& c = cells[it->second.first];
     LaidOut lo = layOutObject(o, scale);
     if (over) {
-      lo.coverOf = partner;
-      c.members.push_back(std::move(lo));
+      lo.coverOf = o.covers;
+      if (o.covers.size() > 1)
+        c.spans.push_back(std::move(lo));
+      else
+        c.lanes[it->second.second].members.push_back(std::move(lo));
     } else {
-      c.members.insert(c.members.begin(), std::move(lo));
+      auto& members = c.lanes[it->second.second].members;
+      members.insert(members.begin(), std::move(lo));
     }
   }
   // Objects laid out next to another follow it (and what follows them).
@@ -112,16 +185,30 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
   for (std::size_t i = 0; i < cells.size(); ++i)  // objects that follow one another in a ring
     if (!done[i]) emit(i);
   cells = std::move(ordered);
-  for (Cell& c : cells) {
-    for (auto& m : c.members) {
-      c.w = std::max(c.w, m.rect.w);
-      c.h = std::max(c.h, m.rect.h);
+  for (Cell& c : cells) sizeCell(c, scale);
+}
+
+// Places a cell's lanes side by side and its spans over them, the cell's corner at (x, y).
+void place(Cell& c, double x, double y, double scale) {
+  double gap = 6 * scale, lanesW = 0;
+  for (const Lane& lane : c.lanes) lanesW += lane.w;
+  if (c.lanes.size() > 1) lanesW += gap * static_cast<double>(c.lanes.size() - 1);
+  double lx = x + (c.w - lanesW) / 2;
+  for (Lane& lane : c.lanes) {
+    for (auto& m : lane.members) {
+      m.rect.x = lx + (lane.w - m.rect.w) / 2;
+      m.rect.y = y + (c.h - m.rect.h) / 2;
     }
+    lx += lane.w + gap;
+  }
+  for (auto& s : c.spans) {
+    s.rect.x = x + (c.w - s.rect.w) / 2;
+    s.rect.y = y + (c.h - s.rect.h) / 2;
   }
 }
 
-// Rows of cells within a width; each member centred in its cell. Returns the extent used.
-Flowed flow(std::vector<Cell>& cells, double width, double gap) {
+// Rows of cells within a width. Returns the extent used.
+Flowed flow(std::vector<Cell>& cells, double width, double gap, double scale) {
   Flowed used;
   double x = 0, y = 0, rowH = 0;
   for (Cell& c : cells) {
@@ -130,10 +217,7 @@ Flowed flow(std::vector<Cell>& cells, double width, double gap) {
       x = 0;
       rowH = 0;
     }
-    for (auto& m : c.members) {
-      m.rect.x = x + (c.w - m.rect.w) / 2;
-      m.rect.y = y + (c.h - m.rect.h) / 2;
-    }
+    place(c, x, y, scale);
     used.w = std::max(used.w, x + c.w);
     x += c.w + gap;
     rowH = std::max(rowH, c.h);
@@ -144,12 +228,16 @@ Flowed flow(std::vector<Cell>& cells, double width, double gap) {
 
 std::vector<LaidOut> flatten(std::vector<Cell>& cells, std::vector<LaidOut>& fixed, double dx, double dy) {
   std::vector<LaidOut> out;
-  for (Cell& c : cells)
-    for (auto& m : c.members) {
-      m.rect.x += dx;
-      m.rect.y += dy;
-      out.push_back(std::move(m));
-    }
+  auto emit = [&](LaidOut& m) {
+    m.rect.x += dx;
+    m.rect.y += dy;
+    out.push_back(std::move(m));
+  };
+  for (Cell& c : cells) {
+    for (Lane& lane : c.lanes)
+      for (auto& m : lane.members) emit(m);
+    for (auto& s : c.spans) emit(s);
+  }
   for (auto& f : fixed) out.push_back(std::move(f));
   return out;
 }
@@ -206,7 +294,7 @@ LaidOut layOutObject(const Obj& obj, double scale) {
   for (auto& c : cells) cellW = std::max(cellW, c.w);
   double cols = std::ceil(std::sqrt(static_cast<double>(cells.size())));
   double width = std::max(b.w - 2 * pad, cols * (cellW + gap) - gap);
-  Flowed used = flow(cells, width, gap);
+  Flowed used = flow(cells, width, gap, scale);
   lo.rect.w = std::max(b.w, used.w + 2 * pad);
   lo.rect.h = std::max(b.h, used.h + 2 * pad);
   lo.children = flatten(cells, fixed, (lo.rect.w - used.w) / 2, (lo.rect.h - used.h) / 2);
@@ -219,7 +307,7 @@ AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area) {
     std::vector<Cell> cells;
     std::vector<LaidOut> fixed;
     makeCells(objects, scale, cells, fixed);
-    Flowed used = flow(cells, area.w, 10 * scale);
+    Flowed used = flow(cells, area.w, 10 * scale, scale);
     bool fits = used.w <= area.w && used.h <= area.h;
     if (fits || scale * 0.9 < kMinScale) {
       out.fits = fits;

@@ -30,7 +30,7 @@ struct LaidOut {
   const Obj* obj = nullptr;
   Rect rect{};                      // relative to the parent
   std::vector<LaidOut> children{};  // in drawing order
-  std::string coverOf{};            // the sibling it covers, if any
+  std::vector<std::string> coverOf{};  // the siblings it covers, if any
 };
 
 struct AreaLayout {

@@ -171,7 +171,7 @@ void closeUps(LevelBuilder& level) {
 
   ViewBuilder& img38 = level.view("img38");
   Obj lid = clip("dor2");
-  lid.covers = "itm25";
+  lid.covers = {"itm25", "itm26"};
   img38.add(lid).add(clip("dor1")).add(clip("key1"));
   img38.step(hideIf("dor1", {"hit50"}));
 

@@ -127,6 +127,35 @@ TEST(LayoutCheck, FaultsOfPlacement) {
         mentions(layoutOf(std::move(b)), "level 99, views, img5: the home of side1 lies over bin, which accepts it"));
   }
   {
+    // Lids by fixed places: one over the centre of itm1 only, one over itm1 but not over itm2.
+    struct Case {
+      CoverList covers;
+      Rect lid;
+      const char* message;
+    };
+    const Case cases[] = {
+        {{"itm1"}, {310, 210, 40, 40}, "level 99, views, img5: lid does not lie over all of itm1"},
+        {{"itm1", "itm2"}, {290, 190, 60, 60}, "level 99, views, img5: lid does not lie over all of itm2"},
+        {{"itm1", "itm9"}, {290, 190, 60, 60}, "level 99, views, img5: lid does not lie over itm9"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.message);
+      LevelBuilder b = base();
+      ViewBuilder& v = b.view("img5");
+      v.item("itm1").item("itm2");
+      v.def().objects[0].place = Rect{300, 200, 40, 40};
+      v.def().objects[1].place = Rect{400, 200, 40, 40};
+      Obj lid = oneShot("lid", "lid_1", 5);
+      lid.covers = c.covers;
+      lid.place = c.lid;
+      v.add(lid);
+      auto found = layoutOf(std::move(b));
+      std::string all;
+      for (auto& f : found) all += f + "\n";
+      EXPECT_TRUE(mentions(found, c.message)) << (found.empty() ? "no problem found" : all);
+    }
+  }
+  {
     LevelBuilder b = base();
     for (int k = 1; k <= 400; ++k) b.view("img5").hotspot({.name = "spot" + std::to_string(k), .to = "img1"});
     EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: its objects do not fit"));
@@ -151,6 +180,41 @@ TEST_F(Covers, ACoverBlocksWhatItCoversUntilItIsOpened) {
   EXPECT_FALSE(visible("lid"));
   tap("itm1");
   EXPECT_EQ(flag("itmtaken1"), 1);
+}
+
+// A lid over two items: the layout sets them side by side under it and stretches it over both;
+// no point of either takes a tap until the lid is opened, then each is taken.
+TEST_F(Covers, ALidOverSeveralItemsBlocksEachUntilItIsOpened) {
+  LevelBuilder b = base();
+  ViewBuilder& v = b.view("img5");
+  v.item("itm1").item("itm2").item("itm3");
+  Obj lid = oneShot("lid", "lid_1", 5);
+  lid.covers = {"itm1", "itm2"};
+  v.add(lid);  // a door that something else opens: it takes taps and does nothing with them
+  play(b.build());  // the layout check runs on load
+  tap("click5");
+  Rect over = obj("lid")->bounds();
+  for (const char* item : {"itm1", "itm2"}) {
+    Rect r = obj(item)->bounds();
+    EXPECT_TRUE(over.x <= r.x && over.y <= r.y && r.x + r.w <= over.x + over.w && r.y + r.h <= over.y + over.h)
+        << item << " lies partly outside the lid";
+    for (Point p : {r.centre(), Point{r.x + 1, r.y + 1}, Point{r.x + r.w - 1, r.y + r.h - 1}}) {
+      player.press(p.x, p.y);
+      player.release(p.x, p.y);
+      settle();
+      ASSERT_EQ(flag(std::string("itmtaken") + item[3]), 0) << "a tap on " << item << " took it";
+    }
+  }
+  EXPECT_EQ(flag("itmtaken1"), 0);
+  EXPECT_EQ(flag("itmtaken2"), 0);
+  EXPECT_FALSE(obj("itm1")->bounds().overlaps(obj("itm2")->bounds()));
+  tap("itm3");  // beside the lid: takeable at once
+  EXPECT_EQ(flag("itmtaken3"), 1);
+  player.run([&] { obj("lid")->visible = false; });
+  tap("itm1");
+  tap("itm2");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  EXPECT_EQ(flag("itmtaken2"), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
