@@ -1,5 +1,7 @@
 #include "app/level_map.h"
 
+#include <algorithm>
+
 #include "app/game.h"
 #include "platform/headless/name_lookup.h"
 #include "scene/compile.h"
@@ -44,23 +46,48 @@ class SceneLevelMap : public LevelMap {
     return s ? s->view() : "";
   }
 
-  bool isMain(const std::string& label) const override {
-    scene::SceneClip* s = scene();
-    const scene::ViewInfo* v = s ? s->level().view(label) : nullptr;
-    return v && v->def->main;
-  }
-
-  // As the close button decides: the main view whose flag is 1.
-  std::string lastMainView() const override {
+  // What the close button goes by, as SceneClip::closeUp decides: the main view last shown (by the
+  // main-view flags), the main view of the close-up mark at 1, or (label lists) nothing to
+  // remember.
+  std::string memory() const override {
     scene::SceneClip* s = scene();
     if (!s) return "";
     const scene::Level& L = s->content();
+    if (!L.returnLists.empty()) return "";
+    if (!L.marks.empty()) {
+      for (const scene::CloseUpMark& m : L.marks)
+        if (s->get(m.flag) == 1) return m.view;
+      return "";
+    }
     for (std::size_t k = 0; k < L.mainFlags.size(); ++k) {
       if (s->get(L.mainFlags[k]) != 1) continue;
       for (const scene::ViewInfo& v : s->level().views)
         if (v.mainIndex == static_cast<int>(k)) return v.def->label;
     }
     return "";
+  }
+
+  std::string remember(const std::string& memory, const std::string& label) const override {
+    scene::SceneClip* s = scene();
+    const scene::ViewInfo* v = s ? s->level().view(label) : nullptr;
+    if (!v) return memory;
+    const scene::Level& L = s->content();
+    if (!L.returnLists.empty()) return "";
+    if (!L.marks.empty()) {
+      if (v->def->main) return memory;
+      for (const scene::CloseUpMark& m : L.marks)
+        if (std::find(m.closeUps.begin(), m.closeUps.end(), label) != m.closeUps.end()) return m.view;
+      return memory;
+    }
+    return v->def->main && !L.mainFlags.empty() ? label : memory;
+  }
+
+  std::string closeTarget(const std::string& label, const std::string& memory) const override {
+    scene::SceneClip* s = scene();
+    if (!s) return "";
+    for (const scene::ReturnList& r : s->content().returnLists)
+      if (std::find(r.labels.begin(), r.labels.end(), label) != r.labels.end()) return r.to;
+    return s->content().returnLists.empty() ? memory : "";
   }
 
   std::vector<WayOut> waysOut(const std::string& label) const override {
@@ -71,7 +98,9 @@ class SceneLevelMap : public LevelMap {
     const scene::Level& L = s->content();
     if (v->nav)
       for (const auto& [button, to] : v->nav->moves) out.push_back({button, to, WayOut::Kind::Button});
-    if (!v->def->main && !L.closeButton.empty()) out.push_back({L.closeButton, "", WayOut::Kind::Button});
+    bool closes = !v->def->main || std::find(L.closeButtonAlso.begin(), L.closeButtonAlso.end(), label) !=
+                                       L.closeButtonAlso.end();
+    if (closes && !L.closeButton.empty()) out.push_back({L.closeButton, "", WayOut::Kind::Button});
     armedWays(v->def->enter, "", out);
     for (const Obj& o : v->def->objects) objectWays(o, "", out);
     for (const auto& [slot, view] : L.inspect)

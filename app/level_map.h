@@ -1,6 +1,6 @@
 // The hosted level's navigation for the interruption test, read from the level's own tables: the
-// movement rows, the close button, the hotspots and buttons that its views' set-ups and its clips'
-// frames arm, and the inspect slots.
+// movement rows, the close button (its return by main-view flags, close-up marks or label lists),
+// the hotspots and buttons that its views' set-ups and its clips' frames arm, and the inspect slots.
 #pragma once
 
 #include <memory>

@@ -33,11 +33,12 @@ const Clip* playingClip(const DisplayObject& o) {
   return nullptr;
 }
 
-// Where the player is, as far as routes go: the view and the main view the close button returns to.
+// Where the player is, as far as routes go: the view and what the level remembers for its close
+// button.
 struct Place {
   std::string view;
-  std::string main;
-  bool operator<(const Place& o) const { return std::tie(view, main) < std::tie(o.view, o.main); }
+  std::string memory;
+  bool operator<(const Place& o) const { return std::tie(view, memory) < std::tie(o.view, o.memory); }
 };
 
 struct Route {
@@ -112,7 +113,7 @@ class Interrupter {
     return leave();
   }
 
-  Place here() const { return {map_.view(), map_.lastMainView()}; }
+  Place here() const { return {map_.view(), map_.memory()}; }
 
   bool sceneInputOn() const {
     Clip* scene = sceneClip(host_);
@@ -138,9 +139,9 @@ class Interrupter {
   }
 
   std::optional<Place> after(const Place& from, const WayOut& w) const {
-    std::string to = w.to.empty() ? from.main : w.to;
+    std::string to = w.to.empty() ? map_.closeTarget(from.view, from.memory) : w.to;
     if (to.empty() || to == from.view) return std::nullopt;
-    return Place{to, map_.isMain(to) ? to : from.main};
+    return Place{to, map_.remember(from.memory, to)};
   }
 
   // The shortest route from `from` to `goal` by the tables; the first tap must be usable now
@@ -156,13 +157,13 @@ class Interrupter {
       queue.pop_front();
       for (const WayOut& w : map_.waysOut(p.view)) {
         if (dead.count({p.view, w.object})) continue;
-        if (firstUsable && p.view == from.view && p.main == from.main && !usable(w)) continue;
+        if (firstUsable && p.view == from.view && p.memory == from.memory && !usable(w)) continue;
         auto next = after(p, w);
         if (!next || !seen.insert(*next).second) continue;
         cameFrom[*next] = {p, w};
         if (next->view == goal) {
           Route r;
-          for (Place at = *next; !(at.view == from.view && at.main == from.main);) {
+          for (Place at = *next; !(at.view == from.view && at.memory == from.memory);) {
             auto& [prev, tap] = cameFrom.at(at);
             r.taps.insert(r.taps.begin(), tap);
             at = prev;

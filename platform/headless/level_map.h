@@ -11,18 +11,23 @@ namespace lb {
 struct WayOut {
   enum class Kind { Button, Hotspot, Slot };  // a movement or close button; a tap area; an inspect slot
   std::string object{};  // what to tap: a name or dotted path as a script writes it
-  std::string to{};      // the view it leads to; "" for the close button (the main view last shown)
+  std::string to{};      // the view it leads to; "" for the close button (see closeTarget)
   Kind kind = Kind::Button;
 };
 
+// Where the close button leads depends on what the level remembers of the views shown (the main
+// view last shown, a close-up's mark ...): the map keeps that as an opaque `memory`, so that
+// routes can be planned ahead.
 class LevelMap {
  public:
   virtual ~LevelMap() = default;
   // The view the hosted level's scene shows; "" when there is none.
   virtual std::string view() const = 0;
-  virtual bool isMain(const std::string& view) const = 0;
-  // The main view the close button goes back to now; "" when there is none.
-  virtual std::string lastMainView() const = 0;
+  // What the level remembers now, and what it remembers after `view` has been entered.
+  virtual std::string memory() const = 0;
+  virtual std::string remember(const std::string& memory, const std::string& view) const = 0;
+  // The view the close button leads to from `view`, with that memory; "" when none.
+  virtual std::string closeTarget(const std::string& view, const std::string& memory) const = 0;
   // The taps that the tables say lead away from `view`, whatever the flags (a guarded hotspot is
   // listed with every view it may lead to).
   virtual std::vector<WayOut> waysOut(const std::string& view) const = 0;

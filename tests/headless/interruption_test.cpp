@@ -98,8 +98,10 @@ class FakeMap : public LevelMap {
  public:
   explicit FakeMap(const InterruptApp& app) : app_(app) {}
   std::string view() const override { return app_.scene->currentLabel(); }
-  bool isMain(const std::string& v) const override { return v == "img1"; }
-  std::string lastMainView() const override { return "img1"; }
+  // The close button goes back to img1, the one main view.
+  std::string memory() const override { return "img1"; }
+  std::string remember(const std::string& memory, const std::string&) const override { return memory; }
+  std::string closeTarget(const std::string&, const std::string& memory) const override { return memory; }
   std::vector<WayOut> waysOut(const std::string& v) const override {
     using K = WayOut::Kind;
     if (v == "img1") return {{"click2", "img2", K::Hotspot}, {"click9", "img3", K::Hotspot}};
