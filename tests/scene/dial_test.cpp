@@ -51,6 +51,28 @@ LevelBuilder dialLevel(int* effects) {
   return b;
 }
 
+// A lock nested two clips below the scene: a plain clip of img4 holds the box that registers its
+// pieces; its solve plays a clip of the scene (an item holder) and sets a scene flag, while the box
+// neither plays itself nor offers a prize. Unguarded, it runs again on each later match.
+LevelBuilder nestedLockLevel() {
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  b.view("img4").add(itemHolder("dor1", "DOR_81", {"itm3"}, 6));
+  DialBox box{.name = "box6", .last = 2, .form = Form::LockFree};
+  box.rule = {.prefix = "gol",
+              .targets = {2, 2},
+              .solved = "hit26",
+              .guard = Guard::Unguarded,
+              .effect = {play("dor1", 2), set("hit26"), payCoins()},
+              .pieceFrames = 3,
+              .cycles = true};
+  Obj frame = still("frame", "clip", 1);
+  frame.add(box.clip());
+  b.view("img4").add(std::move(frame));
+  b.view("img4").step(poseIf("dor1", {"hit26"}, 6));
+  return b;
+}
+
 struct Dials : SceneFixture {
   int effects = 0;
   void start() { play(dialLevel(&effects).build()); }
@@ -244,6 +266,42 @@ TEST_F(Dials, ABoxThatPosesItsSolutionShowsItsPiecesOnTheirTargetsOnEveryLaterEn
   EXPECT_EQ(clip("box").currentFrame(), 8);
   EXPECT_EQ(frame("box.kol1"), 3);
   EXPECT_EQ(frame("box.kol2"), 2);
+}
+
+}  // namespace
+}  // namespace lb::scene::test
+
+namespace lb::scene::test {
+namespace {
+
+struct NestedDial : SceneFixture {};
+
+TEST_F(NestedDial, ALockTwoClipsDownPlaysASceneClipAndRunsAgainOnALaterMatch) {
+  play(nestedLockLevel().build());
+  tap("click4");
+  tap("frame.box6.gol1");
+  EXPECT_EQ(flag("hit26"), 0);
+  tapNow("frame.box6.gol2");
+  EXPECT_EQ(flag("hit26"), 1);
+  EXPECT_LT(clip("dor1").currentFrame(), 6);  // playing
+  EXPECT_EQ(clip("frame.box6").currentFrame(), 1);  // the box does not play itself
+  EXPECT_TRUE(scene().inputOn());
+  settle();
+  EXPECT_EQ(clip("dor1").currentFrame(), 6);
+  tap("dor1.itm3");
+  EXPECT_EQ(flag("itmtaken3"), 1);
+  // Unguarded: the pieces still turn, and a later match plays dor1 again (its item stays taken).
+  taps("frame.box6.gol1", 2);  // 3, then round to 1
+  EXPECT_EQ(clip("frame.box6.gol1").currentFrame(), 1);
+  tapNow("frame.box6.gol1");
+  EXPECT_LT(clip("dor1").currentFrame(), 6);
+  settle();
+  EXPECT_FALSE(visible("dor1.itm3"));
+  // Left and entered again: the pieces start on frame 1, dor1 is posed open.
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(clip("frame.box6.gol1").currentFrame(), 1);
+  EXPECT_EQ(clip("dor1").currentFrame(), 6);
 }
 
 }  // namespace
