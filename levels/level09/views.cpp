@@ -139,9 +139,9 @@ const std::vector<PictureRow>& pictureTable() {
 void mainViews(LevelBuilder& level) {
   addHotspots(level, hotspotTable(), clip);
   for (const PictureRow& p : pictureTable()) level.view(p.view).add(picture(p.name, p.near));
-  // img2's door over the coins and itm27: it goes, and the coins with it, once all four are in.
+  // img2's door over itm27: it goes, and the coins placed on it with it, once all four are in.
   Obj door = still("dor2", "picture", 1);
-  door.near = "click29";
+  door.covers = "itm27";
   ViewBuilder& img2 = level.view("img2");
   img2.add(std::move(door));
   addCopies(level, copyTable(), clip);
