@@ -119,6 +119,4 @@ const ClipTable& clips() {
 
 Obj clip(const std::string& name) { return clips()(name); }
 
-Obj copyOf(const std::string& name, const std::string& hotspot) { return pictureCopy(clip(name), hotspot); }
-
 }  // namespace level01

@@ -19,9 +19,6 @@ namespace level02 {
 
 // A small clip of the level, live (its frame steps run), by instance name.
 lb::scene::Obj clip(const std::string& name);
-// The main-view copy of a close-up's clip: a picture of it without its items, laid out next to
-// the hotspot that opens its close-up.
-lb::scene::Obj copyOf(const std::string& name, const std::string& hotspot);
 // The three dial boxes, each in its close-up.
 const std::vector<lb::scene::DialBox>& dialBoxes();
 // The gate to "img2", in its close-up and in the first main view.

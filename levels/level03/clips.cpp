@@ -122,6 +122,4 @@ const std::vector<TriggerClip>& triggerClips() {
 
 Obj clip(const std::string& name) { return clips()(name); }
 
-Obj copyOf(const std::string& name, const std::string& hotspot) { return pictureCopy(clip(name), hotspot); }
-
 }  // namespace level03

@@ -21,9 +21,6 @@ namespace level03 {
 
 // A small clip of the level, live (its frame steps run), by instance name.
 lb::scene::Obj clip(const std::string& name);
-// The main-view copy of a close-up's clip: a picture of it without its items, laid out next to
-// the hotspot that opens its close-up.
-lb::scene::Obj copyOf(const std::string& name, const std::string& hotspot);
 const std::vector<lb::scene::DialBox>& dialBoxes();
 const lb::scene::GateClip& gate(const std::string& name);
 const std::vector<lb::scene::TriggerClip>& triggerClips();

@@ -127,9 +127,9 @@ void mainViews(LevelBuilder& level) {
   img2.step(poseIf("door6.mack", {"hit30"}, 2));
 
   ViewBuilder& img3 = level.view("img3");
-  img3.add(copyOf("door11", "click41"));
+  addCopies(level, {{"img3", "door11", "click41"}}, clip);
   img3.steps(door11Redraw());
-  img3.add(copyOf("dia", "click49"));
+  addCopies(level, {{"img3", "dia", "click49"}}, clip);
   Obj itm28;
   itm28.name = "itm28";
   itm28.role = "part";

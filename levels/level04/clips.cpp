@@ -163,10 +163,4 @@ const ClipTable& clips() {
 
 Obj clip(const std::string& name) { return clips()(name); }
 
-Obj copyOf(const std::string& name, const std::string& hotspot) {
-  Obj o = clip(name);
-  o.near = hotspot;
-  return o;
-}
-
 }  // namespace level04

@@ -20,9 +20,6 @@ namespace level04 {
 
 // A small clip of the level, live (its frame steps run), by instance name.
 lb::scene::Obj clip(const std::string& name);
-// The same clip standing in a main view beside the hotspot of its close-up: main-view copies are
-// the close-up's clip itself, so they offer its items there too.
-lb::scene::Obj copyOf(const std::string& name, const std::string& hotspot);
 // The five dial boxes, each in its close-up and in the main view that shows a copy.
 const std::vector<lb::scene::DialBox>& dialBoxes();
 // The show clips ani1 .. ani3 of "img19".

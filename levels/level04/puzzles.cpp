@@ -99,7 +99,7 @@ void sceneLock(LevelBuilder& level, const SceneLock& s) {
   if (!s.copyView.empty()) {
     std::string hotspot = "click" + std::to_string(trailingNumber(s.view));
     ViewBuilder& c = level.view(s.copyView);
-    c.add(copyOf(s.door, hotspot));
+    addCopies(level, {{s.copyView, s.door, hotspot, "", 0, true}}, clip);
     for (Obj& p : l.rule.pieces()) {
       p.near = hotspot;
       c.add(std::move(p));
@@ -133,7 +133,7 @@ void dialLocks(LevelBuilder& level) {
     const std::string& closeUp = b.views[0];
     const std::string& main = b.views[1];
     level.view(closeUp).add(clip(b.name));
-    level.view(main).add(copyOf(b.name, "click" + std::to_string(trailingNumber(closeUp))));
+    addCopies(level, {{main, b.name, "click" + std::to_string(trailingNumber(closeUp)), "", 0, true}}, clip);
     for (const std::string& v : b.views) level.view(v).step(poseIf(b.name, {b.rule.solved}, b.last));
   }
 }
