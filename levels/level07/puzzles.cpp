@@ -6,6 +6,7 @@
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/staged_lock.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level07 {
@@ -14,40 +15,28 @@ using namespace lb::scene;
 
 namespace {
 
-// One slot on one target: the target plays from frame 2 (or is posed there), the slot is used up
-// and the flag set.
-struct Single {
-  const char* view;
-  const char* target;
-  const char* slot;
-  const char* flag;
-  bool posed = false;
-};
-constexpr Single kSingles[] = {
-    {"img6", "plant1", "side2", "hit4"},   {"img51", "edoor", "side33", "hit55"}, {"img12", "pot", "side3", "hit10"},
-    {"img46", "swit", "side30", "hit49", true}, {"img26", "gate1", "side17", "hit23"}, {"img44", "window", "side31", "hit46"},
-    {"img22", "cement", "side15", "hit19"}, {"img37", "pot1", "side24", "hit33"}, {"img38", "door8", "side25", "hit34"},
-    {"img19", "sand", "side11", "hit15"},  {"img48", "ston", "side26", "hit41"}, {"img15", "savul", "side10", "hit12", true},
-};
-
-// Four slots on the area of one part, each showing its own part (bulbs of img49, parts of img35).
-DropSet fourParts(std::string view, std::string part, std::vector<std::string> slots, int firstFlag) {
-  DropSet set{.view = std::move(view), .target = part + "1"};
-  for (int k = 1; k <= 4; ++k)
-    set.pieces.push_back({.slot = slots[static_cast<std::size_t>(k - 1)],
-                          .flag = "hit" + std::to_string(firstFlag + k - 1),
-                          .shows = part + std::to_string(k)});
-  return set;
-}
-
 void drops(LevelBuilder& level) {
-  for (const Single& d : kSingles)
-    level.drop({.view = d.view,
-                .target = d.target,
-                .slots = {d.slot},
-                .effect = {d.posed ? pose(d.target, 2) : play(d.target, 2), hideSlot(), set(d.flag)}});
-  level.add(fourParts("img49", "bulb", {"side18", "side19", "side29", "side32"}, 51));
-  level.add(fourParts("img35", "st", family("side", 20, 23), 28));
+  // One slot on one target: the target plays from frame 2 (or is posed there), the slot is used
+  // up and the flag set.
+  addDrops(level, {
+                      {"img6", "plant1", "side2", "hit4"},
+                      {"img51", "edoor", "side33", "hit55"},
+                      {"img12", "pot", "side3", "hit10"},
+                      {.view = "img46", .target = "swit", .slot = "side30", .flag = "hit49", .posed = true},
+                      {"img26", "gate1", "side17", "hit23"},
+                      {"img44", "window", "side31", "hit46"},
+                      {"img22", "cement", "side15", "hit19"},
+                      {"img37", "pot1", "side24", "hit33"},
+                      {"img38", "door8", "side25", "hit34"},
+                      {"img19", "sand", "side11", "hit15"},
+                      {"img48", "ston", "side26", "hit41"},
+                      {.view = "img15", .target = "savul", .slot = "side10", .flag = "hit12", .posed = true},
+                  });
+  // Four slots on the area of one part, each showing its own part (bulbs of img49, parts of img35).
+  level.add(DropSet{.view = "img49",
+                    .target = "bulb1",
+                    .pieces = shownPieces({"side18", "side19", "side29", "side32"}, 51, family("bulb", 1, 4))});
+  level.add(DropSet{.view = "img35", .target = "st1", .pieces = shownPieces(family("side", 20, 23), 28, family("st", 1, 4))});
   // side28 opens both boxes, in either order; it goes with the second.
   level.add(ReusableTool{.slot = "side28",
                          .uses = {{.view = "img41", .target = "box1", .flag = "hit42"},
@@ -60,11 +49,10 @@ void drops(LevelBuilder& level) {
                                {.slot = "side13", .flag = "hit18", .mark = {play("bond", 28)}}},
                     .fixedOrder = true});
   // The flowers, in any order, each showing its piece of aol and counting the counter down.
-  DropSet flowers{.view = "img11", .target = "flower", .counter = 0};
-  for (int k = 1; k <= 4; ++k)
-    flowers.pieces.push_back({.slot = "side" + std::to_string(3 + k), .flag = "hit" + std::to_string(4 + k),
-                              .shows = "aol" + std::to_string(k)});
-  level.add(flowers);
+  level.add(DropSet{.view = "img11",
+                    .target = "flower",
+                    .pieces = shownPieces(family("side", 4, 7), 5, family("aol", 1, 4)),
+                    .counter = 0});
 }
 
 void locks(LevelBuilder& level) {

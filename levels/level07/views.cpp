@@ -3,6 +3,7 @@
 // The drops and locks that these objects take part in are in puzzles.cpp.
 #include "level07.h"
 #include "scene/objects.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level07 {
@@ -11,65 +12,44 @@ using namespace lb::scene;
 
 namespace {
 
-std::string taken(int item) { return "itmtaken" + std::to_string(item); }
-
 // Clips started by a drop or tap: posed at their rest frame once their flag is 1, in their
-// close-up and in the main view that shows them too ("" : none).
-struct Posed {
-  const char* closeUp;
-  const char* main;
-  const char* clip;
-  const char* flag;
-  int frame;
-};
-constexpr Posed kPosed[] = {
-    {"img6", "img1", "plant1", "hit4", 33}, {"img12", "", "pot", "hit10", 23},    {"img15", "", "savul", "hit12", 2},
-    {"img19", "", "sand", "hit15", 8},      {"img22", "img1", "cement", "hit19", 19}, {"img26", "img1", "gate1", "hit23", 15},
-    {"img37", "img2", "pot1", "hit33", 8},  {"img38", "img3", "door8", "hit34", 19}, {"img41", "img3", "box1", "hit42", 24},
-    {"img44", "", "window", "hit46", 4},    {"img46", "img3", "swit", "hit49", 2},   {"img47", "img3", "box2", "hit43", 28},
+// close-up and in the main view that shows them too.
+const std::vector<PosedRow> kPosed = {
+    {"img6", "plant1", "hit4", 33, "img1"}, {"img12", "pot", "hit10", 23},       {"img15", "savul", "hit12", 2},
+    {"img19", "sand", "hit15", 8},          {"img22", "cement", "hit19", 19, "img1"}, {"img26", "gate1", "hit23", 15, "img1"},
+    {"img37", "pot1", "hit33", 8, "img2"},  {"img38", "door8", "hit34", 19, "img3"}, {"img41", "box1", "hit42", 24, "img3"},
+    {"img44", "window", "hit46", 4},        {"img46", "swit", "hit49", 2, "img3"},   {"img47", "box2", "hit43", 28, "img3"},
 };
 
 // One-shot props: a tap while the flag is 0 plays the prop (door9) or poses it at frame 2.
-struct PropRow {
-  const char* view;
-  const char* name;
-  const char* flag;
-  int rest;
-};
-constexpr PropRow kProps[] = {
-    {"img17", "banana", "hit13", 2}, {"img24", "paper", "hit21", 2}, {"img39", "door9", "hit35", 15}, {"img40", "paper1", "hit36", 2}};
+const std::vector<PropRow> kProps = {
+    {"img17", "banana", "hit13"}, {"img24", "paper", "hit21"}, {"img39", "door9", "hit35", 15}, {"img40", "paper1", "hit36"}};
 
 // Items the scene itself offers in a close-up.
-struct ItemRow {
-  const char* view;
-  int item;
-};
-constexpr ItemRow kItems[] = {{"img5", 2},   {"img7", 4},   {"img8", 5},   {"img9", 6},   {"img10", 7}, {"img14", 10},
-                              {"img16", 12}, {"img20", 1},  {"img31", 20}, {"img32", 21}, {"img33", 22}, {"img34", 23}};
+const std::vector<ItemRow> kItems = {{"img5", 2},   {"img7", 4},   {"img8", 5},   {"img9", 6},   {"img10", 7}, {"img14", 10},
+                                     {"img16", 12}, {"img20", 1},  {"img31", 20}, {"img32", 21}, {"img33", 22}, {"img34", 23}};
 
-// The hotspots of each main view, and those that disappear once their close-up's item is taken.
-struct Hotspots {
-  const char* view;
-  std::vector<std::string> names;
-  std::vector<std::pair<std::string, int>> goneWhenTaken;
+// The hotspots of each main view; the sand's close-up is drawn as its miniature.
+const std::vector<Hotspots> kHotspots = {
+    {"img1",
+     {"click5", "click6", "click7", "click8", "click14", "click18", "click19", "click20", "click22", "click25", "click29",
+      "click31", "click32", "click48"},
+     {"click19"}},
+    {"img2",
+     {"click9", "click10", "click11", "click13", "click16", "click21", "click23", "click28", "click30", "click33", "click34",
+      "click35", "click37", "click44", "click45", "click51"}},
+    {"img3",
+     {"click27", "click36", "click38", "click39", "click41", "click42", "click43", "click46", "click47", "click49",
+      "click50"}},
 };
-const std::vector<Hotspots>& hotspotTable() {
-  static const std::vector<Hotspots> rows = {
-      {"img1",
-       {"click5", "click6", "click7", "click8", "click14", "click18", "click19", "click20", "click22", "click25",
-        "click29", "click31", "click32", "click48"},
-       {{"click5", 2}, {"click7", 4}, {"click8", 5}, {"click14", 10}, {"click20", 1}, {"click31", 20}, {"click32", 21}}},
-      {"img2",
-       {"click9", "click10", "click11", "click13", "click16", "click21", "click23", "click28", "click30", "click33",
-        "click34", "click35", "click37", "click44", "click45", "click51"},
-       {{"click9", 6}, {"click10", 7}, {"click16", 12}, {"click33", 22}, {"click34", 23}}},
-      {"img3",
-       {"click27", "click36", "click38", "click39", "click41", "click42", "click43", "click46", "click47", "click49",
-        "click50"},
-       {}},
-  };
-  return rows;
-}
+
+// The hotspots that disappear once their close-up's item is taken.
+const std::vector<HiddenRow> kGoneWhenTaken = {
+    {"img1", "click5", taken(2)},   {"img1", "click7", taken(4)},   {"img1", "click8", taken(5)},
+    {"img1", "click14", taken(10)}, {"img1", "click20", taken(1)},  {"img1", "click31", taken(20)},
+    {"img1", "click32", taken(21)}, {"img2", "click9", taken(6)},   {"img2", "click10", taken(7)},
+    {"img2", "click16", taken(12)}, {"img2", "click33", taken(22)}, {"img2", "click34", taken(23)},
+};
 
 // The bond after one, two or three drops (img21 and img2).
 Step bondRedraw() {
@@ -102,20 +82,9 @@ Steps bulbRedraw() {
 }
 
 void closeUps(LevelBuilder& level) {
-  for (const Posed& p : kPosed) {
-    ViewBuilder& v = level.view(p.closeUp);
-    v.add(clip(p.clip));
-    v.step(poseIf(p.clip, {p.flag}, p.frame));
-  }
-  for (const PropRow& p : kProps) {
-    ViewBuilder& v = level.view(p.view);
-    v.add(clip(p.name));
-    v.prop({.name = p.name, .flag = p.flag, .rest = p.rest, .posed = p.rest == 2});
-  }
-  for (const ItemRow& i : kItems) level.view(i.view).item("itm" + std::to_string(i.item));
-  level.view("img27").clue("hit24");
-  level.view("img28").clue("hit25");
-  level.view("img42").clue("hit44");
+  addProps(level, kProps, clip);
+  addItems(level, kItems);
+  addClues(level, {{"img27", "hit24"}, {"img28", "hit25"}, {"img42", "hit44"}});
 
   ViewBuilder& flower = level.view("img11");
   flower.add(clip("flower"));
@@ -135,27 +104,16 @@ void closeUps(LevelBuilder& level) {
 }
 
 void mainViews(LevelBuilder& level) {
-  for (const Hotspots& h : hotspotTable()) {
-    ViewBuilder& v = level.view(h.view);
-    for (const std::string& name : h.names) {
-      if (name == "click19") v.add(clip("click19"));
-      v.hotspots({name});
-    }
-    for (const auto& [spot, item] : h.goneWhenTaken) v.step(hideIf(spot, {taken(item)}));
-  }
-  for (const Posed& p : kPosed) {
-    if (*p.main == '\0') continue;
-    ViewBuilder& v = level.view(p.main);
-    v.add(clip(p.clip));
-    v.step(poseIf(p.clip, {p.flag}, p.frame));
-  }
+  addHotspots(level, kHotspots, clip);
+  addHidden(level, kGoneWhenTaken);
+  // Before the close-ups' own objects: each clip is the first object of its close-up.
+  addPosed(level, kPosed, clip);
 
   ViewBuilder& img1 = level.view("img1");
   // click26 leads into img3 once the gate is open, to the gate's close-up before.
   img1.hotspot({.name = "click26", .to = "img26", .open = {{"hit23", 1}}, .openTo = "img3"});
   // The sand's miniature: never offers its item, which it stops showing once taken.
-  img1.step(poseIf("click19", {"hit15"}, 8));
-  img1.step(hideIf("click19.itm14", {taken(14)}));
+  addMiniatures(level, {{"img1", "click19", "hit15", 8, {14}}});
 
   ViewBuilder& img2 = level.view("img2");
   img2.add(clip("bond"));
