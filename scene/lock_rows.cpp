@@ -1,4 +1,4 @@
-// The armed dial lock rows of rows.h.
+// The dial lock rows of rows.h: armed locks and view locks.
 #include "scene/rows.h"
 #include "scene/steps.h"
 
@@ -32,6 +32,25 @@ void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows) {
   for (const LockRow& r : rows) {
     level.add(r.lock());
     if (!r.item.empty()) level.view(r.view).item(r.item, all({r.solved}));
+  }
+}
+
+DialLock ViewLockRow::lock() const {
+  return DialLock{.view = view,
+                  .rule = {.prefix = prefix,
+                           .targets = targets,
+                           .needs = all(needs),
+                           .solved = solved,
+                           .effect = effect,
+                           .pieceFrames = pieceFrames},
+                  .whenSolved = whenSolved,
+                  .copies = copies};
+}
+
+void addViewLocks(LevelBuilder& level, const std::vector<ViewLockRow>& rows) {
+  for (const ViewLockRow& r : rows) {
+    level.add(r.lock());
+    for (int item : r.prizes) level.view(r.view).item(itemName(item), all({r.solved}));
   }
 }
 

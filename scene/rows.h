@@ -250,6 +250,27 @@ struct LockRow {
 // The locks in table order, each with its item drawn in its view.
 void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows);
 
+// A view lock: a dial lock of a view with the solved guard (see DialLock), its pieces taking taps
+// until it is solved while every flag of `needs` is 1. Solved, it runs `effect`; its view runs
+// `whenSolved` on every later entry; `copies` are views with pictures of the pieces. `prizes` are
+// items drawn in the view, offered once it is solved.
+struct ViewLockRow {
+  std::string view;
+  std::string prefix;
+  std::vector<int> targets;
+  std::vector<std::string> needs;
+  std::string solved;
+  Steps effect{};
+  std::vector<std::string> copies{};
+  Steps whenSolved{};
+  std::vector<int> prizes{};
+  int pieceFrames = 10;
+
+  DialLock lock() const;
+};
+// The locks in table order, each followed by its prizes.
+void addViewLocks(LevelBuilder& level, const std::vector<ViewLockRow>& rows);
+
 // ---------------------------------------------------------------------------------------------
 // Clips
 

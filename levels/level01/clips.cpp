@@ -84,7 +84,7 @@ const ClipTable& clips() {
               {"jolhit", "target", 1}, {"triger", "prop", 20}});
     t.add("cow", [] { return still("cow", "target", 2, parts({"shar1", "shar2"}, 1, false, kPartSize)); });
     t.add("tree1", [] { return still("tree1", "target", 1, parts(family("but", 1, 5), 1, false, kPartSize)); });
-    for (const std::string& liquid : {"liq1", "liq2", "liq3"})
+    for (const char* liquid : {"liq1", "liq2", "liq3"})
       t.add(liquid, [liquid] { return parts({liquid}, 1, false, kPartSize)[0]; });
     // The door of the three liquids rests open at 10 and full at 20.
     t.add("door16", [] { return still("door16", "prop", 20).at(1, {rest()}).at(10, {rest()}).at(20, {rest()}); });

@@ -97,7 +97,7 @@ const ClipTable& clips() {
               {"liq3", "part", 2},
               {"waterhit", "target", 1},
               {"liqhit", "target", 1}});
-    for (const std::string& leaf : {"leaf1", "leaf2", "leaf3"}) t.add(leaf, [leaf] { return parts({leaf})[0]; });
+    for (const char* leaf : {"leaf1", "leaf2", "leaf3"}) t.add(leaf, [leaf] { return parts({leaf})[0]; });
 
     // Hotspots of the main views drawn as small copies of their close-up's object.
     t.miniatures({{"click9", "click9_47", 40, {"itm6", "itm7"}},

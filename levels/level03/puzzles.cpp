@@ -85,31 +85,17 @@ void sockets(LevelBuilder& level) {
 
 void locks(LevelBuilder& level) {
   // Two-state view locks in img1's close-ups; each needs its skull group and pays a puzzle coin.
-  struct Row {
-    int view;
-    const char* prefix;
-    std::vector<int> targets;
-    std::vector<std::string> group;
-    const char* lock;
-    const char* solved;
-  };
-  const Row rows[] = {
-      {19, "dol", {1, 2, 1, 2, 2}, {"hit19", "hit20", "hit21"}, "lock1", "hit22"},
-      {20, "fol", {1, 2, 1, 1, 1}, {"hit18"}, "lock2", "hit23"},
-      {21, "gol", {1, 1, 2, 1, 2}, {"hit16", "hit17"}, "lock3", "hit24"},
-  };
-  for (const Row& r : rows) {
-    // The lock picture shows the lock open once solved.
-    level.view("img" + std::to_string(r.view)).add(clip(r.lock)).step(poseIf(r.lock, {r.solved}, 2));
-    level.add(DialLock{.view = "img" + std::to_string(r.view),
-                       .rule = {.prefix = r.prefix,
-                                .targets = r.targets,
-                                .needs = all(r.group),
-                                .solved = r.solved,
-                                .effect = {pose(r.lock, 2), payCoins()},
-                                .pieceFrames = 2},
-                       .copies = {"img1"}});
-  }
+  // The lock picture shows the lock open once solved.
+  addPosed(level, {{"img19", "lock1", "hit22", 2}, {"img20", "lock2", "hit23", 2}, {"img21", "lock3", "hit24", 2}},
+           clip);
+  addViewLocks(level, {
+                          {"img19", "dol", {1, 2, 1, 2, 2}, {"hit19", "hit20", "hit21"}, "hit22",
+                           {pose("lock1", 2), payCoins()}, {"img1"}, {}, {}, 2},
+                          {"img20", "fol", {1, 2, 1, 1, 1}, {"hit18"}, "hit23", {pose("lock2", 2), payCoins()},
+                           {"img1"}, {}, {}, 2},
+                          {"img21", "gol", {1, 1, 2, 1, 2}, {"hit16", "hit17"}, "hit24", {pose("lock3", 2), payCoins()},
+                           {"img1"}, {}, {}, 2},
+                      });
   for (const DialBox& box : dialBoxes()) level.add(box);
 }
 

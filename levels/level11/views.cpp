@@ -3,6 +3,7 @@
 // every entry. The drops and locks that these objects take part in are in puzzles.cpp.
 #include "level11.h"
 #include "scene/objects.h"
+#include "scene/rows.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
 
@@ -12,56 +13,44 @@ using namespace lb::scene;
 
 namespace {
 
-std::string taken(int item) { return "itmtaken" + std::to_string(item); }
-std::string itm(int item) { return "itm" + std::to_string(item); }
 
 // Items the scene itself offers in a close-up: always, or once every flag of `when` is 1. The
 // prizes of the dial locks are drawn over their pieces (puzzles.cpp).
-struct ItemRow {
-  const char* view;
-  int item;
-  std::vector<std::string> when;
+const std::vector<ItemRow> kItems = {
+    {"img4", 1},  {"img5", 2},  {"img15", 8}, {"img16", 9},  {"img24", 14},
+    {"img31", 19}, {"img35", 21}, {"img37", 24, {"hit48", "hit49"}}, {"img38", 25}, {"img38", 26},
+    {"img40", 29, family("hit", 53, 56)}, {"img43", 31},
 };
-const std::vector<ItemRow>& itemTable() {
-  static const std::vector<ItemRow> rows = {
-      {"img4", 1, {}},  {"img5", 2, {}},  {"img15", 8, {}}, {"img16", 9, {}},  {"img24", 14, {}},
-      {"img31", 19, {}}, {"img35", 21, {}}, {"img37", 24, {"hit48", "hit49"}}, {"img38", 25, {}}, {"img38", 26, {}},
-      {"img40", 29, family("hit", 53, 56)}, {"img43", 31, {}},
-  };
-  return rows;
-}
+
+// Props start themselves: a tap while the flag is 0 plays the clip (paper: rests on frame 2) and
+// sets the flag; the view poses it on its last frame once the flag is 1.
+const std::vector<PropRow> kProps = {
+    {"img1", "stone1", "hit4", 10},  {"img2", "door1", "hit6", 10}, {"img3", "door4", "hit21", 8},
+    {"img3", "door5", "hit38", 7},   {"img3", "pillo", "hit22", 11}, {"img17", "pot1", "hit23", 14},
+    {"img41", "paper", "hit57"},
+};
 
 // Clips posed on their last frame once the flag that started them is 1 (a gate or reveal clip's
-// last frame arms its hotspot or item again). Props start themselves: a tap while the flag is 0
-// plays the clip (paper: rests on frame 2) and sets the flag.
-struct Posed {
-  const char* view;
-  const char* clip;
-  const char* flag;
-  int frame;
-  bool prop = false;
-};
-constexpr Posed kPosed[] = {
-    {"img1", "stone1", "hit4", 10, true},  {"img1", "gate1", "hit5", 25},     {"img2", "door1", "hit6", 10, true},
-    {"img2", "gate2", "hit20", 30},        {"img3", "door4", "hit21", 8, true}, {"img3", "door5", "hit38", 7, true},
-    {"img3", "pillo", "hit22", 11, true},  {"img3", "rosepw", "hit32", 21},   {"img13", "anim2", "hit18", 42},
-    {"img17", "pot1", "hit23", 14, true},  {"img20", "chair", "hit26", 24},   {"img23", "rosepw", "hit32", 21},
-    {"img25", "jadi1", "hit33", 25},       {"img30", "tree", "hit39", 27},    {"img34", "stone3", "hit44", 49},
-    {"img43", "edoor", "hit59", 31},       {"img41", "paper", "hit57", 2, true},
+// last frame arms its hotspot or item again).
+const std::vector<PosedRow> kPosed = {
+    {"img1", "gate1", "hit5", 25},    {"img2", "gate2", "hit20", 30}, {"img3", "rosepw", "hit32", 21},
+    {"img13", "anim2", "hit18", 42},  {"img20", "chair", "hit26", 24}, {"img23", "rosepw", "hit32", 21},
+    {"img25", "jadi1", "hit33", 25},  {"img30", "tree", "hit39", 27},  {"img34", "stone3", "hit44", 49},
+    {"img43", "edoor", "hit59", 31},
 };
 
 // A main-view copy of a close-up: a hotspot drawn as the close-up's object, posed on a frame once
 // the flag is 1, with pictures of the items that close-up offers (shown from the same flag until
 // taken). frame 0: the hotspot is not posed.
-struct CopyRow {
+struct SpotCopyRow {
   const char* view;
   const char* hotspot;
   const char* flag;
   int frame;
   std::vector<int> items;
 };
-const std::vector<CopyRow>& copyTable() {
-  static const std::vector<CopyRow> rows = {
+const std::vector<SpotCopyRow>& copyTable() {
+  static const std::vector<SpotCopyRow> rows = {
       {"img1", "click9", "hit10", 2, {4}},   {"img1", "click11", "hit12", 2, {5}}, {"img1", "click26", "hit34", 2, {16}},
       {"img1", "click34", "hit44", 49, {}},  {"img1", "click33", "hit47", 2, {23}}, {"img1", "click42", "hit58", 2, {30}},
       {"img1", "click12", "hit13", 0, {6}},  {"img1", "click14", "hit19", 0, {7}},  {"img1", "click29", "hit37", 0, {18}},
@@ -72,28 +61,23 @@ const std::vector<CopyRow>& copyTable() {
   return rows;
 }
 
-// The hotspots of each main view, and those whose close-up is closed once its item is taken.
-struct Hotspots {
-  const char* view;
-  std::vector<std::string> names;
-  std::vector<std::pair<std::string, int>> goneWhenTaken;
+// The hotspots of each main view.
+const std::vector<Hotspots> kHotspots = {
+    {"img1",
+     {"click6", "click9", "click11", "click12", "click14", "click21", "click26", "click29", "click30", "click33", "click34",
+      "click37", "click42"}},
+    {"img2", {"click5", "click7", "click8", "click10", "click13", "click19", "click20", "click25", "click28", "click39"}},
+    {"img3",
+     {"click17", "click18", "click22", "click23", "click24", "click27", "click32", "click35", "click36", "click38",
+      "click40", "click43"}},
 };
-const std::vector<Hotspots>& hotspotTable() {
-  static const std::vector<Hotspots> rows = {
-      {"img1",
-       {"click6", "click9", "click11", "click12", "click14", "click21", "click26", "click29", "click30", "click33",
-        "click34", "click37", "click42"},
-       {{"stone1.click4", 1}}},
-      {"img2",
-       {"click5", "click7", "click8", "click10", "click13", "click19", "click20", "click25", "click28", "click39"},
-       {{"click5", 2}}},
-      {"img3",
-       {"click17", "click18", "click22", "click23", "click24", "click27", "click32", "click35", "click36", "click38",
-        "click40", "click43"},
-       {{"door4.click15", 8}, {"door5.click31", 19}, {"pillo.click16", 9}, {"click24", 14}, {"click35", 21}}},
-  };
-  return rows;
-}
+
+// Hotspots whose close-up is closed once its item is taken (some inside their clip).
+const std::vector<HiddenRow> kGoneWhenTaken = {
+    {"img1", "stone1.click4", taken(1)}, {"img2", "click5", taken(2)},   {"img3", "door4.click15", taken(8)},
+    {"img3", "door5.click31", taken(19)}, {"img3", "pillo.click16", taken(9)}, {"img3", "click24", taken(14)},
+    {"img3", "click35", taken(21)},
+};
 
 Obj picture(const std::string& name, int frames = 1, bool visible = false) {
   Obj o = still(name, "part", frames);
@@ -141,11 +125,8 @@ Step btn1Tap() {
 
 void closeUps(LevelBuilder& level) {
   // Lids first: items drawn before their clip lie under it.
-  for (const ItemRow& i : itemTable()) level.view(i.view).item(itm(i.item), all(i.when));
-  level.view("img6").clue("hit7");
-  level.view("img8").clue("hit9");
-  level.view("img18").clue("hit24");
-  level.view("img27").clue("hit35");
+  addItems(level, kItems);
+  addClues(level, {{"img6", "hit7"}, {"img8", "hit9"}, {"img18", "hit24"}, {"img27", "hit35"}});
 
   ViewBuilder& img10 = level.view("img10");
   img10.add(clip("anim1"));
@@ -185,25 +166,11 @@ void closeUps(LevelBuilder& level) {
   level.view("img43").add(door);
 }
 
-void posedClips(LevelBuilder& level) {
-  for (const Posed& p : kPosed) {
-    ViewBuilder& v = level.view(p.view);
-    if (!v.has(p.clip)) v.add(clip(p.clip));
-  }
-  for (const Posed& p : kPosed) {
-    ViewBuilder& v = level.view(p.view);
-    if (p.prop)
-      v.prop({.name = p.clip, .flag = p.flag, .rest = p.frame, .posed = p.frame == 2});
-    else
-      v.step(poseIf(p.clip, {p.flag}, p.frame));
-  }
-}
-
 void mainViews(LevelBuilder& level) {
-  for (const CopyRow& c : copyTable()) {
+  for (const SpotCopyRow& c : copyTable()) {
     ViewBuilder& v = level.view(c.view);
     v.add(still(c.hotspot, "hotspot", std::max(c.frame, 1)));
-    for (int item : c.items) v.add(picture(itm(item)));
+    for (int item : c.items) v.add(picture(itemName(item)));
   }
   ViewBuilder& img1 = level.view("img1");
   img1.add(clip("bird1")).add(picture("bird2", 2)).add(clip("esp"));
@@ -233,18 +200,15 @@ void mainViews(LevelBuilder& level) {
   img3.add(picture("itm29"));
   img3.add(picture("itm31", 1, true)).add(still("edoor", "part", 31));
 
-  for (const Hotspots& h : hotspotTable()) {
-    ViewBuilder& v = level.view(h.view);
-    v.hotspots(h.names);
-  }
+  addHotspots(level, kHotspots);
   // The redraws, after the props and hotspots are armed.
-  posedClips(level);
-  for (const Hotspots& h : hotspotTable())
-    for (const auto& [spot, item] : h.goneWhenTaken) level.view(h.view).step(hideIf(spot, {taken(item)}));
-  for (const CopyRow& c : copyTable()) {
+  addProps(level, kProps, clip);
+  addPosed(level, kPosed, clip);
+  addHidden(level, kGoneWhenTaken);
+  for (const SpotCopyRow& c : copyTable()) {
     ViewBuilder& v = level.view(c.view);
     if (c.frame > 0) v.step(poseIf(c.hotspot, {c.flag}, c.frame));
-    for (int item : c.items) v.step(pictureRedraw(itm(item), item, {c.flag}));
+    for (int item : c.items) v.step(pictureRedraw(itemName(item), item, {c.flag}));
   }
   img1.step(hide("bird2"));
   img1.step(hideIf("door2", {"hit19"}));

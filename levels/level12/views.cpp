@@ -3,6 +3,7 @@
 // objects from the flags on every entry. The drops and locks are in puzzles.cpp.
 #include "level12.h"
 #include "scene/objects.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level12 {
@@ -11,17 +12,9 @@ using namespace lb::scene;
 
 namespace {
 
-// A main view's hotspot: the close-up it opens, the flag that hides it, and the flags that rest
-// it on frame 2 (and on frame 3 once both are 1).
-struct SpotRow {
-  const char* view;
-  const char* name;
-  const char* to;
-  const char* goneWhen = "";
-  const char* frame2 = "";
-  const char* frame3 = "";
-};
-constexpr SpotRow kSpots[] = {
+// The main views' hotspots: the close-up each opens, the flag that hides it, and the flags that
+// rest it on frame 2 (and on frame 3 once both are 1).
+const std::vector<HotspotRow> kSpots = {
     {"img1", "click1", "img4", "itmtaken1"},   {"img1", "click2", "img5", "itmtaken2"},
     {"img1", "click3", "img6", "itmtaken3"},   {"img1", "click12", "img12"},
     {"img1", "click17", "img17", "", "hit13"}, {"img1", "click18", "img18"},
@@ -44,59 +37,30 @@ constexpr SpotRow kSpots[] = {
 };
 
 // One-shot props: doors and the stone play to frame 15, the fruits rest on frame 2.
-struct PropRow {
-  const char* view;
-  const char* name;
-  const char* flag;
-  int rest;
-};
-constexpr PropRow kProps[] = {
+const std::vector<PropRow> kProps = {
     {"img1", "door1", "hit4", 15},   {"img1", "door2", "hit5", 15},   {"img2", "door3", "hit6", 15},
     {"img2", "door4", "hit7", 15},   {"img3", "door7", "hit9", 15},   {"img13", "stone", "hit10", 15},
     {"img29", "fruit1", "hit23", 2}, {"img30", "fruit2", "hit24", 2}, {"img31", "fruit3", "hit25", 2},
 };
 
 // Items lying in a close-up from the start.
-struct ItemRow {
-  const char* view;
-  int item;
-};
-constexpr ItemRow kItems[] = {{"img4", 1},   {"img5", 2},   {"img6", 3},   {"img7", 4},   {"img8", 5},
-                              {"img9", 6},   {"img11", 8},  {"img12", 9},  {"img13", 10}, {"img14", 22},
-                              {"img16", 23}, {"img20", 13}, {"img21", 24}, {"img23", 25}, {"img35", 27},
-                              {"img37", 21}, {"img38", 20}, {"img39", 26}};
+const std::vector<ItemRow> kItems = {{"img4", 1},   {"img5", 2},   {"img6", 3},   {"img7", 4},   {"img8", 5},
+                                     {"img9", 6},   {"img11", 8},  {"img12", 9},  {"img13", 10}, {"img14", 22},
+                                     {"img16", 23}, {"img20", 13}, {"img21", 24}, {"img23", 25}, {"img35", 27},
+                                     {"img37", 21}, {"img38", 20}, {"img39", 26}};
 
 // Drop targets and the clips they start, posed at their last frame once their flag is 1 (the
 // last frame's end action offers the item again, or plays the hen).
-struct PosedRow {
-  const char* view;
-  const char* target;  // "" : the clip is its own target
-  const char* clip;
-  const char* flag;
-  int last;
-};
-constexpr PosedRow kPosed[] = {
-    {"img10", "pothit", "anim1", "hit11", 33},  {"img15", "waterhit", "anim2", "hit12", 25},
-    {"img17", "", "treehit", "hit13", 38},      {"img22", "stickhit", "anim3", "hit16", 24},
-    {"img24", "jukhit", "anim4", "hit17", 68},  {"img35", "egghit", "egganim", "hit28", 61},
+const std::vector<PosedRow> kPosed = {
+    {"img10", "anim1", "hit11", 33, "", "pothit"},   {"img15", "anim2", "hit12", 25, "", "waterhit"},
+    {"img17", "treehit", "hit13", 38},               {"img22", "anim3", "hit16", 24, "", "stickhit"},
+    {"img24", "anim4", "hit17", 68, "", "jukhit"},   {"img35", "egganim", "hit28", 61, "", "egghit"},
 };
 
 void mainViews(LevelBuilder& level) {
-  for (const PropRow& p : kProps) {
-    if (!level.view(p.view).def().main) continue;
-    level.view(p.view).add(clip(p.name)).prop({.name = p.name, .flag = p.flag, .rest = p.rest});
-  }
-  for (const SpotRow& s : kSpots) {
-    ViewBuilder& v = level.view(s.view);
-    if (*s.frame2) v.add(still(s.name, "hotspot", *s.frame3 ? 3 : 2));
-    v.hotspot({.name = s.name, .to = s.to});
-  }
-  for (const SpotRow& s : kSpots) {
-    ViewBuilder& v = level.view(s.view);
-    if (*s.goneWhen) v.step(hideIf(s.name, {s.goneWhen}));
-    if (*s.frame2) v.step(poseIf(s.name, {s.frame2}, 2));
-    if (*s.frame3) v.step(when({{s.frame2, 1}, {s.frame3, 1}}, {pose(s.name, 3)}));
-  }
+  // Every prop first, in the main views and in the close-ups.
+  addProps(level, kProps, clip);
+  addHotspotRows(level, kSpots);
   ViewBuilder& img1 = level.view("img1");
   img1.add(clip("egg1")).add(clip("hen1"));
   img1.step(when({{"hit28", 1}}, {show("egg1"), pose("hen1", 2)}, {hide("egg1")}));
@@ -105,23 +69,12 @@ void mainViews(LevelBuilder& level) {
 }
 
 void closeUps(LevelBuilder& level) {
-  for (const PropRow& p : kProps) {
-    if (level.view(p.view).def().main) continue;
-    level.view(p.view).add(clip(p.name)).prop({.name = p.name, .flag = p.flag, .rest = p.rest, .posed = p.rest == 2});
-  }
-  for (const PosedRow& p : kPosed) {
-    ViewBuilder& v = level.view(p.view);
-    if (*p.target) v.add(clip(p.target));
-    v.add(clip(p.clip));
-    if (std::string(p.clip) == "egganim") v.add(clip("hen"));
-    v.step(poseIf(p.clip, {p.flag}, p.last));
-  }
+  addPosed(level, kPosed, clip);
   // The hen stands finished once the egg clip has played; itm27 is offered on every entry.
-  level.view("img35").step(poseIf("hen", {"hit29"}, 5));
-  for (const ItemRow& i : kItems) level.view(i.view).item("itm" + std::to_string(i.item));
+  level.view("img35").add(clip("hen")).step(poseIf("hen", {"hit29"}, 5));
+  addItems(level, kItems);
   level.view("img3").add(clip("click36"));
-  for (auto [view, flag] : {std::pair{"img18", "hit14"}, {"img25", "hit18"}, {"img27", "hit20"}, {"img33", "hit26"}})
-    level.view(view).clue(flag);
+  addClues(level, {{"img18", "hit14"}, {"img25", "hit18"}, {"img27", "hit20"}, {"img33", "hit26"}});
 }
 
 }  // namespace

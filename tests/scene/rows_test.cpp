@@ -114,6 +114,30 @@ TEST(ClipTable, MakesEachClipAfreshByItsRowAndNamesWhatItLacks) {
   }
 }
 
+// A view lock of img4 that needs hit5, opens the door and offers item 2 once solved.
+TEST_F(RowsTest, AViewLockOpensOnlyWithItsNeedsAndOffersItsPrizeThen) {
+  LevelBuilder b = skeleton(1, {4});
+  addHotspots(b, {{"img1", {"click4"}}});
+  b.view("img4").add(still("door", "clip", 3));
+  addViewLocks(b, {{"img4", "aol", {2, 3}, {"hit5"}, "hit6", {pose("door", 3)}, {}, {pose("door", 3)}, {2}, 3}});
+  play(b.build());
+  tap("click4");
+  EXPECT_FALSE(visible("itm2"));
+  tap("aol1");
+  taps("aol2", 2);
+  EXPECT_EQ(flag("hit6"), 0);  // its need is not met
+  scene().put("hit5", 1);
+  tap("aol2");  // on its last frame it stays: the pattern holds, and now the need does
+  EXPECT_EQ(flag("hit6"), 1);
+  EXPECT_EQ(clip("door").currentFrame(), 3);
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(clip("door").currentFrame(), 3);
+  ASSERT_TRUE(visible("itm2"));
+  tap("itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+}
+
 std::vector<std::string> texts(const Steps& steps) {
   std::vector<std::string> out;
   for (const Step& s : steps) out.push_back(s.text);
