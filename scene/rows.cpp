@@ -8,6 +8,13 @@
 
 namespace lb::scene {
 
+std::vector<int> closeUps(int from, int to, const std::vector<int>& except) {
+  std::vector<int> out;
+  for (int k = from; k <= to; ++k)
+    if (std::find(except.begin(), except.end(), k) == except.end()) out.push_back(k);
+  return out;
+}
+
 std::string taken(int item) { return "itmtaken" + std::to_string(item); }
 std::string itemName(int item) { return "itm" + std::to_string(item); }
 

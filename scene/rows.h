@@ -51,6 +51,9 @@ namespace lb::scene {
 // The level's small clips by instance name, live (their frame steps run).
 using ClipSource = std::function<Obj(const std::string& name)>;
 
+// The close-up numbers `from` to `to` without `except` (for standardViews).
+std::vector<int> closeUps(int from, int to, const std::vector<int>& except = {});
+
 // The taken flag of item K ("itmtaken4") and item K's name ("itm4").
 std::string taken(int item);
 std::string itemName(int item);

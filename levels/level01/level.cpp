@@ -2,6 +2,7 @@
 // ("img4" to "img49", "img51", "img52"), the full sound set, and its navigation table.
 #include "level01.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level01 {
 
@@ -10,10 +11,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(1);
   level.scene("rect_7");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 52; ++k)
-    if (k != 50) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 52, {50}));
   level.flags(85, 50);
   level.slots(33);
   level.sounds(SoundSet::Full);

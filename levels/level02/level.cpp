@@ -2,6 +2,7 @@
 // "img4" to "img49", the full sound set, and its navigation table.
 #include "level02.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level02 {
 
@@ -10,9 +11,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(2);
   level.scene("rect_6");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 49; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 49));
   level.flags(85, 50);
   level.slots(40);
   level.counters(2);

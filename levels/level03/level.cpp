@@ -9,21 +9,10 @@ namespace level03 {
 
 using namespace lb::scene;
 
-namespace {
-
-std::vector<int> closeUps() {
-  std::vector<int> out;
-  for (int k = 5; k <= 50; ++k)
-    if (k != 22) out.push_back(k);  // frame 42 holds no view that anything leads to
-  return out;
-}
-
-}  // namespace
-
 Level buildLevel() {
   LevelBuilder level(3);
   level.scene("rect_4");
-  level.standardViews(4, closeUps());
+  level.standardViews(4, closeUps(5, 50, {22}));  // frame 42 holds no view that anything leads to
   level.startView("img1");
   level.flags(63, 30);
   level.slots(30);

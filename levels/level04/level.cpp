@@ -2,6 +2,7 @@
 // row and the close-ups "img5" to "img39" (no "img12"), the full sound set and its arrow strip.
 #include "level04.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level04 {
 
@@ -10,10 +11,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(4);
   level.scene("rect_5");
-  std::vector<int> closeUps;
-  for (int k = 5; k <= 39; ++k)
-    if (k != 12) closeUps.push_back(k);
-  level.standardViews(4, closeUps);
+  level.standardViews(4, closeUps(5, 39, {12}));
   level.flags(85, 50);
   level.slots(30);
   level.counters(1);

@@ -3,6 +3,7 @@
 // the down-only navigation.
 #include "level05.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level05 {
 
@@ -11,9 +12,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(5);
   level.scene("rect_13", "game_mc");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 58; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 58));
   level.flags(85, 50);
   // gameFinish, and the swap board's solved marker: 0 (false) on every load.
   level.fields({"puzzlesolved1", "gameFinish"});

@@ -4,6 +4,7 @@
 // inspect slots.
 #include "level06.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level06 {
@@ -30,9 +31,7 @@ void items(LevelBuilder& level) {
 Level buildLevel() {
   LevelBuilder level(6);
   level.scene("rect_4");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 56; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 56));
   level.flags(85, 50);
   level.slots(39);
   level.counters(1);

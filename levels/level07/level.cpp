@@ -2,6 +2,7 @@
 // close-ups img5 to img51, 55 state flags in use, 33 items and slots, the flower counter.
 #include "level07.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level07 {
 
@@ -10,9 +11,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(7);
   level.scene("rect_5");
-  std::vector<int> closeUps;
-  for (int k = 5; k <= 51; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(5, 51));
   level.startView("img1");
   level.flags(85, 50);
   level.slots(33);

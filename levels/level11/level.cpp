@@ -2,6 +2,7 @@
 // right-only chain and the close-ups img4 to img43, 59 state flags in use, 31 items and slots.
 #include "level11.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level11 {
 
@@ -10,9 +11,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(11);
   level.scene("rect_6");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 43; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 43));
   level.startView("img1");
   level.flags(80, 40);
   level.slots(31);

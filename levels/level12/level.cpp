@@ -2,6 +2,7 @@
 // main views and the close-ups img4 to img39, 60 state flags, 40 taken flags, seven slots.
 #include "level12.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level12 {
 
@@ -10,9 +11,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(12);
   level.scene("yijlhkhjvlhkvsam_4");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 39; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 39));
   level.startView("img1");
   level.flags(60, 40);
   level.slots(7);
