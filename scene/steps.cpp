@@ -184,6 +184,10 @@ Step hideCounter(int counter) {
   return s;
 }
 
+Step letTapsThrough() {
+  return {"lets taps through", [](StepContext& ctx) { ctx.self.mouseEnabled = false; }};
+}
+
 Step lockInput() {
   return {"input lock", [](StepContext& ctx) { ctx.scene.lockInput(&ctx.self); }};
 }

@@ -16,6 +16,8 @@ Step play(Path target, int frame = 2);  // play from the frame (a clip of the sc
 Step rest();                            // the clip whose frame runs stops there
 Step show(Path target);
 Step hide(Path target);
+// The clip whose frame runs takes no more taps: an opened lid lets them through to what it lay over.
+Step letTapsThrough();
 
 // Fields.
 Step set(std::string field, double value = 1);
