@@ -26,13 +26,8 @@ ShowClip arrowClip() {
           .hides = {"round1"}};
 }
 
-// An open lid no longer lies over what is behind it: on its open frame it lets taps through.
-Step letsTapsThrough() {
-  return custom("lets taps through", [](StepContext& c) { c.self.mouseEnabled = false; });
-}
-
 // Lids drawn over the item they keep, opened without holding input: posed open at frame 2, or
-// played open to their rest frame. The stone is the prop of img6.
+// played open to their rest frame, where they let taps through. The stone is the prop of img6.
 struct LidRow {
   const char* name;
   const char* role;
@@ -79,7 +74,7 @@ const ClipTable& clips() {
       t.add(l.name, [&l] {
         Obj o = withRole(smallClip(l.name, l.name, l.open, Form::LockFree), l.role);
         o.covers = l.item;
-        o.at(l.open, {letsTapsThrough()});
+        o.at(l.open, {letTapsThrough()});
         return o;
       });
     // Still objects posed at a frame from the flags: faces and eyes, main-view pictures, drop areas.
