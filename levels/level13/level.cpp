@@ -4,6 +4,7 @@
 // (puzzles.cpp); the others each fill a single slot of their own, by the table below.
 #include "level13.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level13 {
 
@@ -12,9 +13,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(13);
   level.scene("yijlhkhjvlhkvsam_9");
-  std::vector<int> closeUps;
-  for (int k = 5; k <= 39; ++k) closeUps.push_back(k);
-  level.standardViews(4, closeUps);
+  level.standardViews(4, closeUps(5, 39));
   level.startView("img1");
   level.flags(60, 40);
   level.slots(13);
