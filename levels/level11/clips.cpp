@@ -65,11 +65,6 @@ struct PlainRow {
 constexpr PlainRow kPlain[] = {{"door1", "prop", 10},   {"dor1", "target", 10}, {"jadi1", "target", 25},
                                {"anim1", "clip", 12},   {"bird1", "target", 2}, {"paper", "prop", 2}};
 
-// An open door no longer lies over what is behind it: on its open frame it lets taps through.
-Step letsTapsThrough() {
-  return custom("lets taps through", [](StepContext& c) { c.self.mouseEnabled = false; });
-}
-
 // The ring target: input off from frame 3 (frame 2 still takes taps), its four rings inside.
 Obj ringanim() {
   Obj o = smallClip("ringanim", "VMXGKMHVK_132", 46, Form::LockFree);
@@ -96,12 +91,12 @@ const std::map<std::string, Maker>& makers() {
     // The lids over items: dor2 over itm25 and itm26, edoor over itm31.
     t["dor2"] = [] {
       Obj o = smallClip("dor2", "dor2", 10, Form::LockFree);
-      o.at(10, {letsTapsThrough()});
+      o.at(10, {letTapsThrough()});
       return o;
     };
     t["edoor"] = [] {
       Obj o = withRole(oneShot("edoor", "JHKLVHJKHV_138", 31), "target");
-      o.at(31, {letsTapsThrough()});
+      o.at(31, {letTapsThrough()});
       return o;
     };
     // The key turns in the padlock, and its last frame swings the padlock dor1 open.
