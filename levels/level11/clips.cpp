@@ -88,7 +88,7 @@ const std::map<std::string, Maker>& makers() {
     for (const PlainRow& r : kPlain)
       t[r.name] = [&r] { return withRole(smallClip(r.name, r.name, r.last, Form::LockFree), r.role); };
     t["ringanim"] = ringanim;
-    // The lids over items: dor2 over itm25 and itm26, edoor over itm31.
+    // The lids over items: dor2 over itm25 and itm26, edoor over itm31; open, they let taps through.
     t["dor2"] = [] {
       Obj o = smallClip("dor2", "dor2", 10, Form::LockFree);
       o.at(10, {letTapsThrough()});

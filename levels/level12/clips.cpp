@@ -1,6 +1,6 @@
 // The objects of level 12 by instance name: the small clips (doors and stone that swing open,
-// the five reveal clips, the egg clip that plays the hen, the exit clip) and the still objects
-// posed from the flags (fruits, lock clips, main-view copies, drop areas, the hen).
+// the five reveal clips, the egg clip that plays the hen, the hen over itm27, the exit clip) and
+// the still objects posed from the flags (fruits, lock clips, main-view copies, drop areas).
 #include "level12.h"
 #include "scene/objects.h"
 #include "scene/patterns.h"
@@ -29,7 +29,7 @@ const ClipTable& clips() {
     t.stills({{"fruit1", "prop", 2},    {"fruit2", "prop", 2},     {"fruit3", "prop", 2},   {"lock1", "clip", 2},
               {"lock2", "clip", 2},     {"lock3", "clip", 2},      {"lock4", "clip", 2},    {"lock5", "clip", 2},
               {"door5", "clip", 2},     {"door6", "clip", 2},      {"egg1", "clip", 1},     {"hen1", "clip", 2},
-              {"hen", "clip", 5},       {"pothit", "target", 1},   {"waterhit", "target", 1}, {"stickhit", "target", 1},
+              {"pothit", "target", 1},   {"waterhit", "target", 1}, {"stickhit", "target", 1},
               {"jukhit", "target", 1},  {"egghit", "target", 1}});
     // Doors and the stone swing open without holding input and rest on frame 15.
     t.plain({{"door1", "prop", 15}, {"door2", "prop", 15}, {"door3", "prop", 15}, {"door4", "prop", 15},
@@ -40,8 +40,17 @@ const ClipTable& clips() {
       o.at(61, {set("hit29")});
       return o;
     });
-    // The exit clip is its own drop area; it never holds input.
-    t.add("click36", [] { return withRole(exitClip("click36", "isJGLKfkjsdghlcopy_67", 45, Form::LockFree), "target"); });
+    // The hen sits over itm27 until the egg clip has played it: risen on frame 5, it lets taps
+    // through, so that the exit's item follows the bag.
+    t.add("hen", [] {
+      Obj o = smallClip("hen", "hen", 5, Form::LockFree);
+      o.covers = "itm27";
+      o.at(5, {letTapsThrough()});
+      return o;
+    });
+    // The exit clip is its own drop area. It holds input from frame 2 to its end, so that the
+    // player cannot leave img3 while it plays (its view left, it would never end the level).
+    t.add("click36", [] { return withRole(exitClip("click36", "isJGLKfkjsdghlcopy_67", 45, Form::Standard), "target"); });
     return t;
   }();
   return table;

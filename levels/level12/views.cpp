@@ -70,7 +70,8 @@ void mainViews(LevelBuilder& level) {
 
 void closeUps(LevelBuilder& level) {
   addPosed(level, kPosed, clip);
-  // The hen stands finished once the egg clip has played; itm27 is offered on every entry.
+  // The hen stands risen once the egg clip has played; itm27 is armed on every entry and lies
+  // under the hen until then.
   level.view("img35").add(clip("hen")).step(poseIf("hen", {"hit29"}, 5));
   addItems(level, kItems);
   level.view("img3").add(clip("click36"));

@@ -183,14 +183,16 @@ TEST_F(Covers, ACoverBlocksWhatItCoversUntilItIsOpened) {
 }
 
 // A lid over two items: the layout sets them side by side under it and stretches it over both;
-// no point of either takes a tap until the lid is opened, then each is taken.
+// no point of either takes a tap until the lid has opened, then each is taken through it.
 TEST_F(Covers, ALidOverSeveralItemsBlocksEachUntilItIsOpened) {
   LevelBuilder b = base();
   ViewBuilder& v = b.view("img5");
   v.item("itm1").item("itm2").item("itm3");
-  Obj lid = oneShot("lid", "lid_1", 5);
+  // A door that something else opens: closed, it takes taps and does nothing with them; open, it
+  // lets them through.
+  Obj lid = smallClip("lid", "lid_1", 5, Form::LockFree).at(5, {letTapsThrough()});
   lid.covers = {"itm1", "itm2"};
-  v.add(lid);  // a door that something else opens: it takes taps and does nothing with them
+  v.add(lid);
   play(b.build());  // the layout check runs on load
   tap("click5");
   Rect over = obj("lid")->bounds();
@@ -210,7 +212,9 @@ TEST_F(Covers, ALidOverSeveralItemsBlocksEachUntilItIsOpened) {
   EXPECT_FALSE(obj("itm1")->bounds().overlaps(obj("itm2")->bounds()));
   tap("itm3");  // beside the lid: takeable at once
   EXPECT_EQ(flag("itmtaken3"), 1);
-  player.run([&] { obj("lid")->visible = false; });
+  player.run([&] { clip("lid").gotoAndPlay(2); });
+  settle();
+  EXPECT_TRUE(visible("lid"));
   tap("itm1");
   tap("itm2");
   EXPECT_EQ(flag("itmtaken1"), 1);
