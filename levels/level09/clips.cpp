@@ -88,7 +88,8 @@ Obj line(const LineRow& l) {
 
 // The unguarded lock gol stands in Symbol6_82, whose frame 1 registers its pieces; that clip
 // stands in a plain clip of img26. A solve plays the scene's dor1, sets hit26 and pays a puzzle
-// coin, each time both pieces show frame 4: nothing freezes it.
+// coin, each time both pieces show frame 4: nothing freezes it (its pieces start on frame 1 again
+// on every entry of img26, so it can be solved again).
 Obj nestedLock() {
   DialBox box{.name = "Symbol6_82", .last = 2, .form = Form::LockFree};
   box.rule = {.prefix = "gol",
@@ -96,8 +97,7 @@ Obj nestedLock() {
               .solved = "hit26",
               .guard = Guard::Unguarded,
               .effect = {play("dor1", 2), set("hit26"), payCoins()},
-              .pieceFrames = kPieceFrames,
-              .cycles = true};
+              .pieceFrames = 10};  // as the view locks' pieces; one on its last frame stays
   Obj holder = still("golframe", "clip", 1);
   holder.add(box.clip());
   return holder;

@@ -3,6 +3,7 @@
 // in use), 40 taken flags and 31 slots.
 #include "level09.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 
 namespace level09 {
 
@@ -11,9 +12,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(9);
   level.scene("rect_3");
-  std::vector<int> closeUps;
-  for (int k = 3; k <= 33; ++k) closeUps.push_back(k);
-  level.standardViews(2, closeUps);
+  level.standardViews(2, closeUps(3, 33));
   level.startView("img1");
   level.flags(80, 40);
   level.slots(31);

@@ -21,8 +21,6 @@ namespace level09 {
 
 // An object of the level by instance name: a small clip with its frame steps, or a still object.
 lb::scene::Obj clip(const std::string& name);
-// Every dial piece has ten settings and comes round to the first after the last.
-inline constexpr int kPieceFrames = 10;
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);

@@ -4,7 +4,6 @@
 // third, stands nested in img26: clips.cpp), and the four click steppers.
 #include "level09.h"
 #include "scene/kinds/click_stepper.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/inspect_combine.h"
 #include "scene/kinds/sockets.h"
@@ -85,33 +84,25 @@ void sets(LevelBuilder& level) {
                            .hidesMarks = true});
 }
 
-// A frozen lock of a close-up: its pieces step until it is solved; it opens once they show the
-// targets while every flag of `needs` is 1. img1 keeps pictures of aol's, bol's and col's pieces.
-DialLock frozenLock(std::string view, std::string prefix, std::vector<int> targets, std::vector<std::string> needs,
-                    std::string solved, Steps effect, std::vector<std::string> copies = {}) {
-  return DialLock{.view = std::move(view),
-                  .rule = {.prefix = std::move(prefix),
-                           .targets = std::move(targets),
-                           .needs = all(needs),
-                           .solved = std::move(solved),
-                           .effect = std::move(effect),
-                           .pieceFrames = kPieceFrames,
-                           .cycles = true},
-                  .copies = std::move(copies)};
-}
-
+// The frozen locks of the close-ups: their pieces step until solved, and each opens once its
+// pieces show the targets while every flag it needs is 1. img1 keeps pictures of aol's, bol's and
+// col's pieces. Ten frames a piece; a piece on its last frame stays there until the view is
+// entered again.
 void locks(LevelBuilder& level) {
-  const std::vector<DialLock> rows = {
-      frozenLock("img7", "aol", {3, 4, 5, 6, 7, 8, 2}, {"hit6"}, "hit7", {show("itm5"), armItems({"itm5"}), payCoins()},
-                 {"img1"}),
-      frozenLock("img9", "bol", {2, 5, 4, 3}, {"hit8"}, "hit9", {play("anim2", 2), hideSlots({"side5"})}, {"img1"}),
-      frozenLock("img14", "col", {7, 5}, {"hit14", "hit13"}, "hit15", {play("anim4", 2)}, {"img1"}),
-      frozenLock("img21", "dol", {6, 7, 5}, {"hit18", "hit19", "hit20"}, "hit21",
-                 {show("itm17"), armItems({"itm17"}), payCoins()}),
-      frozenLock("img23", "fol", {3, 5, 4}, {"hit22"}, "hit23", {show("itm18"), armItems({"itm18"}), hideSlots({"side17"})}),
-  };
-  for (const DialLock& lock : rows) level.add(lock);
-  addItems(level, {{"img7", 5, {"hit7"}}, {"img21", 17, {"hit21"}}, {"img23", 18, {"hit23"}}});
+  addViewLocks(level, {
+                          {.view = "img7", .prefix = "aol", .targets = {3, 4, 5, 6, 7, 8, 2}, .needs = {"hit6"},
+                           .solved = "hit7", .effect = {show("itm5"), armItems({"itm5"}), payCoins()},
+                           .copies = {"img1"}, .prizes = {5}},
+                          {.view = "img9", .prefix = "bol", .targets = {2, 5, 4, 3}, .needs = {"hit8"}, .solved = "hit9",
+                           .effect = {play("anim2", 2), hideSlots({"side5"})}, .copies = {"img1"}},
+                          {.view = "img14", .prefix = "col", .targets = {7, 5}, .needs = {"hit14", "hit13"},
+                           .solved = "hit15", .effect = {play("anim4", 2)}, .copies = {"img1"}},
+                          {.view = "img21", .prefix = "dol", .targets = {6, 7, 5}, .needs = {"hit18", "hit19", "hit20"},
+                           .solved = "hit21", .effect = {show("itm17"), armItems({"itm17"}), payCoins()},
+                           .prizes = {17}},
+                          {.view = "img23", .prefix = "fol", .targets = {3, 5, 4}, .needs = {"hit22"}, .solved = "hit23",
+                           .effect = {show("itm18"), armItems({"itm18"}), hideSlots({"side17"})}, .prizes = {18}},
+                      });
 }
 
 // roun is tapped itself once side18 is on ballhit; lin1 .. lin3 are stepped by their buttons. Each
