@@ -15,16 +15,11 @@ using namespace lb::scene;
 
 namespace {
 
-// An open lid no longer lies over what is behind it: on its open frame it lets taps through.
-Step letsTapsThrough() {
-  return custom("lets taps through", [](StepContext& c) { c.self.mouseEnabled = false; });
-}
-
-// A lid that a tap poses open at frame 2, drawn over the item it keeps.
+// A lid that a tap poses open at frame 2, drawn over the item it keeps; open, it lets taps through.
 Obj lid(const std::string& name, const std::string& item) {
   Obj o = withRole(smallClip(name, name, 2, Form::LockFree), "prop");
   o.covers = item;
-  o.at(2, {letsTapsThrough()});
+  o.at(2, {letTapsThrough()});
   return o;
 }
 
