@@ -271,7 +271,16 @@ class Driver {
         // Coming back to the view redraws the pieces from the scene's state: what this tap did to
         // the frames is no longer to be seen, and the frames are not checked in that mode.
         if (viewLeft_) break;
-        if (auto why = findPiece(name, piece)) return why;
+        DisplayObject* after = nullptr;
+        if (auto why = findAny(name, after)) return why;
+        piece = after->asClip();
+        // A lock may hide its pieces on the tap that solves it: the piece then rests where the
+        // tap sent it, and only a piece that still has a frame to reach is a failure.
+        if (!after->visible) {
+          if (piece && piece->currentFrame() == want) break;
+          return name + " was hidden by the tap, on frame " + std::to_string(piece ? piece->currentFrame() : 0) +
+                 " (wanted frame " + std::to_string(want) + ")";
+        }
         if (piece->currentFrame() == now)
           return name + " stays on frame " + std::to_string(now) + " when tapped (wanted frame " +
                  std::to_string(want) + ")";

@@ -136,6 +136,28 @@ TEST_F(ScriptDriver, DialTapsEachPieceUntilItRestsOnItsFrame) {
   EXPECT_EQ(tapped.size(), 5u);
 }
 
+// A lock that hides its pieces on the tap that solves it: the dial ends there, and a piece hidden
+// before it reached its frame is still a failure.
+TEST_F(ScriptDriver, DialEndsOnTheTapThatSolvesAndHidesTheLock) {
+  const auto hideWhen = [this](int a, int b, int c) {
+    clip("dol3").on(EventType::Tap, "solve", [this, a, b, c](Event&) {
+      if (clip("dol1").currentFrame() == a && clip("dol2").currentFrame() == b && clip("dol3").currentFrame() == c)
+        for (const char* d : {"dol1", "dol2", "dol3"}) clip(d).visible = false;
+    });
+  };
+  hideWhen(2, 3, 4);
+  EXPECT_EQ(run("dial dol 2 3 4\nexpect visible dol3 no\nexpect frame dol3 4"), 0) << output;
+
+  for (const char* d : {"dol1", "dol2", "dol3"}) {
+    clip(d).visible = true;
+    clip(d).gotoAndStop(1);
+  }
+  clip("dol3").off(EventType::Tap, "solve");
+  hideWhen(1, 1, 2);  // hides the pieces while dol3 is still on its way to frame 3
+  EXPECT_EQ(run("dial dol 1 1 3"), 1);
+  EXPECT_TRUE(said("FAIL line 1: dial dol 1 1 3: dol3 was hidden by the tap, on frame 2 (wanted frame 3)")) << output;
+}
+
 TEST_F(ScriptDriver, DialFailsWhenAPieceCannotReachItsFrame) {
   struct Case {
     const char* script;
