@@ -50,15 +50,21 @@ struct MonkeyApp {
 std::string tempPath(const std::string& name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 TEST(Monkey, TheSameSeedGivesTheSameEventsAndAnotherSeedOthers) {
-  MonkeyConfig config{.events = 300, .seed = 7};
-  MonkeyApp a, b, c;
-  MonkeyResult first = a.run(config, {});
-  MonkeyResult second = b.run(config, {});
-  config.seed = 8;
-  MonkeyResult other = c.run(config, {});
+  // One app at a time: the player made last is the one whose stage counts.
+  auto runOnce = [](std::uint64_t seed, double& count) {
+    MonkeyApp app;
+    MonkeyResult r = app.run({.events = 300, .seed = seed}, {});
+    count = app.scene->num("count");
+    return r;
+  };
+  double countFirst = 0, countSecond = 0, countOther = 0;
+  MonkeyResult first = runOnce(7, countFirst);
+  MonkeyResult second = runOnce(7, countSecond);
+  MonkeyResult other = runOnce(8, countOther);
   ASSERT_TRUE(first.ok) << first.reason;
   EXPECT_EQ(first.lines, second.lines);
-  EXPECT_EQ(a.scene->num("count"), b.scene->num("count"));
+  EXPECT_GT(countFirst, 0);  // the events reached the scene
+  EXPECT_EQ(countFirst, countSecond);
   EXPECT_NE(first.lines, other.lines);
 }
 
