@@ -20,11 +20,12 @@ using namespace lb::scene;
 
 namespace {
 
-// The door of three discs: no input lock and no flag of its own (the discs' flags open it); open,
-// its hotspot click3 leads to img3. img12 and img1 each have one.
+// The door of three discs: no flag of its own (the discs' flags open it); open, its hotspot click3
+// leads to img3. img12 and img1 each have one. It holds the input while it opens (six frames): once
+// it is open img12 cannot be entered again (click12 leads to img3), so the view it opens in is
+// not left before it rests.
 Obj door() {
-  return GateClip{.name = "door1", .className = "jhl_95", .last = 7, .locks = false, .hotspot = "click3", .to = "img3"}
-      .obj();
+  return GateClip{.name = "door1", .className = "jhl_95", .last = 7, .hotspot = "click3", .to = "img3"}.obj();
 }
 
 // A drawer or cover over an item: it takes the item's taps until its frame `open` runs.
