@@ -1,14 +1,11 @@
 // The small clips of level 11 by instance name: class, pattern, frames and what their last frame
 // does. Views place them (views.cpp) and pose them from the flags; drops and props start them
 // (puzzles.cpp, views.cpp).
-#include <functional>
-#include <map>
-#include <stdexcept>
-
 #include "level11.h"
 #include "scene/kinds/gate_clip.h"
 #include "scene/objects.h"
 #include "scene/patterns.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level11 {
@@ -32,39 +29,6 @@ const std::vector<GateClip>& gates() {
   return rows;
 }
 
-// Reveal clips: input off from frame 2, the last frame gives it back and offers the item.
-struct RevealRow {
-  const char* name;
-  const char* className;
-  const char* role;  // "target": opened by a drop; "prop": by a tap
-  int last;
-  const char* item;
-};
-constexpr RevealRow kReveals[] = {
-    {"pot1", "BMM_173", "prop", 14, "itm10"},
-    {"chair", "Timeline_175", "target", 24, "itm12"},
-    {"rosepw", "XGFJXFG_143", "target", 21, "itm15"},
-    {"tree", "NVcopy_183", "target", 27, "itm20"},
-};
-
-// One-shot clips played by a drop: input off from frame 2 to their last frame.
-struct OneShotRow {
-  const char* name;
-  const char* className;
-  int last;
-};
-constexpr OneShotRow kOneShots[] = {{"stone3", "FHXKJFXHJ_52", 49}, {"anim2", "KXHFKH_170", 42}};
-
-// Clips without actions of their own that the scene plays or poses; they rest on frame 1 and on
-// their last frame.
-struct PlainRow {
-  const char* name;
-  const char* role;
-  int last;
-};
-constexpr PlainRow kPlain[] = {{"door1", "prop", 10},   {"dor1", "target", 10}, {"jadi1", "target", 25},
-                               {"anim1", "clip", 12},   {"bird1", "target", 2}, {"paper", "prop", 2}};
-
 // The ring target: input off from frame 3 (frame 2 still takes taps), its four rings inside.
 Obj ringanim() {
   Obj o = smallClip("ringanim", "VMXGKMHVK_132", 46, Form::LockFree);
@@ -75,33 +39,41 @@ Obj ringanim() {
   return o;
 }
 
-using Maker = std::function<Obj()>;
-
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> table = [] {
-    std::map<std::string, Maker> t;
-    for (const GateClip& g : gates()) t[g.name] = [&g] { return withRole(g.obj(), g.locks ? "target" : "prop"); };
-    for (const RevealRow& r : kReveals)
-      t[r.name] = [&r] { return withRole(reveal(r.name, r.className, r.last, {r.item}), r.role); };
-    for (const OneShotRow& r : kOneShots)
-      t[r.name] = [&r] { return withRole(oneShot(r.name, r.className, r.last), "target"); };
-    for (const PlainRow& r : kPlain)
-      t[r.name] = [&r] { return withRole(smallClip(r.name, r.name, r.last, Form::LockFree), r.role); };
-    t["ringanim"] = ringanim;
+const ClipTable& clips() {
+  static const ClipTable table = [] {
+    ClipTable t(11);
+    for (const GateClip& g : gates()) t.add(g.name, [&g] { return withRole(g.obj(), g.locks ? "target" : "prop"); });
+    // Reveal clips: input off from frame 2, the last frame gives it back and offers the item.
+    t.reveals({
+        {"pot1", "BMM_173", "prop", 14, {"itm10"}},
+        {"chair", "Timeline_175", "target", 24, {"itm12"}},
+        {"rosepw", "XGFJXFG_143", "target", 21, {"itm15"}},
+        {"tree", "NVcopy_183", "target", 27, {"itm20"}},
+    });
+    // One-shot clips played by a drop: input off from frame 2 to their last frame.
+    t.oneShots({{"stone3", "FHXKJFXHJ_52", 49}, {"anim2", "KXHFKH_170", 42}});
+    // Clips without actions of their own that the scene plays or poses.
+    t.plain({{"door1", "prop", 10},
+             {"dor1", "target", 10},
+             {"jadi1", "target", 25},
+             {"anim1", "clip", 12},
+             {"bird1", "target", 2},
+             {"paper", "prop", 2}});
+    t.add("ringanim", ringanim);
     // The lids over items: dor2 over itm25 and itm26, edoor over itm31; open, they let taps through.
-    t["dor2"] = [] {
+    t.add("dor2", [] {
       Obj o = smallClip("dor2", "dor2", 10, Form::LockFree);
       o.at(10, {letTapsThrough()});
       return o;
-    };
-    t["edoor"] = [] {
+    });
+    t.add("edoor", [] {
       Obj o = withRole(oneShot("edoor", "JHKLVHJKHV_138", 31), "target");
       o.at(31, {letTapsThrough()});
       return o;
-    };
+    });
     // The key turns in the padlock, and its last frame swings the padlock dor1 open.
-    t["key1"] = [] { return chainClip("key1", "key1_155", 21, "dor1"); };
-    t["esp"] = [] { return exitClip("esp", "esp_91", 38, Form::Standard); };
+    t.add("key1", [] { return chainClip("key1", "key1_155", 21, "dor1"); });
+    t.add("esp", [] { return exitClip("esp", "esp_91", 38, Form::Standard); });
     return t;
   }();
   return table;
@@ -109,10 +81,6 @@ const std::map<std::string, Maker>& makers() {
 
 }  // namespace
 
-Obj clip(const std::string& name) {
-  auto it = makers().find(name);
-  if (it != makers().end()) return it->second();
-  throw std::out_of_range("level 11 has no clip " + name);
-}
+Obj clip(const std::string& name) { return clips()(name); }
 
 }  // namespace level11
