@@ -124,6 +124,18 @@ void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const Cl
   }
 }
 
+void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows) {
+  for (const PictureRow& p : rows) {
+    ViewBuilder& v = level.view(p.view);
+    Obj o = parts({p.name})[0];
+    o.near = p.near;
+    v.add(std::move(o));
+    Needs shown = all(p.when);
+    if (p.item > 0) shown.push_back({taken(p.item), 0});
+    v.step(when(shown, {show(p.name)}, {hide(p.name)}));
+  }
+}
+
 void addItems(LevelBuilder& level, const std::vector<ItemRow>& rows) {
   for (const ItemRow& i : rows) level.view(i.view).item(itemName(i.item), all(i.when));
 }

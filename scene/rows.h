@@ -3,6 +3,11 @@
 // defaults, so a row names only what differs. A level keeps its data in these tables and writes
 // only the rules that are truly its own against the builder.
 //
+// Views: Hotspots, HotspotRow, HiddenRow, PropRow, PosedRow, CopyRow, MiniatureRow, BesideRow,
+// PictureRow, ItemRow, ClueRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
+// ViewLockRow. Clips: RevealClip, OneShotClip, PlainClip, StillClip, HolderClip, MiniatureClip in a
+// ClipTable. Frames: closeUps(from, to).
+//
 //   void addViews(LevelBuilder& level) {
 //     addHotspots(level, {{"img1", {"click5", "click6", "click7"}, {"click7"}}}, clip);
 //     addHidden(level, {{"img1", "click5", taken(2)}});          // gone once itm2 is taken
@@ -156,6 +161,18 @@ struct BesideRow {
   std::vector<std::string> names;
 };
 void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const ClipSource& clips = {});
+
+// A picture of an item (or a part) that lies elsewhere, never taken here: laid out next to `near`
+// ("": in the view's rows) and shown on every entry while every flag of `when` is 1 and, for an
+// item K > 0, until item K is taken.
+struct PictureRow {
+  std::string view;
+  std::string name;
+  std::string near{};
+  std::vector<std::string> when{};
+  int item = 0;
+};
+void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows);
 
 // An item the view itself offers: drawn on it and armed, shown once every flag of `when` is 1.
 struct ItemRow {

@@ -107,12 +107,7 @@ void mainViews(LevelBuilder& level) {
 
   ViewBuilder& img1 = level.view("img1");
   // The item of img8 as drawn in img1, gone once taken.
-  Obj itm4;
-  itm4.name = "itm4";
-  itm4.role = "part";
-  itm4.near = "click8";
-  img1.add(itm4);
-  img1.step(hideIf("itm4", {taken(4)}));
+  addPictures(level, {{"img1", "itm4", "click8", {}, 4}});
   img1.step(poseIf("door14.star1", {"hit60"}, 2));
   // The gate: open on every showing once it has opened; it opens (input off until its frame 15)
   // on the first showing after the third lock is solved.
@@ -130,16 +125,9 @@ void mainViews(LevelBuilder& level) {
   addCopies(level, {{"img3", "door11", "click41"}}, clip);
   img3.steps(door11Redraw());
   addCopies(level, {{"img3", "dia", "click49"}}, clip);
-  Obj itm28;
-  itm28.name = "itm28";
-  itm28.role = "part";
-  itm28.near = "dia";
-  itm28.visible = false;
-  img3.add(itm28);
+  // itm28 shown there once both halves are in, never armed; gone once taken.
+  addPictures(level, {{"img3", "itm28", "dia", {"hit58", "hit59"}, 28}});
   img3.steps(diaRedraw());
-  // Shown there once both halves are in, never armed; gone once taken.
-  img3.step(when(all({"hit58", "hit59"}), {show("itm28")}, {hide("itm28")}));
-  img3.step(hideIf("itm28", {taken(28)}));
 
   ViewBuilder& img4 = level.view("img4");
   img4.add(clip("etriger")).add(clip("edoor")).add(clip("eanim"));

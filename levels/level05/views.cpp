@@ -60,10 +60,9 @@ void secondMainView(LevelBuilder& level) {
   for (int k = 12; k <= 15; ++k) copies.push_back({"img2", "door" + std::to_string(k), "click41", hit(26 + k), 5, true});
   addCopies(level, copies, clip);
   // The four parts on apphit and the item they make: pictures here, never taken here.
-  addBeside(level, {{"img2", "click44", {"app1", "app2", "app3", "app4", "itm30"}}}, picture);
+  addBeside(level, {{"img2", "click44", {"app1", "app2", "app3", "app4"}}}, picture);
   for (int k = 1; k <= 4; ++k) v.step(showIf("app" + std::to_string(k), {hit(46 + k)}));
-  v.step(when(all(family("hit", 47, 50)), {show("itm30")}));
-  v.step(hideIf("itm30", {taken(30)}));
+  addPictures(level, {{"img2", "itm30", "click44", family("hit", 47, 50), 30}});
   addCopies(level, {{"img2", "door18", "click51", "", 0, true}}, clip);
   v.step(poseIf("door18.dia1", {"hit56"}, 2));
   v.step(poseIf("door18.dia2", {"hit57"}, 2));

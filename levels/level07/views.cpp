@@ -123,11 +123,7 @@ void mainViews(LevelBuilder& level) {
   // The window shows only once opened; the flower lock's prize as drawn there, never offered.
   img2.add(clip("window"));
   img2.step(when({{"hit46", 1}}, {show("window"), pose("window", 4)}, {hide("window")}));
-  Obj itm8 = still("itm8", "part", 1);
-  itm8.visible = false;
-  img2.add(itm8);
-  img2.step(showIf("itm8", {"hit9"}));
-  img2.step(hideIf("itm8", {taken(8)}));
+  addPictures(level, {{"img2", "itm8", "", {"hit9"}, 8}});
   // The exit door plays on every entry once side33 opened the close-up door.
   img2.add(clip("edoor")).add(clip("eanim"));
   img2.step(when({{"hit55", 1}}, {play("edoor", 2)}));

@@ -31,6 +31,8 @@ Level rowsLevel() {
   addHidden(b, {{"img1", "click4", "hit6"}});
   addCopies(b, {{"img1", "door", "click4", "hit3", 10}}, fixtureClip);
   addMiniatures(b, {{"img1", "click5", "hit4", 3, {2}}});
+  // img1's picture of the item the prop lets out: shown once it has played, until the item is taken.
+  addPictures(b, {{"img1", "itm1", "click4", {"hit3"}, 1}});
   addProps(b, {{"img4", "door", "hit3", 10}}, fixtureClip);
   addItems(b, {{"img4", 1, {"hit3"}}});
   addPosed(b, {{"img5", "pot", "hit4", 6, "img1", "pothit"}}, fixtureClip);
@@ -45,6 +47,7 @@ TEST_F(RowsTest, ATableLevelPlaysThroughItsRows) {
   play(rowsLevel());
   ASSERT_EQ(view(), "img1");
   EXPECT_EQ(clip("click7").currentFrame(), 1);
+  EXPECT_FALSE(visible("itm1"));
 
   // The prop plays once and sets its flag; the item it lets out is offered on the next entry.
   tap("click4");
@@ -56,12 +59,14 @@ TEST_F(RowsTest, ATableLevelPlaysThroughItsRows) {
   tap("closebtn");
   EXPECT_EQ(clip("door").currentFrame(), 10);  // the main view's picture copy, posed
   EXPECT_EQ(clip("click7").currentFrame(), 2);
+  EXPECT_TRUE(visible("itm1"));  // the picture
   tap("click4");
   EXPECT_EQ(clip("door").currentFrame(), 10);
   ASSERT_TRUE(visible("itm1"));
   tap("itm1");
   EXPECT_EQ(flag("itmtaken1"), 1);
   tap("closebtn");
+  EXPECT_FALSE(visible("itm1"));
 
   // The drop starts the pot through its target; the main view shows the pot posed, the hotspot
   // gone and the miniature on its last frame with its item's picture.
