@@ -260,16 +260,16 @@ const ItemDef& SceneClip::itemDef(const std::string& name) const {
   return none;
 }
 
-void SceneClip::armItem(DisplayObject& item) {
+void SceneClip::armItem(DisplayObject& item, bool sound) {
   const ItemDef& d = itemDef(item.name);
   item.buttonMode = true;
   if (get(d.taken) == 0)
-    onTap(item, item.name + "fun", [this](DisplayObject& tapped) { pickUp(tapped); });
+    onTap(item, item.name + "fun", [this, sound](DisplayObject& tapped) { pickUp(tapped, sound); });
   else
     item.visible = false;
 }
 
-void SceneClip::pickUp(DisplayObject& item) {
+void SceneClip::pickUp(DisplayObject& item, bool sound) {
   const ItemDef& d = itemDef(item.name);
   item.off(EventType::Tap, item.name + "fun");
   item.visible = false;
@@ -277,7 +277,7 @@ void SceneClip::pickUp(DisplayObject& item) {
   if (d.counter >= 0) countUp(d.counter);
   for (const std::string& h : d.hides) hideSlot(h);
   set(d.taken, 1);
-  pickupSound();
+  if (sound) pickupSound();
   StepContext ctx{*this, *this, nullptr, &item};
   runSteps(d.extra, ctx);
 }

@@ -62,10 +62,10 @@ class SceneClip : public Clip {
   void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
   void onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
 
-  // Items.
+  // Items. `sound` false: a pick-up without the pick-up sound (an item offered by a copy).
   const ItemDef& itemDef(const std::string& name) const;
-  void armItem(DisplayObject& item);
-  void pickUp(DisplayObject& item);
+  void armItem(DisplayObject& item, bool sound = true);
+  void pickUp(DisplayObject& item, bool sound = true);
 
   // Counters.
   void countUp(int counter);

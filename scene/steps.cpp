@@ -149,16 +149,16 @@ Step showSlot(std::string name) {
   return s;
 }
 
-Step armItems(std::vector<Path> items) {
-  Step s{"arm items"};
+Step armItems(std::vector<Path> items, bool sound) {
+  Step s{sound ? "arm items" : "arm items without the pick-up sound"};
   for (auto& p : items) {
     s.objects.push_back({p});
     auto dot = p.path.rfind('.');
     s.items.push_back(dot == std::string::npos ? p.path : p.path.substr(dot + 1));
   }
-  s.run = [items](StepContext& ctx) {
+  s.run = [items, sound](StepContext& ctx) {
     for (auto& p : items)
-      if (DisplayObject* o = resolve(ctx, p)) ctx.scene.armItem(*o);
+      if (DisplayObject* o = resolve(ctx, p)) ctx.scene.armItem(*o, sound);
   };
   return s;
 }

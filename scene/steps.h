@@ -33,7 +33,8 @@ Step poseIf(Path target, Need need, int frame);
 Step hideSlot();  // the released slot
 Step hideSlots(std::vector<std::string> names);
 Step showSlot(std::string name);
-Step armItems(std::vector<Path> items);  // arm item: hand cursor, pick-up or hidden
+// Arm item: hand cursor, pick-up or hidden; `sound` false: the pick-up plays no pick-up sound.
+Step armItems(std::vector<Path> items, bool sound = true);
 Step countUp(int counter);
 Step countDown(int counter);
 Step hideCounter(int counter);

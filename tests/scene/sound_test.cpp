@@ -97,6 +97,21 @@ TEST_F(Sounds, ClicksOnNavigationAndPickUpSounds) {
   EXPECT_EQ(count("play", "snd1"), 3);
 }
 
+TEST_F(Sounds, AnItemArmedWithoutThePickUpSoundIsTakenSilently) {
+  LevelBuilder b = soundLevel(SoundSet::Full);
+  Obj box = itemHolder("box", "box", {"itm2"});
+  box.steps[2] = {rest(), armItems({own("itm2")}, false)};
+  b.view("img4").add(box).step(pose("box", 2));
+  play(b.build());
+  tap("click4");
+  tap("box.itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  EXPECT_TRUE(visible("side2"));
+  EXPECT_EQ(count("play", "snd2"), 0);
+  tap("itm1");
+  EXPECT_EQ(count("play", "snd2"), 1);
+}
+
 TEST_F(Sounds, ALevelMayLeaveSomeButtonsSilent) {
   LevelBuilder b = soundLevel(SoundSet::EffectsOnly);
   b.clickOn({"rightbtn", "closebtn"});
