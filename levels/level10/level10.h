@@ -1,0 +1,29 @@
+// Level 10: four main views (the arrow strip "img3" - "img1" - "img2", and "img4" below "img1",
+// opened by its hotspot click4 and left by the down button), 34 close-ups (img5 to img38) with 34
+// items, eight dial locks on the scene, drop sets, the tool side24 used on six mushrooms (a done
+// mushroom takes it again), items under lids, and the exit animation started by side34 on mushes.
+// The level is tables over the scene runtime; each file holds one table:
+//   clips.cpp    the small clips (lids, reveal clips, item holders, frame-set clips, the hen, the
+//                flag-held clip, the exit animation) and the still objects
+//   views.cpp    the views: hotspots, items, props, clue views, main-view copies and the redraws
+//   puzzles.cpp  the release handler's drops, the drop sets, the tool and the eight dial locks
+//   level.cpp    the scene and the module entry
+#pragma once
+
+#include <string>
+
+#include "scene/builder.h"
+
+namespace level10 {
+
+// An object of the level by instance name: a small clip with its frame steps, or a still object.
+lb::scene::Obj clip(const std::string& name);
+
+void addViews(lb::scene::LevelBuilder& level);
+void addPuzzles(lb::scene::LevelBuilder& level);
+// The close-ups' items, armed after every other step of their views (views.cpp).
+void addItemSteps(lb::scene::LevelBuilder& level);
+
+lb::scene::Level buildLevel();
+
+}  // namespace level10

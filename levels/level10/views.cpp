@@ -1,0 +1,251 @@
+// The views of level 10: the hotspots of the four main views and the copies there that show the
+// close-ups' state, the close-ups' items and lids, the prop, the clue views, and how each view
+// redraws its objects from the flags on every entry (items last, after the restores). The drops,
+// the tool and the dial locks are in puzzles.cpp.
+#include "level10.h"
+#include "scene/objects.h"
+#include "scene/rows.h"
+#include "scene/steps.h"
+
+namespace level10 {
+
+using namespace lb::scene;
+
+namespace {
+
+constexpr double kPictureSize = 24;
+
+std::string hit(int k) { return "hit" + std::to_string(k); }
+
+// A main-view picture of an item: never armed, shown and hidden from the flags.
+Obj picture(const std::string& name, const std::string& near, bool visible = true) {
+  Obj o = still(name, "part", 1);
+  o.w = o.h = kPictureSize;
+  o.visible = visible;
+  o.near = near;
+  return o;
+}
+
+// A main-view copy of a close-up's clip, drawn small next to the hotspot that opens the close-up;
+// `items` are pictures of the items inside it, from frame `itemsFrom` on.
+Obj copy(const std::string& name, const std::string& hotspot, std::vector<std::string> items = {}, int itemsFrom = 2) {
+  Obj o = pictureCopy(clip(name), hotspot);
+  o.w = 56;
+  o.h = 42;
+  for (const std::string& item : items) {
+    Obj p = picture(item, "");
+    p.first = itemsFrom;
+    o.add(std::move(p));
+  }
+  return o;
+}
+
+// Shown while every flag of `when` is 1 and the item is not taken.
+Step shownUntilTaken(const std::string& name, int item, const std::vector<std::string>& when) {
+  Needs needs = all(when);
+  needs.push_back({taken(item), 0});
+  return lb::scene::when(needs, {show(name)}, {hide(name)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main views
+
+void firstMainView(LevelBuilder& level) {
+  ViewBuilder& v = level.view("img1");
+  v.hotspot({.name = "click4", .to = "img4", .click = Hotspot::Click::Always});
+  v.hotspots({"click5", "click9", "click10", "click24", "click27"});
+  v.add(copy("door1", "click10")).add(picture("itm3", "click10"));
+  v.add(clip("door3"));
+  v.add(copy("rectd", "click24")).add(picture("itm20", "click24"));
+  v.add(copy("door8", "click27")).add(picture("itm23", "click27"));
+  v.step(poseIf("door1", {"hit9"}, 2));
+  addHidden(level, {{"img1", "itm3", taken(3)}});
+  v.step(poseIf("door3", {"hit16"}, 17));
+  addHidden(level, {{"img1", "rectd", "hit30"}, {"img1", "itm20", taken(20)}});
+  v.step(poseIf("door8", {"hit36"}, 2));
+  addHidden(level, {{"img1", "itm23", taken(23)}});
+}
+
+void secondMainView(LevelBuilder& level) {
+  ViewBuilder& v = level.view("img2");
+  addHotspots(level, {{"img2",
+                       {"click6", "click7", "click8", "click13", "click16", "click20", "click22", "click23", "click29",
+                        "click30", "click31"}}});
+  v.add(picture("itm01", "click6", false));
+  for (const char* item : {"itm4", "itm5", "itm6", "itm7"}) v.add(picture(item, "click7", false));
+  v.add(copy("plat1", "click13")).add(picture("itm10", "click13"));
+  v.add(picture("itm13", "click16", false));
+  v.add(copy("door5", "click20")).add(picture("itm15", "click20"));
+  v.add(picture("itm18", "click22", false));
+  v.add(copy("ronwood", "click23")).add(picture("itm19", "click23"));
+  for (int k = 1; k <= 3; ++k) v.add(copy("mush" + std::to_string(k), "click" + std::to_string(28 + k), {itemName(24 + k)}));
+  // The col and num copies are posed by their locks (puzzles.cpp); the items' pictures here.
+  v.step(shownUntilTaken("itm01", 1, {"hit6"}));
+  for (int k = 4; k <= 7; ++k) v.step(shownUntilTaken(itemName(k), k, {k <= 5 ? "hit10" : "hit11"}));
+  v.step(poseIf("plat1", {"hit17"}, 2));
+  addHidden(level, {{"img2", "itm10", taken(10)}});
+  v.step(shownUntilTaken("itm13", 13, {"hit20"}));
+  addHidden(level, {{"img2", "itm15", taken(15)}});
+  v.step(shownUntilTaken("itm18", 18, {"hit28"}));
+  v.step(poseIf("ronwood", {"hit29"}, 33));
+  addHidden(level, {{"img2", "itm19", taken(19)}});
+  for (int k = 1; k <= 3; ++k)
+    addMiniatures(level, {{"img2", "mush" + std::to_string(k), hit(39 + k), 2, {24 + k}}});
+}
+
+void thirdMainView(LevelBuilder& level) {
+  ViewBuilder& v = level.view("img3");
+  addHotspots(level,
+              {{"img3", {"click11", "click21", "click25", "click32", "click33", "click34", "click35", "click36"}}});
+  for (int k = 1; k <= 4; ++k) v.add(picture("pic" + std::to_string(k), "click11", false));
+  v.add(copy("door2", "click11")).add(picture("itm8", "click11"));
+  v.add(copy("flow1", "click21")).add(copy("flow2", "click21"));
+  for (int k = 1; k <= 4; ++k) v.add(picture("eye" + std::to_string(k), "click25", false));
+  v.add(picture("itm21", "click25", false)).add(picture("itm22", "click25", false));
+  for (int k = 4; k <= 6; ++k) v.add(copy("mush" + std::to_string(k), "click" + std::to_string(28 + k), {itemName(24 + k)}));
+  for (int k = 1; k <= 6; ++k) v.add(picture("egg" + std::to_string(k), "click35", false));
+  v.add(copy("hen", "click35"));
+  v.add(copy("door10", "click36")).add(picture("itm32", "click36")).add(picture("itm33", "click36"));
+  v.add(clip("mushes"));
+
+  for (int k = 1; k <= 4; ++k) v.step(showIf("pic" + std::to_string(k), {hit(11 + k)}));
+  v.step(when(all(family("hit", 12, 15)), {pose("door2", 2)}));
+  addHidden(level, {{"img3", "itm8", taken(8)}});
+  v.step(poseIf("flow1", {"hit25"}, 2));
+  v.step(poseIf("flow2", {"hit25"}, 2));
+  for (int k = 1; k <= 4; ++k) v.step(showIf("eye" + std::to_string(k), {hit(30 + k)}));
+  v.step(shownUntilTaken("itm21", 21, {"hit31", "hit32"}));
+  v.step(shownUntilTaken("itm22", 22, {"hit33", "hit34"}));
+  for (int k = 4; k <= 6; ++k)
+    addMiniatures(level, {{"img3", "mush" + std::to_string(k), hit(39 + k), 2, {24 + k}}});
+  for (int k = 1; k <= 6; ++k) v.step(showIf("egg" + std::to_string(k), {hit(45 + k)}));
+  v.step(when(all(family("hit", 46, 51)), {pose("hen", 2)}));
+  v.step(poseIf("door10", {"hit53"}, 2));
+  addHidden(level, {{"img3", "itm32", taken(32)}, {"img3", "itm33", taken(33)}});
+}
+
+void fourthMainView(LevelBuilder& level) {
+  ViewBuilder& v = level.view("img4");
+  addHotspotRows(level, {{.view = "img4", .name = "click12", .hiddenBy = taken(9)}});
+  addHotspots(level,
+              {{"img4", {"click14", "click15", "click18", "click19", "click26", "click28", "click37", "click38"}}});
+  Obj box = clip("box1copy");
+  box.near = "click14";
+  v.add(box);
+  v.add(picture("itm12", "click15", false));
+  v.add(copy("door4", "click18")).add(picture("itm14", "click18"));
+  for (int k = 1; k <= 3; ++k) v.add(picture("dai" + std::to_string(k), "click28", false));
+  v.add(copy("peti", "click28", {"itm24"}));
+  Obj door11 = clip("door11");
+  door11.near = "click37";
+  v.add(door11).add(picture("itm31", "click37"));
+  v.add(picture("itm34", "click38")).add(copy("door12", "click38"));
+
+  v.step(poseIf("box1", {"hit18"}, 25));  // its frame 25 offers itm11 (without the pick-up sound)
+  v.step(shownUntilTaken("itm12", 12, {"hit19"}));
+  addHidden(level, {{"img4", "itm14", taken(14)}});
+  for (int k = 1; k <= 3; ++k) v.step(showIf("dai" + std::to_string(k), {hit(36 + k)}));
+  v.step(when(all(family("hit", 37, 39)), {pose("peti", 2)}));
+  addHidden(level, {{"img4", "peti.itm24", taken(24)}});
+  v.step(when(all({"hit54", "hit55"}), {pose("door11", 2)}));
+  addHidden(level, {{"img4", "itm31", taken(31)}, {"img4", "itm34", taken(34)}});
+  v.step(poseIf("door12", {"hit56"}, 25));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Close-ups
+
+// A lid over items of its close-up: drawn over them, it takes their taps until it is hidden or
+// rests on its open frame (clips.cpp).
+struct LidRow {
+  const char* view;
+  const char* lid;
+  std::vector<std::string> items;
+};
+const std::vector<LidRow>& lidTable() {
+  static const std::vector<LidRow> rows = {
+      {"img10", "door1", {"itm3"}},    {"img11", "door2", {"itm8"}},    {"img13", "plat1", {"itm10"}},
+      {"img18", "door4", {"itm14"}},   {"img20", "door5", {"itm15"}},   {"img23", "ronwood", {"itm19"}},
+      {"img24", "rectd", {"itm20"}},   {"img27", "door8", {"itm23"}},   {"img36", "door10", {"itm32", "itm33"}},
+      {"img38", "door12", {"itm34"}},
+  };
+  return rows;
+}
+
+// Items the close-up itself offers, always or once every flag of `when` is 1; a lock's prize is
+// shown by the lock's effect as well (puzzles.cpp).
+const std::vector<ItemRow>& itemTable() {
+  static const std::vector<ItemRow> rows = {
+      {"img6", 1, {"hit6"}},    {"img9", 2, {"hit8"}},    {"img10", 3},  {"img11", 8},  {"img12", 9},
+      {"img13", 10},            {"img15", 12, {"hit19"}}, {"img18", 14}, {"img20", 15}, {"img22", 18, {"hit28"}},
+      {"img23", 19},            {"img24", 20},            {"img25", 21, {"hit31", "hit32"}},
+      {"img25", 22, {"hit33", "hit34"}},                  {"img27", 23}, {"img36", 32}, {"img36", 33},
+      {"img37", 31, {"hit54", "hit55"}},                  {"img38", 34},
+  };
+  return rows;
+}
+
+void closeUps(LevelBuilder& level) {
+  // Items first, so that each is drawn under its lid; they are armed last of all (addViews).
+  for (const ItemRow& i : itemTable()) level.view(i.view).add(still(itemName(i.item), "item", 1));
+  for (const LidRow& l : lidTable()) {
+    Obj lid = clip(l.lid);
+    lid.covers = l.items.front();
+    level.view(l.view).add(lid);
+  }
+  addProps(level, {{"img13", "plat1", "hit17"}}, clip);
+  addPosed(level,
+           {{"img10", "door1", "hit9", 25},
+            {"img14", "box1", "hit18", 25},
+            {"img16", "sand", "hit20", 27},
+            {"img23", "ronwood", "hit29", 33},
+            {"img24", "rectd", "hit30", 15},
+            {"img38", "door12", "hit56", 25}},
+           clip);
+  for (int k = 1; k <= 6; ++k)
+    addPosed(level, {{"img" + std::to_string(28 + k), "mush" + std::to_string(k), hit(39 + k), 15}}, clip);
+
+  ViewBuilder& img7 = level.view("img7");
+  img7.add(clip("woodhit")).add(clip("woodcut"));
+  for (const char* log : {"wood1", "wood2"}) {
+    Obj o = clip(log);
+    o.visible = false;
+    img7.add(o);
+  }
+  img7.step(when(all({"hit10"}), {pose("wood1", 2), show("wood1")}));
+  img7.step(when(all({"hit11"}), {pose("wood2", 2), show("wood2")}));
+
+  level.view("img9").add(clip("coframe"));
+
+  ViewBuilder& img21 = level.view("img21");
+  img21.add(clip("flowhit")).add(clip("water")).add(clip("flow1")).add(clip("flow2"));
+  img21.step(when(all({"hit25"}), {pose("water", 45), pose("flow1", 2), pose("flow2", 2)}));
+
+  level.view("img11").add(clip("pichit"));
+  level.view("img22").add(clip("redhit"));
+  level.view("img25").add(clip("eyehit"));
+  ViewBuilder& img28 = level.view("img28");
+  img28.add(clip("peti"));
+  img28.step(when(all(family("hit", 37, 39)), {pose("peti", 2)}));
+  ViewBuilder& img35 = level.view("img35");
+  img35.add(clip("egghit")).add(clip("hen"));
+  img35.step(when(all(family("hit", 46, 51)), {pose("hen", 2)}));
+  level.view("img37").add(clip("ballhit"));
+
+  addClues(level, {{"img5", "hit5"}, {"img8", "hit7"}, {"img17", "hit21"}, {"img19", "hit23"}, {"img26", "hit35"}});
+}
+
+}  // namespace
+
+void addViews(LevelBuilder& level) {
+  firstMainView(level);
+  secondMainView(level);
+  thirdMainView(level);
+  fourthMainView(level);
+  closeUps(level);
+}
+
+// The close-ups' items, armed after every other step of their views.
+void addItemSteps(LevelBuilder& level) { addItems(level, itemTable()); }
+
+}  // namespace level10
