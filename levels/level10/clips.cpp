@@ -19,12 +19,8 @@ namespace {
 
 constexpr double kPartSize = 24;
 
-// An open lid no longer lies over what is under it: on its open frame it lets taps through.
-Step letsTapsThrough() {
-  return custom("lets taps through", [](StepContext& c) { c.self.mouseEnabled = false; });
-}
-
-// The lids that open on a frame (door4 and door5 are hidden instead), with that frame.
+// The lids that open on a frame (door4 and door5 are hidden instead), with that frame: from
+// there on they let taps through to the items under them.
 struct LidFrame {
   const char* name;
   int open;
@@ -34,7 +30,7 @@ constexpr LidFrame kLidFrames[] = {{"door1", 25}, {"door2", 2},   {"plat1", 2}, 
 
 Obj withOpenFrame(Obj o) {
   for (const LidFrame& l : kLidFrames)
-    if (o.name == l.name) o.at(l.open, {letsTapsThrough()});
+    if (o.name == l.name) o.at(l.open, {letTapsThrough()});
   return o;
 }
 
