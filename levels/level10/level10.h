@@ -8,6 +8,11 @@
 //   views.cpp    the views: hotspots, items, props, clue views, main-view copies and the redraws
 //   puzzles.cpp  the release handler's drops, the drop sets, the tool and the eight dial locks
 //   level.cpp    the scene and the module entry
+// Choices the level leaves open, as built: dial pieces have 12 frames and stay on their last; the
+// flag-held clip l_163 stands in img9 (the co lock's close-up) inside the plain clip coframe; the
+// main-view copies of flow1, flow2, peti and hen are pictures (they offer nothing and set no flag:
+// the sixth egg's drop poses the live hen in img35, which sets hit52); the unreached frames 59 and
+// 60 of the scene clip are not built.
 #pragma once
 
 #include <string>
