@@ -279,6 +279,11 @@ LevelBuilder& LevelBuilder::persistent(Obj o) {
   return *this;
 }
 
+LevelBuilder& LevelBuilder::timelinePicture(Obj o) {
+  level_.timelinePictures.push_back(std::move(o));
+  return *this;
+}
+
 LevelBuilder& LevelBuilder::slotDrawing(std::string slot, Obj drawing) {
   level_.slotDrawings[std::move(slot)] = std::move(drawing);
   return *this;

@@ -96,6 +96,7 @@ class LevelBuilder {
   LevelBuilder& group(std::vector<DropTest> tests);
   LevelBuilder& setUp(Step s);
   LevelBuilder& persistent(Obj o);
+  LevelBuilder& timelinePicture(Obj o);  // needs a place
   // The slot drawn as `drawing`'s frames, frame steps and children; it keeps its name, role and place.
   LevelBuilder& slotDrawing(std::string slot, Obj drawing);
 

@@ -116,6 +116,12 @@ class Checker {
   void checkTimeline() {
     if (!(1 < L_.startFrame && L_.startFrame < L_.gameFrame && L_.gameFrame < L_.goverFrame))
       problem("timeline", "stages", "the stage frames must rise after frame 1");
+    for (const Obj& o : L_.timelinePictures) {
+      std::string entry = o.name.empty() ? "(no name)" : o.name;
+      if (o.name.empty()) problem("timeline", entry, "a picture needs an instance name");
+      if (!o.place) problem("timeline", entry, "a picture needs a place");
+      if (!o.steps.empty() || !o.children.empty()) problem("timeline", entry, "a picture has no steps or children");
+    }
   }
 
   void checkViews() {

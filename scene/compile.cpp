@@ -166,6 +166,12 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
       collectDrawn(lo, 0, 0, "", persistentBoxes);
     }
   }
+  // The timeline's pictures lie over the scene on every view.
+  for (const Obj& o : L.timelinePictures) {
+    LaidOut lo = placedAt(o);
+    out->timelinePictures.push_back(placement(lo, 1, 0));
+    collectDrawn(lo, 0, 0, "", persistentBoxes);
+  }
   for (std::size_t i = 0; i < L.views.size(); ++i) {
     out->views[i].drawn = std::move(viewBoxes[i]);
     out->views[i].drawn.insert(out->views[i].drawn.end(), persistentBoxes.begin(), persistentBoxes.end());

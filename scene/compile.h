@@ -57,6 +57,7 @@ struct CompiledLevel {
   Rect viewArea{};
   SymbolPtr scene{};
   SymbolPtr timeline{};
+  std::vector<Placement> timelinePictures{};  // placed on every frame of the timeline
   std::vector<std::string> layoutProblems{};  // found while laying out (a view that does not fit)
 
   const ViewInfo* view(const std::string& label) const;

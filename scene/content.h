@@ -207,6 +207,9 @@ struct Level {
 
   Steps setUp{};                  // further scene set-up steps of the level's kinds
   std::vector<Obj> persistent{};  // further objects on every view
+  // Pictures placed on the level timeline over every stage, each at its fixed place (`place`); no
+  // code touches them. Drawn over the scene, so they must keep clear of what takes taps.
+  std::vector<Obj> timelinePictures{};
 };
 
 // Names of the numbered fields and objects.

@@ -103,6 +103,7 @@ SymbolPtr LevelTimeline::buildSymbol(const std::shared_ptr<const CompiledLevel>&
   s->children.push_back(at(startClip(), "playbtn_5", 300, 220, c.startFrame));
   s->children.push_back(at(scene, c.sceneName, 0, 0, c.gameFrame));
   s->children.push_back(at(box("gover", "background", 800, 480), "gover", 0, 0, c.goverFrame));
+  for (const Placement& p : level->timelinePictures) s->children.push_back(p);
 
   s->scripts[1] = [](Clip& clip) {
     clip.stop();

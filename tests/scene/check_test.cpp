@@ -1,6 +1,7 @@
 // The check of the tables at load, the layout rules, and a level made a module from its tables.
 #include "fixture.h"
 #include "scene/module.h"
+#include "scene/objects.h"
 
 namespace lb::scene::test {
 namespace {
@@ -65,6 +66,8 @@ TEST(TableCheck, EachFaultNamesTheLevelTableAndEntry) {
        "level 99, views, img9: view \"img9\" is used but not declared"},
       {"an inspect slot to an unknown view", [](LevelBuilder& b) { b.inspect("side1", "img6"); },
        "level 99, inspect slots, side1: unknown view \"img6\""},
+      {"a timeline picture without a place", [](LevelBuilder& b) { b.timelinePicture(still("ad", "picture", 1)); },
+       "level 99, timeline, ad: a picture needs a place"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +157,14 @@ TEST(LayoutCheck, FaultsOfPlacement) {
       for (auto& f : found) all += f + "\n";
       EXPECT_TRUE(mentions(found, c.message)) << (found.empty() ? "no problem found" : all);
     }
+  }
+  {
+    // A picture of the timeline lies over every view of the scene.
+    LevelBuilder b = base();
+    Obj ad = still("ad", "picture", 1);
+    ad.place = Rect{0, 0, 800, 480};
+    b.timelinePicture(ad);
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img1: click4 is not tappable: ad lies over its centre"));
   }
   {
     LevelBuilder b = base();

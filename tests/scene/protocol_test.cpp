@@ -1,6 +1,7 @@
 // The level-to-shell protocol: the hand-over to a host (`theParent`, `LoaderAnim`), puzzle coins
 // only with a host, and the exit sequence that ends on "gover" with every sound stopped.
 #include "fixture.h"
+#include "scene/objects.h"
 
 namespace lb::scene::test {
 namespace {
@@ -105,6 +106,24 @@ TEST_F(Protocol, TheExitSequenceKeepsInputOffFromTheKeyToTheLastFrameAndEndsOnGo
   ASSERT_FALSE(sound.calls().empty());
   EXPECT_EQ(sound.calls().back().op, "stopAll");
   EXPECT_TRUE(sound.playingNames().empty());
+}
+
+TEST_F(Protocol, ATimelinePictureStandsOverEveryStageAndNothingTouchesIt) {
+  LevelBuilder b = exitLevel();
+  Obj ad = still("myIngameAd", "picture", 1);
+  ad.place = Rect{560, 430, 140, 40};
+  b.timelinePicture(ad);
+  load(b.build());
+  DisplayObject* shown = root->child("myIngameAd");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->visible);
+  EXPECT_DOUBLE_EQ(shown->x, 560);
+  EXPECT_DOUBLE_EQ(shown->y, 430);
+  tap("startbtn");
+  EXPECT_EQ(root->asClip()->currentLabel(), "game");
+  EXPECT_EQ(root->child("myIngameAd"), shown);  // the same picture, kept across the stages
+  tap("click4");
+  EXPECT_EQ(view(), "img4");  // it takes nothing from the scene
 }
 
 TEST_F(Protocol, ABrokenTableFailsTheLoadWithTheLevelTableAndEntry) {
