@@ -2,6 +2,7 @@
 // close-ups img5 to img38, 60 state flags, 50 taken flags, 34 slots.
 #include "level10.h"
 #include "scene/module.h"
+#include "scene/objects.h"
 
 namespace level10 {
 
@@ -23,6 +24,10 @@ Level buildLevel() {
   level.nav("img3", {{"rightbtn", "img1"}});
   level.nav("img4", {{"downbtn", "img1"}});
   level.inspect("side13", "img17");
+  // A picture on the level timeline that nothing touches, in the free part of the bottom band.
+  Obj ad = still("myIngameAd", "picture", 1);
+  ad.place = lb::Rect{540, 432, 160, 40};
+  level.timelinePicture(ad);
 
   addViews(level);
   addPuzzles(level);
