@@ -160,7 +160,7 @@ void fourthMainView(LevelBuilder& level) {
 struct LidRow {
   const char* view;
   const char* lid;
-  std::vector<std::string> items;
+  CoverList items;
 };
 const std::vector<LidRow>& lidTable() {
   static const std::vector<LidRow> rows = {
@@ -190,7 +190,7 @@ void closeUps(LevelBuilder& level) {
   for (const ItemRow& i : itemTable()) level.view(i.view).add(still(itemName(i.item), "item", 1));
   for (const LidRow& l : lidTable()) {
     Obj lid = clip(l.lid);
-    lid.covers = l.items.front();
+    lid.covers = l.items;
     level.view(l.view).add(lid);
   }
   addProps(level, {{"img13", "plat1", "hit17"}}, clip);
