@@ -3,6 +3,7 @@
 #include "level10.h"
 #include "scene/module.h"
 #include "scene/objects.h"
+#include "scene/rows.h"
 
 namespace level10 {
 
@@ -11,9 +12,7 @@ using namespace lb::scene;
 Level buildLevel() {
   LevelBuilder level(10);
   level.scene("gamek_6");
-  std::vector<int> closeUps;
-  for (int k = 5; k <= 38; ++k) closeUps.push_back(k);
-  level.standardViews(4, closeUps);
+  level.standardViews(4, closeUps(5, 38));
   level.startView("img1");
   level.flags(60, 50);
   level.slots(34);
