@@ -102,6 +102,7 @@ const ClipTable& clips() {
         {"door10", "horroyjhjfg_123", "target", 10, {"itm33"}},
     });
     t.oneShots({{"plant1", "cjthgxjhxfgjfxj_47", 10, "prop"}, {"rip", "kxfhjxfjkxf_83", 28}});
+    t.plain({{"st4", "target", 5}});  // played from 2 by its drop, it rests on 5
     t.holders({{"ung", "kjhgckjgkfghgxfh_49", {"itm3"}, "prop"}, {"papp", "papeerhosfrhgfxjf_168", {"itm28"}, "prop"}});
     t.miniatures({{"click7", "click7", 10},
                   {"click16", "click16", 10, {"itm9"}},
@@ -109,7 +110,7 @@ const ClipTable& clips() {
                   {"click21", "click21_84", 16, {"itm14"}},
                   {"click27", "click27", 2},
                   {"click46", "click46", 28}});
-    t.stills({{"papp1", "prop", 2},   {"birds", "target", 2}, {"st4", "target", 5}, {"fet1", "target", 2},
+    t.stills({{"papp1", "prop", 2},   {"birds", "target", 2}, {"fet1", "target", 2},
               {"fet2", "part", 2},    {"fet3", "part", 2},    {"fet4", "part", 2},  {"fet5", "part", 2},
               {"l1", "part", 1},      {"l2", "part", 1},      {"l3", "part", 1},    {"l4", "part", 1},
               {"l5", "part", 1},      {"l6", "part", 1},      {"b1", "target", 1},  {"b2", "part", 1},
