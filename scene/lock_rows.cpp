@@ -44,7 +44,9 @@ DialLock ViewLockRow::lock() const {
                            .effect = effect,
                            .pieceFrames = pieceFrames},
                   .whenSolved = whenSolved,
-                  .copies = copies};
+                  .copies = copies,
+                  .placed = placed,
+                  .hidesPieces = hidesPieces};
 }
 
 void addViewLocks(LevelBuilder& level, const std::vector<ViewLockRow>& rows) {

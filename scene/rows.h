@@ -273,7 +273,8 @@ void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows);
 // A view lock: a dial lock of a view with the solved guard (see DialLock), its pieces taking taps
 // until it is solved while every flag of `needs` is 1. Solved, it runs `effect`; its view runs
 // `whenSolved` on every later entry; `copies` are views with pictures of the pieces. `prizes` are
-// items drawn in the view, offered once it is solved.
+// items drawn in the view, offered once it is solved. Solved, its pieces stand on their targets
+// (hidden instead when `hidesPieces`); `placed` pieces are hidden until their flags are 1.
 struct ViewLockRow {
   std::string view;
   std::string prefix;
@@ -285,6 +286,8 @@ struct ViewLockRow {
   Steps whenSolved{};
   std::vector<int> prizes{};
   int pieceFrames = 10;
+  bool hidesPieces = false;
+  std::vector<std::string> placed{};
 
   DialLock lock() const;
 };

@@ -143,6 +143,31 @@ TEST_F(RowsTest, AViewLockOpensOnlyWithItsNeedsAndOffersItsPrizeThen) {
   EXPECT_EQ(flag("itmtaken2"), 1);
 }
 
+TEST_F(RowsTest, AViewLockOfPlacedPiecesThatHidesThemWhenSolved) {
+  LevelBuilder b = skeleton(1, {4});
+  addHotspots(b, {{"img1", {"click4"}}});
+  addViewLocks(b, {{.view = "img4", .prefix = "ron", .targets = {2, 2}, .solved = "hit6", .pieceFrames = 3,
+                    .hidesPieces = true, .placed = {"hit7", "hit8"}}});
+  play(b.build());
+  scene().put("hit7", 1);
+  tap("click4");
+  EXPECT_TRUE(visible("ron1"));
+  EXPECT_FALSE(visible("ron2"));  // not placed yet: the lock cannot open
+  tap("ron1");
+  EXPECT_EQ(flag("hit6"), 0);
+  scene().put("hit8", 1);
+  tap("closebtn");
+  tap("click4");
+  ASSERT_TRUE(visible("ron2"));
+  tap("ron1");
+  tap("ron2");
+  EXPECT_EQ(flag("hit6"), 1);
+  tap("closebtn");
+  tap("click4");
+  EXPECT_FALSE(visible("ron1"));
+  EXPECT_FALSE(visible("ron2"));
+}
+
 std::vector<std::string> texts(const Steps& steps) {
   std::vector<std::string> out;
   for (const Step& s : steps) out.push_back(s.text);
