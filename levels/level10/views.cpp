@@ -172,15 +172,14 @@ const std::vector<LidRow>& lidTable() {
   return rows;
 }
 
-// Items the close-up itself offers, always or once every flag of `when` is 1; a lock's prize is
-// shown by the lock's effect as well (puzzles.cpp).
+// Items the close-up itself offers, always or once every flag of `when` is 1 (the locks' prizes
+// are with their locks, puzzles.cpp).
 const std::vector<ItemRow>& itemTable() {
   static const std::vector<ItemRow> rows = {
-      {"img6", 1, {"hit6"}},    {"img9", 2, {"hit8"}},    {"img10", 3},  {"img11", 8},  {"img12", 9},
-      {"img13", 10},            {"img15", 12, {"hit19"}}, {"img18", 14}, {"img20", 15}, {"img22", 18, {"hit28"}},
-      {"img23", 19},            {"img24", 20},            {"img25", 21, {"hit31", "hit32"}},
-      {"img25", 22, {"hit33", "hit34"}},                  {"img27", 23}, {"img36", 32}, {"img36", 33},
-      {"img37", 31, {"hit54", "hit55"}},                  {"img38", 34},
+      {"img10", 3},  {"img11", 8},  {"img12", 9},  {"img13", 10}, {"img18", 14},
+      {"img20", 15}, {"img23", 19}, {"img24", 20}, {"img25", 21, {"hit31", "hit32"}},
+      {"img25", 22, {"hit33", "hit34"}},          {"img27", 23}, {"img36", 32}, {"img36", 33},
+      {"img37", 31, {"hit54", "hit55"}},          {"img38", 34},
   };
   return rows;
 }
