@@ -15,6 +15,12 @@ std::vector<int> closeUps(int from, int to, const std::vector<int>& except) {
   return out;
 }
 
+std::vector<std::string> clicks(const std::vector<int>& numbers) {
+  std::vector<std::string> out;
+  for (int k : numbers) out.push_back(numbered("click", k));
+  return out;
+}
+
 std::string taken(int item) { return "itmtaken" + std::to_string(item); }
 std::string itemName(int item) { return "itm" + std::to_string(item); }
 

@@ -6,7 +6,7 @@
 // Views: Hotspots, HotspotRow, HiddenRow, PropRow, PosedRow, CopyRow, MiniatureRow, BesideRow,
 // PictureRow, ItemRow, ClueRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
 // ViewLockRow. Clips: RevealClip, OneShotClip, PlainClip, StillClip, HolderClip, MiniatureClip in a
-// ClipTable. Frames: closeUps(from, to).
+// ClipTable. Names and numbers: closeUps(from, to), clicks({...}), taken(K), itemName(K).
 //
 //   void addViews(LevelBuilder& level) {
 //     addHotspots(level, {{"img1", {"click5", "click6", "click7"}, {"click7"}}}, clip);
@@ -58,6 +58,9 @@ using ClipSource = std::function<Obj(const std::string& name)>;
 
 // The close-up numbers `from` to `to` without `except` (for standardViews).
 std::vector<int> closeUps(int from, int to, const std::vector<int>& except = {});
+
+// The hotspots clickK of the numbers given, in that order (for Hotspots rows).
+std::vector<std::string> clicks(const std::vector<int>& numbers);
 
 // The taken flag of item K ("itmtaken4") and item K's name ("itm4").
 std::string taken(int item);

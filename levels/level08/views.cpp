@@ -12,12 +12,6 @@ using namespace lb::scene;
 
 namespace {
 
-std::vector<std::string> clicks(const std::vector<int>& numbers) {
-  std::vector<std::string> out;
-  for (int k : numbers) out.push_back("click" + std::to_string(k));
-  return out;
-}
-
 // The hotspots of the main views; click19 (img1) is routed, click18 (img2) drawn as frag.
 const std::vector<Hotspots>& hotspotTable() {
   static const std::vector<Hotspots> rows = {

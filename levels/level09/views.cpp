@@ -13,12 +13,6 @@ using namespace lb::scene;
 
 namespace {
 
-std::vector<std::string> clicks(const std::vector<int>& numbers) {
-  std::vector<std::string> out;
-  for (int k : numbers) out.push_back("click" + std::to_string(k));
-  return out;
-}
-
 // click32 opens img33; every other hotspot opens the close-up of its number.
 const std::vector<Hotspots>& hotspotTable() {
   static const std::vector<Hotspots> rows = {
