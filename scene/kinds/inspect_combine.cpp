@@ -27,7 +27,9 @@ void InspectCombine::addTo(LevelBuilder& level) const {
     t.target = target;
     t.slots = {p.slot};
     t.condition = {{p.flag, 0}};
-    if (fixedOrder && i > 0) t.condition.push_back({parts[i - 1].flag});
+    // In a fixed order a part needs every part before it: out of turn it just goes home.
+    if (fixedOrder)
+      for (std::size_t j = 0; j < i; ++j) t.condition.push_back({parts[j].flag});
     if (!p.shows.empty()) t.effect.push_back(show(p.shows));
     t.effect.insert(t.effect.end(), p.mark.begin(), p.mark.end());
     if (!p.keep) t.effect.push_back(hideSlot());

@@ -2,7 +2,9 @@
 // target; each accepted part shows its mark and sets its flag; when every part flag is 1 the new
 // item is shown there and armed, and its pick-up (a container pick-up) hides the container. The
 // view's set-up redraws the marks and the item from the flags. The container itself may be a
-// part (it then stays carried).
+// part (it then stays carried). The target may be the new item itself, standing hidden until the
+// parts are in (hidden targets take drops). In a fixed order each part is refused until every part
+// listed before it is in.
 #pragma once
 
 #include <string>
@@ -24,7 +26,7 @@ struct InspectCombine {
   std::string view;       // its inspect view
   std::string target;
   std::vector<Part> parts{};
-  bool fixedOrder = false;
+  bool fixedOrder = false;  // parts are accepted only in their listed order
   std::string item{};       // the new item (hidden until the parts are in)
   bool hidesMarks = false;  // the full set hides the marks as the item shows
 

@@ -429,6 +429,86 @@ TEST_F(Drops, AnInspectViewCombineShowsTheNewItemWhosePickUpHidesTheContainer) {
   EXPECT_FALSE(visible("side13"));
 }
 
+// Three parts in a fixed order, the container first, dropped on the new item itself, which stands
+// hidden in the view until the parts are in; the marks give way to the item.
+Level threePartCombine() {
+  LevelBuilder b = skeleton(1, {15}, 20);
+  b.flags(30, 20);
+  b.view("img1").hotspots({"click15"});
+  for (const char* pic : {"pic1", "pic2", "pic3"}) {
+    Obj mark = target(pic);
+    mark.role = "prop";
+    mark.visible = false;
+    b.view("img15").add(std::move(mark));
+  }
+  b.add(InspectCombine{.container = "side10",
+                       .view = "img15",
+                       .target = "itm12",
+                       .parts = {{.slot = "side10", .flag = "hit13", .shows = "pic2", .keep = true},
+                                 {.slot = "side3", .flag = "hit12", .shows = "pic1"},
+                                 {.slot = "side11", .flag = "hit14", .shows = "pic3"}},
+                       .fixedOrder = true,
+                       .item = "itm12",
+                       .hidesMarks = true});
+  return b.build();
+}
+
+TEST_F(Drops, AThreePartFixedOrderCombineRefusesPartsOutOfTurn) {
+  play(threePartCombine());
+  for (const char* s : {"side3", "side10", "side11"}) scene().showSlot(s);
+  tap("side10");
+  ASSERT_EQ(view(), "img15");
+  EXPECT_FALSE(visible("pic1"));
+  drag("side3", "itm12");   // before the container: home, nothing shown
+  drag("side11", "itm12");  // before both others
+  EXPECT_EQ(flag("hit12") + flag("hit14"), 0);
+  EXPECT_TRUE(visible("side3"));
+  EXPECT_TRUE(visible("side11"));
+  EXPECT_FALSE(visible("pic1"));
+  drag("side10", "itm12");  // the hidden item takes the drop
+  EXPECT_EQ(flag("hit13"), 1);
+  EXPECT_TRUE(visible("pic2"));
+  EXPECT_TRUE(visible("side10"));
+  drag("side11", "itm12");  // still before side3
+  EXPECT_EQ(flag("hit14"), 0);
+  drag("side10", "itm12");  // again: nothing changes
+  EXPECT_TRUE(visible("side10"));
+  drag("side3", "itm12");
+  EXPECT_EQ(flag("hit12"), 1);
+  EXPECT_FALSE(visible("side3"));
+  EXPECT_FALSE(visible("itm12"));
+  drag("side11", "itm12");
+  EXPECT_FALSE(visible("side11"));
+  for (const char* p : {"pic1", "pic2", "pic3"}) EXPECT_FALSE(visible(p)) << p;
+  ASSERT_TRUE(visible("itm12"));
+  // Re-entry shows the item alone, still takeable; taking it hides the container.
+  tap("closebtn");
+  tap("side10");
+  for (const char* p : {"pic1", "pic2", "pic3"}) EXPECT_FALSE(visible(p)) << p;
+  ASSERT_TRUE(visible("itm12"));
+  tap("itm12");
+  EXPECT_TRUE(visible("side12"));
+  EXPECT_FALSE(visible("side10"));
+  EXPECT_EQ(flag("itmtaken12"), 1);
+}
+
+TEST_F(Drops, AThreePartCombineReEnteredMidwayShowsOnlyThePartsIn) {
+  play(threePartCombine());
+  for (const char* s : {"side3", "side10", "side11"}) scene().showSlot(s);
+  tap("side10");
+  drag("side10", "itm12");
+  drag("side3", "itm12");
+  tap("closebtn");
+  tap("side10");
+  EXPECT_TRUE(visible("pic1"));
+  EXPECT_TRUE(visible("pic2"));
+  EXPECT_FALSE(visible("pic3"));
+  EXPECT_FALSE(visible("itm12"));
+  tap("itm12");  // hidden: takes no tap
+  EXPECT_EQ(flag("itmtaken12"), 0);
+  EXPECT_FALSE(visible("side12"));
+}
+
 TEST_F(Drops, AnInspectViewCombineKeepsThePickUpRuleTheLevelGaveItsNewItem) {
   LevelBuilder b = skeleton(1, {7}, 20);
   b.flags(30, 20);
