@@ -124,5 +124,44 @@ TEST_F(StepperTest, ShownWhenPlacedStaysHiddenUntilItsDrop) {
   EXPECT_EQ(flag("hit11"), 1);
 }
 
+
+// The pointer form: eight positions cycling, its eighth setting a flag each time it shows, hidden
+// (and so untappable) until its drop; the flag outlives the position, which each entry resets.
+TEST_F(StepperTest, EightPositionPointerShownWhenPlacedCyclesAndKeepsItsFlag) {
+  ClickStepper s{.view = "img4", .clip = "arr", .positions = 8, .target = 8, .cycles = true,
+                 .targetFlag = "hit11", .placed = "hit10"};
+  LevelBuilder b = skeleton(1, {4});
+  b.nav("img1", {});
+  b.view("img1").hotspots({"click4"});
+  Obj spot;
+  spot.name = "arrhit";
+  spot.role = "target";
+  b.view("img4").add(spot);
+  Steps effect = s.place();
+  effect.push_back(hideSlot());
+  b.drop({.view = "img4", .target = "arrhit", .slots = {"side1"}, .effect = effect});
+  b.add(s);
+  play(b.build());
+  player.run([&] { scene().showSlot("side1"); });
+  tap("click4");
+  EXPECT_FALSE(visible("arr"));
+  drag("side1", "arrhit");
+  ASSERT_TRUE(visible("arr"));
+  taps("arr", 6);
+  EXPECT_EQ(frame(), 7);
+  EXPECT_EQ(flag("hit11"), 0) << "only the eighth position sets it";
+  tap("arr");
+  EXPECT_EQ(frame(), 8);
+  EXPECT_EQ(flag("hit11"), 1);
+  tap("arr");
+  EXPECT_EQ(frame(), 1) << "one past the eighth shows the first";
+  revisit();
+  EXPECT_TRUE(visible("arr"));
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(flag("hit11"), 1);
+  taps("arr", 9);
+  EXPECT_EQ(frame(), 2) << "round again: 1 .. 8, 1, 2";
+}
+
 }  // namespace
 }  // namespace lb::scene::test
