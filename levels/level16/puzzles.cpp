@@ -101,9 +101,9 @@ std::vector<ViewLockRow> locks() {
   const Step coin = payCoins();
   return {
       {"img4", "gol", {8, 6}, {"hit30"}, "hit34", {play("eye1", 2)}, {}, {pose("eye1", 12)}},
-      {"img16", "aol", {5, 5}, {"hit33"}, "hit20", {play("iron1", 2)}, {"img2"}, {pose("iron1", 15)}},
-      {"img17", "bol", {6, 6}, {"hit33"}, "hit21", {play("iron2", 2)}, {"img2"}, {pose("iron2", 15)}},
-      {"img18", "col", {4, 4}, {"hit33"}, "hit22", {play("iron3", 2)}, {"img2"}, {pose("iron3", 15)}},
+      {"img16", "aol", {5, 5}, {"hit33"}, "hit20", {play("iron1", 2)}, {"img2"}},
+      {"img17", "bol", {6, 6}, {"hit33"}, "hit21", {play("iron2", 2)}, {"img2"}},
+      {"img18", "col", {4, 4}, {"hit33"}, "hit22", {play("iron3", 2)}, {"img2"}},
       {"img20", "dol", {8, 6, 3}, family("hit", 24, 26), "hit27", {pose("lock1", 2), coin}, {}, {pose("lock1", 2)}},
       {"img22", "fol", {5, 3, 4, 7}, {"hit28"}, "hit29", with(offer({14}), {coin}), {}, {}, {14}},
       {"img28", "hol", {2, 6, 9, 3, 4, 5, 8, 10, 3, 2, 7, 6, 5, 9, 10, 8}, {"hit35", "hit36"}, "hit37",
@@ -129,8 +129,7 @@ void addPuzzles(LevelBuilder& level) {
   addPosed(level, {{.view = "img33", .clip = "skull1", .flag = "hit51", .frame = 2, .target = "skullhit"},
                    {"img33", "skull2", "hit52", 2}, {"img33", "skull3", "hit53", 2}, {"img33", "skull4", "hit54", 2}},
            clip);
-  for (auto [view, name] : {std::pair{"img4", "eye1"}, {"img16", "iron1"}, {"img17", "iron2"}, {"img18", "iron3"},
-                            {"img20", "lock1"}, {"img34", "lock2"}})
+  for (auto [view, name] : {std::pair{"img4", "eye1"}, {"img20", "lock1"}, {"img34", "lock2"}})
     level.view(view).add(clip(name));
   drops(level);
   addViewLocks(level, locks());

@@ -97,6 +97,7 @@ const std::vector<PosedRow>& posed() {
       {"img19", "tri3", "hit26", 5},
       {"img11", "ani1", "hit11", 2}, {"img11", "ani2", "hit12", 2}, {"img11", "ani3", "hit13", 2},
       {"img11", "ani4", "hit14", 2}, {"img11", "ani5", "hit15", 2}, {"img11", "ani6", "hit16", 2},
+      {"img16", "iron1", "hit20", 15}, {"img17", "iron2", "hit21", 15}, {"img18", "iron3", "hit22", 15},
       {"img29", "roun1", "hit39", 22}, {"img29", "roun2", "hit40", 21}, {"img29", "roun3", "hit41", 20},
       {"img29", "roun4", "hit42", 18}, {"img29", "roun5", "hit43", 19}, {"img29", "roun6", "hit44", 20},
       {"img29", "roun7", "hit45", 19}, {"img29", "roun8", "hit46", 19}, {"img29", "roun9", "hit47", 19},
