@@ -134,6 +134,7 @@ void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows) {
   for (const PictureRow& p : rows) {
     ViewBuilder& v = level.view(p.view);
     Obj o = parts({p.name})[0];
+    o.role = p.role;
     o.near = p.near;
     v.add(std::move(o));
     Needs shown = all(p.when);
@@ -144,6 +145,10 @@ void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows) {
 
 void addItems(LevelBuilder& level, const std::vector<ItemRow>& rows) {
   for (const ItemRow& i : rows) level.view(i.view).item(itemName(i.item), all(i.when));
+}
+
+void addNamedItems(LevelBuilder& level, const std::vector<NamedItemRow>& rows) {
+  for (const NamedItemRow& i : rows) level.view(i.view).item(i.item, all(i.when));
 }
 
 void addClues(LevelBuilder& level, const std::vector<ClueRow>& rows) {

@@ -4,7 +4,7 @@
 // only the rules that are truly its own against the builder.
 //
 // Views: Hotspots, HotspotRow, HiddenRow, PropRow, PosedRow, CopyRow, MiniatureRow, BesideRow,
-// PictureRow, ItemRow, ClueRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
+// PictureRow, ItemRow, NamedItemRow, ClueRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
 // ViewLockRow. Clips: RevealClip, OneShotClip, PlainClip, StillClip, HolderClip, MiniatureClip in a
 // ClipTable. Names and numbers: closeUps(from, to), clicks({...}), taken(K), itemName(K).
 //
@@ -167,13 +167,14 @@ void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const Cl
 
 // A picture of an item (or a part) that lies elsewhere, never taken here: laid out next to `near`
 // ("": in the view's rows) and shown on every entry while every flag of `when` is 1 and, for an
-// item K > 0, until item K is taken.
+// item K > 0, until item K is taken. `role` sets its size in the layout.
 struct PictureRow {
   std::string view;
   std::string name;
   std::string near{};
   std::vector<std::string> when{};
   int item = 0;
+  std::string role = "part";
 };
 void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows);
 
@@ -184,6 +185,13 @@ struct ItemRow {
   std::vector<std::string> when{};
 };
 void addItems(LevelBuilder& level, const std::vector<ItemRow>& rows);
+// The same for items known by name rather than number.
+struct NamedItemRow {
+  std::string view;
+  std::string item;
+  std::vector<std::string> when{};
+};
+void addNamedItems(LevelBuilder& level, const std::vector<NamedItemRow>& rows);
 
 // A clue view: showing it sets its seen flag.
 struct ClueRow {

@@ -88,51 +88,31 @@ const std::vector<CopyRow>& copyTable() {
   return rows;
 }
 
-// A picture of an item (or part) in a main view, beside the hotspot whose close-up holds it.
-Obj picture(const std::string& name, const std::string& near) {
-  Obj o = still(name, "picture", 1);
-  o.visible = false;
-  o.near = near;
-  return o;
-}
-
-// A picture shown from the start or once `when` is 1, hidden again once item `item` is taken.
-Steps pictureRedraw(const std::string& name, const std::string& when, int item) {
-  Steps s{when.empty() ? show(name) : showIf(name, {when})};
-  if (item > 0) s.push_back(hideIf(name, {taken(item)}));
-  return s;
-}
-
-struct PictureRow {
-  const char* view;
-  const char* name;
-  const char* near;
-  const char* when;
-  int item;  // 0: not an item
-};
+// Pictures of items (and of the coins and muthu) in the main views, beside the hotspot whose
+// close-up holds them: shown from the start or once their flag is 1, until the item is taken.
 const std::vector<PictureRow>& pictureTable() {
   static const std::vector<PictureRow> rows = {
-      {"img1", "itm5", "click7", "hit7", 5},
-      {"img2", "itm7", "click10", "", 7},
-      {"img2", "itm19", "click25", "hit25", 19},
-      {"img2", "itm20", "click25", "hit25", 20},
-      {"img2", "itm21", "click25", "hit25", 21},
-      {"img2", "itm24", "click28", "hit32", 24},
-      {"img2", "itm25", "click28", "hit33", 25},
-      {"img2", "itm26", "click28", "hit34", 26},
-      {"img2", "coin1", "click29", "hit35", 0},
-      {"img2", "coin2", "click29", "hit36", 0},
-      {"img2", "coin3", "click29", "hit37", 0},
-      {"img2", "coin4", "click29", "hit38", 0},
-      {"img2", "itm27", "click29", "", 27},
-      {"img2", "muthu", "click31", "hit40", 0},
+      {"img1", "itm5", "click7", {"hit7"}, 5, "picture"},
+      {"img2", "itm7", "click10", {}, 7, "picture"},
+      {"img2", "itm19", "click25", {"hit25"}, 19, "picture"},
+      {"img2", "itm20", "click25", {"hit25"}, 20, "picture"},
+      {"img2", "itm21", "click25", {"hit25"}, 21, "picture"},
+      {"img2", "itm24", "click28", {"hit32"}, 24, "picture"},
+      {"img2", "itm25", "click28", {"hit33"}, 25, "picture"},
+      {"img2", "itm26", "click28", {"hit34"}, 26, "picture"},
+      {"img2", "coin1", "click29", {"hit35"}, 0, "picture"},
+      {"img2", "coin2", "click29", {"hit36"}, 0, "picture"},
+      {"img2", "coin3", "click29", {"hit37"}, 0, "picture"},
+      {"img2", "coin4", "click29", {"hit38"}, 0, "picture"},
+      {"img2", "itm27", "click29", {}, 27, "picture"},
+      {"img2", "muthu", "click31", {"hit40"}, 0, "picture"},
   };
   return rows;
 }
 
 void mainViews(LevelBuilder& level) {
   addHotspots(level, hotspotTable(), clip);
-  for (const PictureRow& p : pictureTable()) level.view(p.view).add(picture(p.name, p.near));
+  addPictures(level, pictureTable());
   // img2's door over itm27: it goes, and the coins placed on it with it, once all four are in.
   Obj door = still("dor2", "picture", 1);
   door.covers = "itm27";
@@ -152,7 +132,6 @@ void mainViews(LevelBuilder& level) {
 
   addHidden(level, goneWhenTaken());
   addMiniatures(level, miniatureTable());
-  for (const PictureRow& p : pictureTable()) level.view(p.view).steps(pictureRedraw(p.name, p.when, p.item));
   const std::vector<std::string> frihits = family("hit", 27, 31);
   const std::vector<std::string> coins = family("hit", 35, 38);
   img2.step(when(all(frihits), {pose("click27", 2)}));

@@ -104,28 +104,16 @@ const std::vector<CopyRow>& copies() {
 
 // Pictures of items in the main views: they take no taps and go once the item is taken (the
 // copies of the dol and part prizes show only once their lock is open).
-struct PictureRow {
-  const char* view;
-  int item;
-  const char* near;
-  const char* shownBy = "";
-};
-constexpr PictureRow kPictures[] = {
-    {"img1", 1, "click6"},   {"img3", 2, "click8"},   {"img2", 4, "click11"},  {"img3", 9, "click14"},
-    {"img1", 18, "click25"}, {"img4", 20, "click29"}, {"img4", 23, "click33"}, {"img4", 27, "click37"},
-    {"img4", 33, "click57"}, {"img4", 35, "click46"}, {"img5", 37, "click48"}, {"img5", 38, "click48"},
-    {"img4", 39, "click50"}, {"img1", 15, "click22", "hit27"}, {"img2", 10, "click15", "hit19"},
-};
-
-void pictures(LevelBuilder& level) {
-  for (const PictureRow& p : kPictures) {
-    Obj o = still(itemName(p.item), "part", 1);
-    o.near = p.near;
-    ViewBuilder& v = level.view(p.view);
-    v.add(std::move(o));
-    if (*p.shownBy) v.step(showIf(itemName(p.item), {p.shownBy}));
-    v.step(hideIf(itemName(p.item), {taken(p.item)}));
-  }
+const std::vector<PictureRow>& pictureTable() {
+  static const std::vector<PictureRow> rows = {
+      {"img1", "itm1", "click6", {}, 1},    {"img3", "itm2", "click8", {}, 2},    {"img2", "itm4", "click11", {}, 4},
+      {"img3", "itm9", "click14", {}, 9},   {"img1", "itm18", "click25", {}, 18}, {"img4", "itm20", "click29", {}, 20},
+      {"img4", "itm23", "click33", {}, 23}, {"img4", "itm27", "click37", {}, 27}, {"img4", "itm33", "click57", {}, 33},
+      {"img4", "itm35", "click46", {}, 35}, {"img5", "itm37", "click48", {}, 37}, {"img5", "itm38", "click48", {}, 38},
+      {"img4", "itm39", "click50", {}, 39}, {"img1", "itm15", "click22", {"hit27"}, 15},
+      {"img2", "itm10", "click15", {"hit19"}, 10},
+  };
+  return rows;
 }
 
 // The lamp, in img49 and as img5's picture of it: open on frame 2 once tapped, each battery shown
@@ -203,7 +191,7 @@ void addViews(LevelBuilder& level) {
   addCopies(level, copies(), clip);
   level.view("img4").step(showIf("paper1", {"hit39"}));
   for (int k = 1; k <= 4; ++k) level.view("img1").step(showIf("iron" + std::to_string(k), {hit(12 + k)}));
-  pictures(level);
+  addPictures(level, pictureTable());
 }
 
 }  // namespace level14

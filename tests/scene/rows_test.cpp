@@ -91,6 +91,34 @@ TEST_F(RowsTest, ATableLevelPlaysThroughItsRows) {
   EXPECT_FALSE(visible("click4"));
 }
 
+// Pictures that are not items (item 0) go only by their flags; a picture's role is its row's.
+// Items offered by name (a level whose items are not numbered) come and go like numbered ones.
+TEST_F(RowsTest, NamedPicturesAndItemsFollowTheirFlags) {
+  LevelBuilder b = skeleton(1, {4});
+  addHotspots(b, {{"img1", {"click4"}}});
+  addPictures(b, {{"img1", "coin1", "click4", {"hit3"}, 0, "picture"}, {"img1", "itm2", "click4", {}, 2}});
+  addNamedItems(b, {{"img4", "itm3", {"hit3"}}, {"img4", "itm2"}});
+  play(b.build());
+  EXPECT_EQ(obj("coin1")->role, "picture");
+  EXPECT_EQ(obj("itm2")->role, "part");
+  EXPECT_FALSE(visible("coin1"));
+  EXPECT_TRUE(visible("itm2"));  // no flags: shown until taken
+  tap("click4");
+  EXPECT_FALSE(visible("itm3"));
+  tap("itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  scene().put("hit3", 1);
+  tap("closebtn");
+  EXPECT_TRUE(visible("coin1"));
+  EXPECT_FALSE(visible("itm2"));
+  tap("click4");
+  ASSERT_TRUE(visible("itm3"));
+  tap("itm3");
+  EXPECT_EQ(flag("itmtaken3"), 1);
+  tap("closebtn");
+  EXPECT_TRUE(visible("coin1"));  // not an item: taking things never hides it
+}
+
 TEST(ClipTable, MakesEachClipAfreshByItsRowAndNamesWhatItLacks) {
   ClipTable t(7);
   t.partSize = 20;
