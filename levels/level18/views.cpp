@@ -97,13 +97,8 @@ void mainViews(LevelBuilder& level) {
 }
 
 // Items a close-up offers, always or once every flag of `when` is 1.
-struct Offered {
-  const char* view;
-  const char* item;
-  std::vector<std::string> when{};
-};
-const std::vector<Offered>& offeredTable() {
-  static const std::vector<Offered> rows = {
+const std::vector<NamedItemRow>& offeredTable() {
+  static const std::vector<NamedItemRow> rows = {
       {"img7", "rivit"},  {"img11", "paper", kBalls},    {"img13", "rod"},        {"img13", "stick"},
       {"img14", "frute1", {"hit14"}}, {"img14", "frute2", {"hit14"}}, {"img18", "lezad"},
       {"img20", "jug"},   {"img22", "pot"},
@@ -123,7 +118,7 @@ const std::vector<PosedRow>& posedTable() {
 
 void closeUps(LevelBuilder& level) {
   addClues(level, {{"img4", "hit1"}, {"img22", "hit21"}});
-  for (const Offered& o : offeredTable()) level.view(o.view).item(o.item, all(o.when));
+  addNamedItems(level, offeredTable());
   addPosed(level, posedTable(), clip);
   // Each hole shows closed on every entry; a tap opens it and it offers its item until taken.
   for (auto [view, hole] : {std::pair{"img8", "hol1"}, {"img17", "hol2"}, {"img21", "hol3"}})
