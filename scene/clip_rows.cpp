@@ -4,6 +4,7 @@
 #include "scene/objects.h"
 #include "scene/patterns.h"
 #include "scene/rows.h"
+#include "scene/steps.h"
 
 namespace lb::scene {
 
@@ -56,6 +57,17 @@ ClipTable& ClipTable::holders(const std::vector<HolderClip>& rows) {
 ClipTable& ClipTable::miniatures(const std::vector<MiniatureClip>& rows) {
   for (const MiniatureClip& r : rows)
     add(r.name, [r] { return miniature(r.name, classOf(r.className, r.name), r.last, r.items); });
+  return *this;
+}
+
+ClipTable& ClipTable::lids(const std::vector<LidClip>& rows) {
+  for (const LidClip& r : rows)
+    add(r.name, [r] {
+      Obj o = roled(smallClip(r.name, r.name, r.open, Form::LockFree), r.role);
+      o.covers = r.item;
+      o.at(r.open, {letTapsThrough()});
+      return o;
+    });
   return *this;
 }
 

@@ -5,7 +5,7 @@
 //
 // Views: Hotspots, HotspotRow, HiddenRow, PropRow, PosedRow, CopyRow, MiniatureRow, BesideRow,
 // PictureRow, ItemRow, NamedItemRow, ClueRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
-// ViewLockRow. Clips: RevealClip, OneShotClip, PlainClip, StillClip, HolderClip, MiniatureClip in a
+// ViewLockRow. Clips: RevealClip, OneShotClip, PlainClip, StillClip, HolderClip, MiniatureClip, LidClip in a
 // ClipTable. Names and numbers: closeUps(from, to), clicks({...}), taken(K), itemName(K).
 //
 //   void addViews(LevelBuilder& level) {
@@ -360,6 +360,15 @@ struct MiniatureClip {
   std::vector<std::string> items{};
 };
 
+// A lid over an item of its close-up, opened without holding input (lock free): it covers `item`
+// and takes its taps until its frame `open` runs, where it rests and lets taps through.
+struct LidClip {
+  std::string name;
+  std::string role;
+  std::string item;
+  int open;
+};
+
 // A level's small clips by instance name; a level's clip(name) looks them up here. Each lookup
 // makes a fresh object.
 class ClipTable {
@@ -375,6 +384,7 @@ class ClipTable {
   ClipTable& stills(const std::vector<StillClip>& rows);
   ClipTable& holders(const std::vector<HolderClip>& rows);
   ClipTable& miniatures(const std::vector<MiniatureClip>& rows);
+  ClipTable& lids(const std::vector<LidClip>& rows);
   ClipTable& boxes(const std::vector<DialBox>& boxes);  // each box's clip, by its name
 
   bool has(const std::string& name) const { return makers_.count(name) != 0; }

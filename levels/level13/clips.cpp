@@ -26,19 +26,6 @@ ShowClip arrowClip() {
           .hides = {"round1"}};
 }
 
-// Lids drawn over the item they keep, opened without holding input: posed open at frame 2, or
-// played open to their rest frame, where they let taps through. The stone is the prop of img6.
-struct LidRow {
-  const char* name;
-  const char* role;
-  const char* item;
-  int open;
-};
-constexpr LidRow kLids[] = {
-    {"stone", "prop", "itm2", 6},   {"door1", "clip", "itm11", 2}, {"door2", "clip", "itm21", 10},
-    {"door3", "clip", "itm24", 2},  {"door4", "clip", "itm25", 2}, {"keydoor", "clip", "itm16", 10},
-};
-
 // img4's hotspot to img35, drawn as the green clip: frame 2 shows the eggs not yet taken.
 Obj eggDisplay() {
   StateDisplayClip d{.name = "click35",
@@ -70,13 +57,10 @@ const ClipTable& clips() {
     t.oneShots({{"anim5", "pogkfgzjgdj_198", 18, "clip", Form::LateStop},
                 {"anim6", "pogkfgzjgdj_198", 18, "clip", Form::LateStop}});
     t.add("anim3", [] { return arrowClip().obj(); });
-    for (const LidRow& l : kLids)
-      t.add(l.name, [&l] {
-        Obj o = withRole(smallClip(l.name, l.name, l.open, Form::LockFree), l.role);
-        o.covers = l.item;
-        o.at(l.open, {letTapsThrough()});
-        return o;
-      });
+    // Lids drawn over the item they keep: posed open at frame 2, or played open to their rest
+    // frame. The stone is the prop of img6.
+    t.lids({{"stone", "prop", "itm2", 6},   {"door1", "clip", "itm11", 2}, {"door2", "clip", "itm21", 10},
+            {"door3", "clip", "itm24", 2},  {"door4", "clip", "itm25", 2}, {"keydoor", "clip", "itm16", 10}});
     // Still objects posed at a frame from the flags: faces and eyes, main-view pictures, drop areas.
     t.stills({
         {"face1", "part", 2},       {"face2", "part", 2},       {"face3", "part", 2},      {"face4", "part", 2},

@@ -15,14 +15,6 @@ using namespace lb::scene;
 
 namespace {
 
-// A lid that a tap poses open at frame 2, drawn over the item it keeps; open, it lets taps through.
-Obj lid(const std::string& name, const std::string& item) {
-  Obj o = withRole(smallClip(name, name, 2, Form::LockFree), "prop");
-  o.covers = item;
-  o.at(2, {letTapsThrough()});
-  return o;
-}
-
 // The well of img2 in two stages: the first drop plays frames 2 to 12 with input on and rests
 // there; the second plays from 13, input off until frame 31, which offers itm13.
 Obj well() {
@@ -130,8 +122,8 @@ const ClipTable& clips() {
         {"chair", "obcncgnfxgnvbnb_203", 30},
         {"wood", "fgfxgjfxgjcopy_177", 28, "target", Form::LateStop},
     });
-    t.add("door1", [] { return lid("door1", "itm1"); });
-    t.add("cloth", [] { return lid("cloth", "itm27"); });
+    // Lids that a tap poses open at frame 2, drawn over the item they keep.
+    t.lids({{"door1", "prop", "itm1", 2}, {"cloth", "prop", "itm27", 2}});
     t.add("lamp", lamp);
     t.add("eanim", exitAnimation);
     t.plain({{"edoor", "clip", 30}});

@@ -14,15 +14,6 @@ using namespace lb::scene;
 
 namespace {
 
-// anim6 of img27 lies over itm16 until the gol lock plays it open (frame 6); open, it lets taps
-// through to the item.
-Obj anim6() {
-  Obj o = withRole(smallClip("anim6", "anim6", 6, Form::LockFree), "clip");
-  o.covers = "itm16";
-  o.at(6, {letTapsThrough()});
-  return o;
-}
-
 // panim of img49 in two stages: the drop on pothit plays it to frame 18, where it rests; frame 24
 // of triger plays the rest, to 35.
 Obj panim() {
@@ -83,7 +74,8 @@ const ClipTable& clips() {
     t.miniatures({{"click13", "click13", 2, {"itm12"}}, {"click31", "click31", 12, {"itm18"}}});
     t.oneShots({{"frag", "h_199", 45, "prop"}});
     for (const ShowClip& s : showClips()) t.add(s.name, [&s] { return withRole(s.obj(), "target"); });
-    t.add("anim6", anim6);
+    // anim6 of img27 lies over itm16 until the gol lock plays it open (frame 6).
+    t.lids({{"anim6", "clip", "itm16", 6}});
     t.add("panim", panim);
     t.add("triger", triger);
     t.add("edoor", exitDoor);

@@ -51,8 +51,7 @@ const ClipTable& clips() {
               {"ston1", "prop", 2}});
     t.add("door1", door);
     // The drawers of the ro, blo and sy locks and the leaf cover, over itm7, itm9, itm17 and itm13.
-    t.add("dra1", [] { return lid(smallClip("dra1", "dra1", 2, Form::LockFree), "itm7", 2); });
-    t.add("dra2", [] { return lid(smallClip("dra2", "dra2", 20, Form::LockFree), "itm9", 20); });
+    t.lids({{"dra1", "", "itm7", 2}, {"dra2", "", "itm9", 20}});
     t.add("fdra1", [] { return lid(oneShot("fdra1", "jkcjjg_50", 19, Form::LateStop), "itm17", 19); });
     // The leaf cover never opens: the third leaf hides it.
     t.add("dorlef", [] {

@@ -134,6 +134,14 @@ TEST(ClipTable, MakesEachClipAfreshByItsRowAndNamesWhatItLacks) {
   EXPECT_TRUE(box.children[1].visible);
   t("box").children.clear();
   EXPECT_EQ(t("box").children.size(), 2u);
+  t.lids({{"drawer", "", "itm6", 4}, {"flap", "prop", "itm7", 2}});
+  Obj drawer = t("drawer");
+  EXPECT_EQ(drawer.role, smallClip("x", "x", 4, Form::LockFree).role);  // no role: the pattern's own
+  EXPECT_EQ(drawer.frames, 4);
+  EXPECT_EQ(drawer.covers, CoverList{"itm6"});
+  ASSERT_EQ(drawer.steps.count(4), 1u);  // its open frame lets taps through to the item
+  EXPECT_EQ(drawer.steps.at(4).back().text, letTapsThrough().text);
+  EXPECT_EQ(t("flap").role, "prop");
   Obj shelf = t("shelf");
   EXPECT_EQ(shelf.className, "Shelf_2");
   EXPECT_EQ(shelf.role, itemHolder("x", "X", {}).role);  // no role given: the pattern's own
