@@ -185,7 +185,12 @@ Step hideCounter(int counter) {
 }
 
 Step letTapsThrough() {
-  return {"lets taps through", [](StepContext& ctx) { ctx.self.mouseEnabled = false; }};
+  // The "opened" role tells the placeholder art to draw the lid as an outline, so that what it
+  // lay over can be seen as well as tapped.
+  return {"lets taps through", [](StepContext& ctx) {
+            ctx.self.mouseEnabled = false;
+            ctx.self.role = "opened";
+          }};
 }
 
 Step lockInput() {

@@ -17,6 +17,7 @@ Step rest();                            // the clip whose frame runs stops there
 Step show(Path target);
 Step hide(Path target);
 // The clip whose frame runs takes no more taps: an opened lid lets them through to what it lay over.
+// It takes the role "opened", which the placeholder art draws as an outline over what it covered.
 Step letTapsThrough();
 
 // Fields.

@@ -51,7 +51,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject& operator=(const DisplayObject&) = delete;
 
   // Identity. `role` tells the placeholder art and tools what the object is for
-  // ("hotspot", "item", "slot", "dial", "prop", "target", "button", "background", "scene" ...).
+  // ("hotspot", "item", "slot", "dial", "prop", "target", "button", "background", "scene", "opened"
+  // for a lid that lets taps through ...).
   std::string name;
   std::string className;
   std::string role;

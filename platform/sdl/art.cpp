@@ -170,6 +170,12 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     fill(r_, box, colour, alpha);
     return;
   }
+  // An opened lid or cover: only its outline, so that what it lay over shows through.
+  if (role == "opened") {
+    frame(r_, box, line, alpha * 0.8, 2);
+    drawLabel(o.name + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
+    return;
+  }
   if (role == "hotspot") {
     fill(r_, box, colour, alpha * 0.22);
     frame(r_, box, line, alpha * 0.7, 1);

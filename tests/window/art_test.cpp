@@ -58,6 +58,17 @@ TEST_F(ArtTest, BackgroundFillsItsStretchedAreaInItsClassColour) {
   EXPECT_NE(pixel(100, 240), classColour("RoomBg"));  // stage x 200: outside it
 }
 
+TEST_F(ArtTest, AnOpenedLidShowsWhatLiesUnderIt) {
+  target(800, 480);
+  add("Token", "background", 100, 100, 100, 100);  // a plain fill: its colour is exact
+  DisplayObject& lid = add("Lid", "prop", 80, 80, 140, 140);
+  draw();
+  EXPECT_EQ(pixel(150, 125), classColour("Lid"));  // closed: the lid hides the item
+  lid.role = "opened";
+  draw();
+  EXPECT_EQ(pixel(150, 125), classColour("Token"));  // open: only its outline is drawn
+}
+
 TEST_F(ArtTest, HiddenObjectsAndTheirChildrenAreNotDrawn) {
   target(800, 480);
   DisplayObject& hidden = add("Lid", "background", 0, 0, 400, 480);
