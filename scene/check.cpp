@@ -229,6 +229,7 @@ class Checker {
       field(d.taken, "items", entry);
       if (d.counter >= L_.counters) problem("items", entry, "no counter " + counterField(d.counter));
       for (const std::string& h : d.hides) slot(h, "items", entry);
+      for (const Need& n : d.needs) field(n.field, "items", entry);
       checkSteps(d.extra, {"items", entry, &persistent_, &persistent_});
     }
   }

@@ -139,6 +139,7 @@ struct ItemDef {
   int counter = -1;                  // a counted pick-up raises this counter
   std::vector<std::string> hides{};  // a container pick-up hides these slots
   Steps extra{};                     // further steps after the pick-up's own
+  Needs needs{};                     // a guarded pick-up: until these hold a tap takes nothing
 };
 
 // The return from close-ups by label lists: a view whose label stands in `labels` returns to `to`;

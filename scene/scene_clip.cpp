@@ -271,6 +271,7 @@ void SceneClip::armItem(DisplayObject& item, bool sound) {
 
 void SceneClip::pickUp(DisplayObject& item, bool sound) {
   const ItemDef& d = itemDef(item.name);
+  if (!holds(d.needs)) return;  // guarded: the item stays, armed, until its needs hold
   item.off(EventType::Tap, item.name + "fun");
   item.visible = false;
   showSlot(d.slot);

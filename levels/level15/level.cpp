@@ -30,6 +30,8 @@ Level buildLevel() {
   level.inspect("side33", "img52");
   // The matches come out of the matchbox: its slot goes with them.
   level.item({.name = "itm34", .hides = {"side33"}});
+  // itm35 lies in img47 from the start, but a tap takes it only once the fire burns.
+  level.item({.name = "itm35", .needs = {{"hit62", 1}}});
 
   addViews(level);
   addPuzzles(level);

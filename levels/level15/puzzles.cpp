@@ -40,7 +40,7 @@ void drops(LevelBuilder& level) {
   level.add(DropSet{.view = "img47",
                     .target = "firehit",
                     .pieces = shownPieces(family("side", 24, 27), 58, {"pic1", "pic2", "pic3", "pic4"}),
-                    .closing = DropSet::Piece{.slot = "side34", .flag = "hit62", .mark = {play("fireanim", 2), show("itm35"), armItems({"itm35"})}}});
+                    .closing = DropSet::Piece{.slot = "side34", .flag = "hit62", .mark = {play("fireanim", 2)}}});
   addDrops(level, {{"img31", "duck", "side21", "hit38"}});
   // The flies, crossed (side1 shows fly2), and the bananas; each shown one is a prop to tap.
   level.add(DropSet{.view = "img18",

@@ -39,12 +39,12 @@ const std::vector<HotspotRow>& hotspots() {
 }
 
 // Items lying in a close-up, offered on every entry (itm16 under anim6 until the gol lock opens;
-// itm35 once the fire burns).
+// itm35 is taken only once the fire burns, level.cpp).
 const std::vector<ItemRow>& items() {
   static const std::vector<ItemRow> rows = {
       {"img14", 1}, {"img15", 2}, {"img16", 3}, {"img17", 4},  {"img20", 5},  {"img21", 6},
       {"img22", 7}, {"img22", 8}, {"img27", 16}, {"img28", 20}, {"img34", 23}, {"img36", 28},
-      {"img47", 35, {"hit62"}},
+      {"img47", 35},
   };
   return rows;
 }

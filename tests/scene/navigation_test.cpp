@@ -213,6 +213,22 @@ TEST_F(Navigation, PerViewButtonsAndClueViews) {
   EXPECT_EQ(flag("hit9"), 1);  // seen merely by being shown
 }
 
+TEST_F(Navigation, AGuardedItemStaysArmedUntilItsNeedsHold) {
+  LevelBuilder b = tour();
+  b.item({.name = "itm1", .needs = {{"hit23"}}});
+  play(b.build());
+  tap("click4");
+  tap("itm1");
+  EXPECT_EQ(flag("itmtaken1"), 0);
+  EXPECT_TRUE(visible("itm1"));
+  EXPECT_FALSE(visible("side1"));
+  scene().put("hit23", 1);
+  tap("itm1");  // the same handler, still registered, now takes it
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  EXPECT_FALSE(visible("itm1"));
+  EXPECT_TRUE(visible("side1"));
+}
+
 TEST_F(Navigation, AHotspotArmedInsideAClipSendsTheSceneToItsView) {
   LevelBuilder b = tour();
   Obj gate = smallClip("gate1", "Timeline_43", 15);
