@@ -78,6 +78,9 @@ std::vector<ViewLockRow> locks() {
        {pose("anim3", 12)}},
       {"img24", "dol", {4, 3, 2, 4}, family("hit", 23, 26), "hit31", {play("anim4", 2)}, {}, {pose("anim4", 12)}},
       {"img26", "fol", {5, 3, 6, 7}, {"hit32"}, "hit33", {play("anim5", 2)}, {}, {pose("anim5", 10)}},
+      // gol's first piece stays on its resting frame; solved, its pieces vanish and anim6 plays open.
+      {.view = "img27", .prefix = "gol", .targets = {1, 4, 2}, .needs = {}, .solved = "hit34",
+       .effect = {play("anim6", 2), coin, hide("gol1"), hide("gol2"), hide("gol3")}, .hidesPieces = true},
       {"img33", "hol", {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, {"hit40"}, "hit41", {pose("lock1", 2)}, {"img4"}},
       {"img38", "jol", {10, 11, 9, 8}, {"hit43"}, "hit44", offer(29), {}, {}, {29}},
       {"img41", "kol", {4, 3, 2}, {"hit46"}, "hit47", {show("itm31"), armItems({"itm31"}), hideSlots({"side30"})}, {},
@@ -88,17 +91,6 @@ std::vector<ViewLockRow> locks() {
   };
   for (ViewLockRow& r : rows) r.pieceFrames = 12;
   return rows;
-}
-
-// gol: its first piece stays on its resting frame; solved, the pieces vanish and anim6 plays open.
-DialLock gol() {
-  return DialLock{.view = "img27",
-                  .rule = {.prefix = "gol",
-                           .targets = {1, 4, 2},
-                           .solved = "hit34",
-                           .effect = {play("anim6", 2), payCoins(), hide("gol1"), hide("gol2"), hide("gol3")},
-                           .pieceFrames = 12},
-                  .hidesPieces = true};
 }
 
 }  // namespace
@@ -115,7 +107,6 @@ void addPuzzles(LevelBuilder& level) {
   drops(level);
   collection(level);
   addViewLocks(level, locks());
-  level.add(gol());
 }
 
 }  // namespace level15
