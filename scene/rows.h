@@ -290,7 +290,7 @@ struct ViewLockRow {
   std::string view;
   std::string prefix;
   std::vector<int> targets;
-  std::vector<std::string> needs;
+  std::vector<std::string> needs{};
   std::string solved;
   Steps effect{};
   std::vector<std::string> copies{};
