@@ -97,12 +97,13 @@ TEST_F(StepperTest, SeparateButtonsStepTheirOwnClips) {
   EXPECT_EQ(flag("hit5"), 0);
 }
 
-TEST_F(StepperTest, ShownWhenPlacedStaysHiddenUntilItsDrop) {
-  ClickStepper s{.view = "img4", .clip = "arr", .positions = 3, .stepFlag = "hit11", .placed = "hit10"};
+// A stepper of img4 placed by a drop of side1 on the target arrhit; `drawnFirst`: its clip is
+// drawn before the target instead of where the kind adds it.
+Level placedStepperLevel(const ClickStepper& s, bool drawnFirst) {
   LevelBuilder b = skeleton(1, {4});
   b.nav("img1", {});
   b.view("img1").hotspots({"click4"});
-  b.view("img4").add(s.obj());
+  if (drawnFirst) b.view("img4").add(s.obj());
   Obj spot;
   spot.name = "arrhit";
   spot.role = "target";
@@ -111,7 +112,12 @@ TEST_F(StepperTest, ShownWhenPlacedStaysHiddenUntilItsDrop) {
   effect.push_back(hideSlot());
   b.drop({.view = "img4", .target = "arrhit", .slots = {"side1"}, .effect = effect});
   b.add(s);
-  play(b.build());
+  return b.build();
+}
+
+TEST_F(StepperTest, ShownWhenPlacedStaysHiddenUntilItsDrop) {
+  ClickStepper s{.view = "img4", .clip = "arr", .positions = 3, .stepFlag = "hit11", .placed = "hit10"};
+  play(placedStepperLevel(s, true));
   player.run([&] { scene().showSlot("side1"); });
   tap("click4");
   EXPECT_FALSE(visible("arr"));
@@ -130,18 +136,7 @@ TEST_F(StepperTest, ShownWhenPlacedStaysHiddenUntilItsDrop) {
 TEST_F(StepperTest, EightPositionPointerShownWhenPlacedCyclesAndKeepsItsFlag) {
   ClickStepper s{.view = "img4", .clip = "arr", .positions = 8, .target = 8, .cycles = true,
                  .targetFlag = "hit11", .placed = "hit10"};
-  LevelBuilder b = skeleton(1, {4});
-  b.nav("img1", {});
-  b.view("img1").hotspots({"click4"});
-  Obj spot;
-  spot.name = "arrhit";
-  spot.role = "target";
-  b.view("img4").add(spot);
-  Steps effect = s.place();
-  effect.push_back(hideSlot());
-  b.drop({.view = "img4", .target = "arrhit", .slots = {"side1"}, .effect = effect});
-  b.add(s);
-  play(b.build());
+  play(placedStepperLevel(s, false));
   player.run([&] { scene().showSlot("side1"); });
   tap("click4");
   EXPECT_FALSE(visible("arr"));

@@ -12,23 +12,10 @@
 set -euo pipefail
 exe=$1; checker=$2; out=$3
 mkdir -p "$out"
+source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 xvfb=""; game=""
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  for f in xvfb.log err.txt; do
-    [[ -s $work/$f ]] && { echo "--- $f"; tail -n 30 "$work/$f"; }
-  done
-  exit 1
-}
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 
 # start TICKS SHOT [ARGS...]: starts the game, ending itself after TICKS ticks; sets $wid.

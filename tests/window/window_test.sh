@@ -11,24 +11,10 @@ exe=$1; checker=$2; out=$3
 mkdir -p "$out"
 shot=$out/screenshot.png
 rm -f "$shot"
+source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 xvfb=""; game=""
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  for f in xvfb.log out.txt err.txt; do
-    [[ -s $work/$f ]] && { echo "--- $f"; tail -n 30 "$work/$f"; }
-  done
-  exit 1
-}
-
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 
 levels=$(dirname "$exe")/tests/levels

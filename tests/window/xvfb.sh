@@ -1,6 +1,24 @@
-# Sourced by the window tests: `start_xvfb WORK` starts Xvfb on a free display (its log in
-# WORK/xvfb.log), exports DISPLAY and the SDL drivers for it, and sets $xvfb to its process id.
-# The caller stops it (kill "$xvfb") and defines fail().
+# Sourced by the window tests, which set $work (a scratch folder), $xvfb and $game and call
+# `trap cleanup EXIT`. `start_xvfb WORK` starts Xvfb on a free display (its log in WORK/xvfb.log),
+# exports DISPLAY and the SDL drivers for it, and sets $xvfb to its process id.
+
+# Stops the game and Xvfb and removes the scratch folder.
+cleanup() {
+  [[ -n $game ]] && kill "$game" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# fail MESSAGE: says why, with the tail of every log the test wrote, and exits 1.
+fail() {
+  echo "FAIL: $*"
+  for f in xvfb.log out.txt err.txt; do
+    [[ -s $work/$f ]] && { echo "--- $f"; tail -n 30 "$work/$f"; }
+  done
+  exit 1
+}
+
 start_xvfb() {
   local work=$1
   # Xvfb picks a free display itself and writes its number to fd 3.
