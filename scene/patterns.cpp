@@ -50,6 +50,11 @@ Obj smallClip(std::string name, std::string className, int last, Form form, bool
   return o;
 }
 
+Obj& stageBreak(Obj& o, int frame) {
+  o.at(frame, {rest(), unlockInput()});
+  return o.at(frame + 1, {lockInput()});
+}
+
 std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from) {
   std::vector<Obj> out;
   for (auto& n : names) {

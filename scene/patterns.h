@@ -27,6 +27,10 @@ enum class Form {
 Obj smallClip(std::string name, std::string className, int last, Form form = Form::Standard, bool playsAtOnce = false,
               bool restsAtEnd = true);
 
+// A clip played in two stages by two starts of the scene: frame `frame` ends the first stage (it
+// rests and gives input back) and the next frame, where the second stage starts, takes input again.
+Obj& stageBreak(Obj& o, int frame);
+
 // Items inside a clip, shown from frame `from` on (as a rule its last frame: the item comes out).
 std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from);
 

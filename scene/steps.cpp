@@ -59,6 +59,14 @@ Step rest() {
   return {"rest", [](StepContext& ctx) { ctx.self.stop(); }};
 }
 
+Step halt(Path target) {
+  Step s{"halt " + describe(target), {}, {{target}}};
+  s.run = [target](StepContext& ctx) {
+    if (Clip* c = resolveClip(ctx, target)) c->stop();
+  };
+  return s;
+}
+
 Step show(Path target) {
   Step s{"show " + describe(target), {}, {{target}}};
   s.run = [target](StepContext& ctx) {

@@ -14,6 +14,7 @@ namespace lb::scene {
 Step pose(Path target, int frame);      // go to the frame and rest there (its steps run)
 Step play(Path target, int frame = 2);  // play from the frame (a clip of the scene: "start clip")
 Step rest();                            // the clip whose frame runs stops there
+Step halt(Path target);                 // the clip stops where it stands (a looping decoration)
 Step show(Path target);
 Step hide(Path target);
 // The clip whose frame runs takes no more taps: an opened lid lets them through to what it lay over.

@@ -27,10 +27,7 @@ Obj pumpkinStages(Obj o) {
   for (int at : {6, 16, 30, 41}) o.at(at, {pose(own(kCans[k++]), 2)});
   Steps cansSet;
   for (const std::string& can : kCans) cansSet.push_back(pose(own(can), 2));
-  Steps mid{rest(), unlockInput()};
-  mid.insert(mid.end(), cansSet.begin(), cansSet.end());
-  o.at(47, mid);
-  o.at(48, {lockInput()});
+  stageBreak(o, 47).at(47, cansSet);
   o.at(95, cansSet);
   return o;
 }

@@ -35,11 +35,18 @@ LevelBuilder clipsLevel() {
   five.prop({.name = "late", .flag = "hit6", .rest = 8});
   five.step(when({{"hit8"}}, {pose("wood1", 16)}, {poseIf("wood1", {"hit7"}, 2)}));
 
-  b.view("img7").add(smallClip("auto", "auto_1", 6, Form::Standard, true));
+  ViewBuilder& seven = b.view("img7");
+  seven.add(smallClip("auto", "auto_1", 6, Form::Standard, true));
+  // A decoration that loops for ever until the view finds hit30 set.
+  seven.add(smallClip("spin", "spin_1", 4, Form::LockFree, true, false));
+  seven.step(when(all({"hit30"}), {halt("spin")}));
 
   ViewBuilder& six = b.view("img6");
   six.add(reveal("pipe", "KCHGKJXFHKHGC_114", 27, {"itm32"}, Form::TwoStageNoLock));
   six.prop({.name = "pipe", .flag = "hit9", .rest = 27});
+  // Two stages, each started by the scene: 2 to 10, then 11 to 20, which offers itm20.
+  Obj bottle = reveal("bottle", "bottle_1", 20, {"itm20"});
+  six.add(stageBreak(bottle, 10));
   return b;
 }
 
@@ -221,6 +228,36 @@ TEST_F(Clips, AClipThatPlaysAtOnceRunsWhenItsViewShowsIt) {
   tap("click7");  // the miniature's hotspot opens img7, whose clip runs at once
   EXPECT_EQ(clip("auto").currentFrame(), 6);
   EXPECT_TRUE(scene().inputOn());
+}
+
+TEST_F(Clips, AStageBreakGivesInputBackBetweenTwoLockedStages) {
+  play(clipsLevel().build());
+  tap("click6");
+  for (auto [from, rest] : {std::pair{2, 10}, {11, 20}}) {
+    SCOPED_TRACE(from);
+    player.run([&] { clip("bottle").gotoAndPlay(from); });
+    EXPECT_FALSE(scene().inputOn());
+    settle();
+    EXPECT_EQ(clip("bottle").currentFrame(), rest);
+    EXPECT_TRUE(scene().inputOn());
+  }
+  tap("bottle.itm20");
+  EXPECT_EQ(flag("itmtaken20"), 1);
+}
+
+TEST_F(Clips, HaltStopsALoopingClipWhereItStands) {
+  play(clipsLevel().build());
+  scene().put("hit17", 1);
+  tap("click7");
+  ticks(9);  // round its four frames twice and more: it never rests by itself
+  EXPECT_TRUE(clip("spin").isPlaying());
+  tap("closebtn");
+  scene().put("hit30", 1);
+  tap("click7");
+  EXPECT_FALSE(clip("spin").isPlaying());
+  int frame = clip("spin").currentFrame();
+  ticks(5);
+  EXPECT_EQ(clip("spin").currentFrame(), frame);
 }
 
 }  // namespace
