@@ -54,6 +54,24 @@ inline PlayerConfig quietPlayer() {
   return c;
 }
 
+// A level whose one child is a scene ("scene"), on the stage of its own player and hosted by a
+// FakeHost.
+struct HostedScene {
+  Player player{quietPlayer()};
+  FakeHost host{player};
+  ClipPtr level;
+  Clip* scene = nullptr;
+
+  void hostScene(SymbolPtr sceneSymbol) {
+    auto levelSymbol = symbol("Level", 1, 0, 0);
+    levelSymbol->children = {place(std::move(sceneSymbol), "scene")};
+    level = Clip::create(levelSymbol);
+    player.stage().addChild(level);
+    scene = level->childAs<Clip>("scene");
+    host.level = level.get();
+  }
+};
+
 struct ScriptFixture : ::testing::Test {
   Player player{quietPlayer()};
   FakeHost host{player};

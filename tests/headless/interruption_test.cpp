@@ -21,12 +21,7 @@ namespace {
 // late stop: one frame before its end).
 enum class ExitForm { LocksInput, LeavesInputOn, RunsOnAnyView, UnlocksMidway, LateStop };
 
-struct InterruptApp {
-  Player player{quietPlayer()};
-  FakeHost host{player};
-  ClipPtr level;
-  Clip* scene = nullptr;
-
+struct InterruptApp : HostedScene {
   explicit InterruptApp(ExitForm form) {
     const bool exitLocksInput = form == ExitForm::LocksInput || form == ExitForm::UnlocksMidway || form == ExitForm::LateStop;
     const int unlockFrame = form == ExitForm::UnlocksMidway ? 3 : form == ExitForm::LateStop ? 4 : 5;
@@ -85,12 +80,7 @@ struct InterruptApp {
       playOnTap(s, "lamp");
       playOnTap(s, "exit");
     };
-    auto levelSymbol = symbol("Level", 1, 0, 0);
-    levelSymbol->children = {place(sceneSymbol, "scene")};
-    level = Clip::create(levelSymbol);
-    player.stage().addChild(level);
-    scene = level->childAs<Clip>("scene");
-    host.level = level.get();
+    hostScene(sceneSymbol);
   }
 };
 

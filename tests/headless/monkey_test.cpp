@@ -16,11 +16,7 @@ namespace {
 
 // A scene of three buttons; `plus` adds 1 to the scene field `count`, `bad` writes whatever
 // `badValue` says into the flag `hit1`.
-struct MonkeyApp {
-  Player player{quietPlayer()};
-  FakeHost host{player};
-  ClipPtr level;
-  Clip* scene = nullptr;
+struct MonkeyApp : HostedScene {
   double badValue = 1;
 
   MonkeyApp() {
@@ -29,12 +25,7 @@ struct MonkeyApp {
     sceneSymbol->labels = {{"img1", 1}};
     sceneSymbol->children = {place(symbol("Plus"), "plus", 10, 10), place(symbol("Bad"), "bad", 100, 10),
                              place(symbol("Idle"), "still", 200, 10)};
-    auto levelSymbol = symbol("Level", 1, 0, 0);
-    levelSymbol->children = {place(sceneSymbol, "scene")};
-    level = Clip::create(levelSymbol);
-    player.stage().addChild(level);
-    scene = level->childAs<Clip>("scene");
-    host.level = level.get();
+    hostScene(sceneSymbol);
     scene->set("count", 0);
     scene->set("hit1", 0);
     scene->child("plus")->on(EventType::Tap, "plus", [this](Event&) { scene->set("count", scene->num("count") + 1); });
