@@ -38,7 +38,7 @@ const Clip* playingClip(const DisplayObject& o) {
 struct Place {
   std::string view;
   std::string memory;
-  bool operator<(const Place& o) const { return std::tie(view, memory) < std::tie(o.view, o.memory); }
+  auto operator<=>(const Place&) const = default;
 };
 
 struct Route {
@@ -157,13 +157,13 @@ class Interrupter {
       queue.pop_front();
       for (const WayOut& w : map_.waysOut(p.view)) {
         if (dead.count({p.view, w.object})) continue;
-        if (firstUsable && p.view == from.view && p.memory == from.memory && !usable(w)) continue;
+        if (firstUsable && p == from && !usable(w)) continue;
         auto next = after(p, w);
         if (!next || !seen.insert(*next).second) continue;
         cameFrom[*next] = {p, w};
         if (next->view == goal) {
           Route r;
-          for (Place at = *next; !(at.view == from.view && at.memory == from.memory);) {
+          for (Place at = *next; at != from;) {
             auto& [prev, tap] = cameFrom.at(at);
             r.taps.insert(r.taps.begin(), tap);
             at = prev;
@@ -183,9 +183,7 @@ class Interrupter {
     player_.pumpInput();
     landed = map_.view();
     if (auto why = session_.settle()) return "settle: " + *why;
-    for (auto& check : invariants_)
-      if (auto why = check(true)) return why;
-    return std::nullopt;
+    return brokenInvariant(invariants_, true);
   }
 
   // The level has moved on by itself: it ended, or shows no view.
@@ -277,12 +275,6 @@ bool looksAtLevel(const Command& c) {
   return c.op == Op::ExpectView || c.op == Op::ExpectFlag || c.op == Op::ExpectText;
 }
 
-Outcome checkAll(const std::vector<Invariant>& invariants, bool settled) {
-  for (auto& check : invariants)
-    if (auto why = check(settled)) return why;
-  return std::nullopt;
-}
-
 }  // namespace
 
 int runInterruptionScript(const std::string& path, Player& player, ScriptHost& host, const LevelMap& map,
@@ -311,7 +303,7 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
     } else {
       if (c.op == Op::Settle) why = interrupter.afterInput(true).failure;
       if (!why) why = session.execute(c);
-      if (!why) why = checkAll(invariants, c.op == Op::Settle);
+      if (!why) why = brokenInvariant(invariants, c.op == Op::Settle);
     }
     if (why) {
       out << "FAIL line " << c.line << ": " << c.text << ": " << *why << "\n";

@@ -166,9 +166,8 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
       const Command& c = cfg.prefix[static_cast<std::size_t>(i)];
       if (auto why = run(c.text))
         return fail(0, "walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
-      for (auto& check : invariants)
-        if (auto why = check(false))
-          return fail(0, "after walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
+      if (auto why = brokenInvariant(invariants, false))
+        return fail(0, "after walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
     }
     if (auto why = run("settle")) return fail(0, "settle after the walkthrough's first lines: " + *why);
   }
@@ -187,12 +186,17 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
       return result;
     }
     bool settled = line == "settle";
-    for (auto& check : invariants)
-      if (auto why = check(settled)) return fail(event, "after " + line + ": " + *why);
+    if (auto why = brokenInvariant(invariants, settled)) return fail(event, "after " + line + ": " + *why);
   }
   out << "monkey: " << result.eventsRun << " events (" << inLevel << " with a level on display), seed " << cfg.seed
       << ", every invariant held" << std::endl;
   return result;
+}
+
+std::optional<std::string> brokenInvariant(const std::vector<Invariant>& invariants, bool settled) {
+  for (const Invariant& check : invariants)
+    if (auto why = check(settled)) return why;
+  return std::nullopt;
 }
 
 std::vector<Invariant> hostInvariants(const ScriptHost& host) {

@@ -22,6 +22,9 @@ class ScriptHost;
 // (nothing under way). Returns why it does not hold, or nullopt.
 using Invariant = std::function<std::optional<std::string>(bool settled)>;
 
+// Why the first of `invariants` that does not hold fails; nullopt when they all hold.
+std::optional<std::string> brokenInvariant(const std::vector<Invariant>& invariants, bool settled);
+
 struct MonkeyConfig {
   int events = 1000;
   std::uint64_t seed = 1;
