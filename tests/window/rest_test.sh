@@ -13,10 +13,7 @@ set -euo pipefail
 exe=$1; checker=$2; out=$3
 mkdir -p "$out"
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-xvfb=""; game=""
-trap cleanup EXIT
-start_xvfb "$work"
+start_xvfb
 
 # start TICKS SHOT [ARGS...]: starts the game, ending itself after TICKS ticks; sets $wid.
 start() {
@@ -25,15 +22,7 @@ start() {
   LOCKBOX_TRACE_PRESENTS=1 LOCKBOX_SCREENSHOT=$shot LOCKBOX_SCREENSHOT_AFTER=$ticks \
     "$exe" --store "$work/store" "$@" >/dev/null 2>"$work/err.txt" &
   game=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lockbox$' | head -n1) || true
-  [[ -n $wid ]] || fail "the window did not open"
-}
-finish() {
-  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not end by itself"
-  local status=0; wait "$game" || status=$?
-  game=""
-  ((status == 0)) || fail "lockbox exited $status"
+  await_window
 }
 # presents FROM TO: how many frames were presented on ticks FROM..TO.
 presents() { awk -v a="$1" -v b="$2" '$1 == "present" && $4 >= a && $4 <= b' "$work/err.txt" | wc -l; }
@@ -47,7 +36,7 @@ for _ in $(seq 300); do                       # the splash (100 ticks) is over: 
 done
 sleep 1.5                                     # the title rests
 xdotool windowsize "$wid" 1000 600
-finish
+await_exit 300 "by itself"
 splash=$(presents 2 95)
 ((splash >= 85)) || fail "the playing splash presented $splash frames on ticks 2..95 (expected about 94)"
 late=$(presents 110 264)
@@ -61,7 +50,7 @@ echo "ok: splash presented $splash of 94 frames; title at rest presented only on
 start 168 "$out/rest-level.png" --level 1
 sleep 1
 xdotool mousemove --window "$wid" 400 275 click 1   # startbtn
-finish
+await_exit 300 "by itself"
 entered=$(presents 2 96)
 ((entered >= 1)) || fail "the tap on the start button presented nothing"
 resting=$(presents 97 168)

@@ -12,16 +12,12 @@ mkdir -p "$out"
 shot=$out/screenshot.png
 rm -f "$shot"
 source "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-xvfb=""; game=""
-trap cleanup EXIT
-start_xvfb "$work"
+start_xvfb
 
 levels=$(dirname "$exe")/tests/levels
 LOCKBOX_SCREENSHOT=$shot "$exe" --trace --store "$work/store" --levels "$levels" >"$work/out.txt" 2>"$work/err.txt" &
 game=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lockbox$' | head -n1) || true
-[[ -n $wid ]] || fail "the window did not open"
+await_window
 
 # Stretch the window unevenly: 1.5 times as wide, 1.25 times as high. The stage fits it exactly,
 # so stage point (x, y) is at window point (1.5x, 1.25y).
@@ -43,11 +39,7 @@ sleep 3.5                                     # the award animation
 xdotool key Escape; sleep 0.3                 # the quit question
 tap 305 300                                   # yes ends the game
 
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on the back key"
-status=0; wait "$game" || status=$?
-game=""
-((status == 0)) || fail "lockbox exited $status"
+await_exit 100 "on the back key"
 
 for line in "level Opened" "level is Completed" "levelscore--->200"; do
   grep -qxF "$line" "$work/out.txt" || fail "missing trace line '$line'"

@@ -1,6 +1,6 @@
-# Sourced by the window tests, which set $work (a scratch folder), $xvfb and $game and call
-# `trap cleanup EXIT`. `start_xvfb WORK` starts Xvfb on a free display (its log in WORK/xvfb.log),
-# exports DISPLAY and the SDL drivers for it, and sets $xvfb to its process id.
+# Sourced by the window tests. `start_xvfb` makes the scratch folder $work, starts Xvfb on a free
+# display (its log in $work/xvfb.log, its process id in $xvfb) and exports DISPLAY and the SDL
+# drivers for it; at exit the game started as $game and Xvfb are stopped and $work is removed.
 
 # Stops the game and Xvfb and removes the scratch folder.
 cleanup() {
@@ -20,7 +20,9 @@ fail() {
 }
 
 start_xvfb() {
-  local work=$1
+  work=$(mktemp -d)
+  xvfb=""; game=""
+  trap cleanup EXIT
   # Xvfb picks a free display itself and writes its number to fd 3.
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
@@ -33,4 +35,20 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
   export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
   echo "display $DISPLAY"
+}
+
+# await_window: sets $wid to the game's window once it shows (within 20 s).
+await_window() {
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lockbox$' | head -n1) || true
+  [[ -n $wid ]] || fail "the window did not open"
+}
+
+# await_exit TENTHS WHEN: waits up to TENTHS tenths of a second for the game to end ("the game did
+# not end WHEN" otherwise), and fails unless it exited 0.
+await_exit() {
+  for _ in $(seq "$1"); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end $2"
+  local status=0; wait "$game" || status=$?
+  game=""
+  ((status == 0)) || fail "lockbox exited $status"
 }
