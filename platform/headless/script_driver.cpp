@@ -84,16 +84,16 @@ class Driver {
     const auto& w = c.words;
     const auto& n = c.numbers;
     switch (c.op) {
-      case Op::Tap: return then(then(tap(w[0]), &Driver::inputDone), &Driver::autoSettle);
+      case Op::Tap: return then(tap(w[0]), &Driver::inputEnded);
       case Op::Taps: return taps(w[0], int(n[0]));
-      case Op::Drag: return then(then(drag(w[0], w[1]), &Driver::inputDone), &Driver::autoSettle);
+      case Op::Drag: return then(drag(w[0], w[1]), &Driver::inputEnded);
       case Op::Press: return press(w[0]);
       case Op::Move: player_.move(n[0], n[1]); player_.pumpInput(); return std::nullopt;
       case Op::Release: {
         Point p = player_.pointer();
         player_.release(p.x, p.y);
         player_.pumpInput();
-        return then(inputDone(), &Driver::autoSettle);
+        return inputEnded();
       }
       case Op::Dial: return then(dial(w[0], n), &Driver::autoSettle);
       case Op::Wait: return wait(c.seconds ? std::llround(n[0] * player_.config().fps) : std::llround(n[0]));
@@ -148,6 +148,9 @@ class Driver {
     viewLeft_ = done.viewLeft;
     return done.failure;
   }
+
+  // After an input that ends with the pointer up: the hook, then the automatic settle.
+  Outcome inputEnded() { return then(inputDone(), &Driver::autoSettle); }
 
   Outcome autoSettle() {
     if (!autoSettle_) return std::nullopt;
@@ -208,8 +211,7 @@ class Driver {
   Outcome taps(const std::string& name, int count) {
     for (int i = 0; i < count; ++i) {
       if (auto why = tap(name)) return "tap " + std::to_string(i + 1) + ": " + *why;
-      if (auto why = inputDone()) return "tap " + std::to_string(i + 1) + ": " + *why;
-      if (auto why = autoSettle()) return "tap " + std::to_string(i + 1) + ": " + *why;
+      if (auto why = inputEnded()) return "tap " + std::to_string(i + 1) + ": " + *why;
     }
     return std::nullopt;
   }
@@ -266,8 +268,7 @@ class Driver {
           return name + " did not reach frame " + std::to_string(want) + " in " + std::to_string(tapsDone) +
                  " taps (it is on frame " + std::to_string(now) + ")";
         if (auto why = tap(name)) return why;
-        if (auto why = inputDone()) return why;
-        if (auto why = autoSettle()) return why;
+        if (auto why = inputEnded()) return why;
         // Coming back to the view redraws the pieces from the scene's state: what this tap did to
         // the frames is no longer to be seen, and the frames are not checked in that mode.
         if (viewLeft_) break;
