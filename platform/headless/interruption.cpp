@@ -27,7 +27,7 @@ constexpr int kMaxHopsBack = 40;
 
 // A clip of the hosted level playing towards a stop (one that loops for ever is at rest).
 const Clip* playingClip(const DisplayObject& o) {
-  if (const Clip* c = const_cast<DisplayObject&>(o).asClip(); c && c->isPlaying() && !c->looping()) return c;
+  if (const auto* c = dynamic_cast<const Clip*>(&o); c && c->isPlaying() && !c->looping()) return c;
   for (const auto& child : o.children())
     if (const Clip* found = playingClip(*child)) return found;
   return nullptr;
