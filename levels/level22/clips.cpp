@@ -105,8 +105,7 @@ const ClipTable& clips() {
     t.add("dor6_img2", [] { return itemHolder("dor6", "gkjxfgjfj_98", {"itm28"}, 19); });
     t.oneShots({{"pipe", "klhgkzfgkfz_155", 32}});
     t.plain({{"stone", "prop", 10}, {"phf", "target", 3}});
-    t.stills({{"pap", "prop", 2}, {"lock1", "clip", 2}, {"triger", "target", 3}, {"pic1", "part", 1},
-              {"pic2", "part", 1}, {"pic3", "part", 1}});
+    t.stills({{"pap", "prop", 2}, {"lock1", "clip", 2}, {"triger", "target", 3}});
     t.miniatures({{"click2", "click2", 2}, {"click5", "kfjg_120", 14, {"itm3"}}, {"click27", "click27", 3},
                   {"click33", "click33", 3}});
     t.add("bottle", bottle);
