@@ -11,6 +11,7 @@
 #include "scene/kinds/gate_clip.h"
 #include "scene/kinds/memory_board.h"
 #include "scene/kinds/sequence_box.h"
+#include "scene/objects.h"
 #include "scene/patterns.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -38,13 +39,13 @@ const std::vector<BoxRow>& boxRows() {
   return rows;
 }
 
-// The memory pairs board of img17: solved, it rests on frame 2, pays its coin, shows itm10 (an
+// The memory pairs board of img17: solved, it rests on frame 2, pays its coin, offers itm10 (an
 // item of the view) and sets hit20.
 MemoryBoard board() {
   return {.name = "puz",
           .className = "Symbol2_74",
           .pairs = 5,
-          .solved = {pose(own(), 2), payCoins(), show("itm10"), set("hit20")}};
+          .solved = {pose(own(), 2), payCoins(), show("itm10"), armItems({"itm10"}), set("hit20")}};
 }
 
 // The sequence box of img6: N1 .. N6 in order once img5 has been seen.
@@ -93,7 +94,6 @@ const ClipTable& clips() {
         {"banim", "xhgjxfhj_116", "clip", 15, {"itm39"}},
         // The ten-frame props (see above).
         {"door4", "holyjgfhdhgh_90", "prop", 10, {"itm20"}},
-        {"ston1_img24", "treedoorhxgfjfxj_131", "prop", 10, {"itm13"}},
         {"holes", "hoxhjfgxjxgfj_137", "target", 10, {"itm22"}},
         {"chadi1", "kfxhkxfkxfkhgck_101", "prop", 10, {"itm23"}},
         {"ston2", "ifyjfxjfxgj_87", "prop", 10, {"itm18"}},
@@ -116,6 +116,8 @@ const ClipTable& clips() {
               {"l5", "part", 1},      {"l6", "part", 1},      {"b1", "target", 1},  {"b2", "part", 1},
               {"b3", "part", 1},      {"b4", "part", 1},      {"b5", "part", 1},    {"b6", "part", 1},
               {"b7", "part", 1}});
+    // img24's ston1, a ten-frame prop (see above), is another clip than img21's reveal clip ston1.
+    t.add("ston1_img24", [] { return withRole(reveal("ston1", "treedoorhxgfjfxj_131", 10, {"itm13"}), "prop"); });
     t.add("puz", [] { return board().obj(); });
     t.add("door1", [] { return sequenceBox().obj(); });
     t.add("gate1", [] { return gate().obj(); });
@@ -131,13 +133,6 @@ const ClipTable& clips() {
 
 }  // namespace
 
-Obj clip(const std::string& name) {
-  if (name == "ston1_img24") {
-    Obj o = clips()(name);
-    o.name = "ston1";
-    return o;
-  }
-  return clips()(name);
-}
+Obj clip(const std::string& name) { return clips()(name); }
 
 }  // namespace level20

@@ -11,12 +11,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "scene/builder.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/gate_clip.h"
 
 namespace level20 {
+
+// A set of pieces dropped on one target of its close-up: piece K takes slots[K-1], sets flag
+// hit(firstFlag + K - 1) and turns parts[K-1] to frame 2 (posed) or shows it; the full set plays
+// its prize clip, which rests on prizeRest. img3 shows all three beside the hotspot `near`.
+struct PieceSet {
+  std::string view;
+  std::string target;
+  std::vector<std::string> slots;
+  int firstFlag;
+  std::vector<std::string> parts;
+  bool posed;
+  int counter;  // the set counter the pieces count down (-1: none)
+  std::string prize;
+  int prizeRest;
+  std::string near;
+};
+const std::vector<PieceSet>& pieceSets();  // the sets of five, six and seven
 
 // An object of the level by instance name: a small clip with its frame steps, or a still object.
 lb::scene::Obj clip(const std::string& name);

@@ -35,39 +35,36 @@ StackCounter stack() {
           .use = StackCounter::Use{.view = "img35", .target = "wpot", .flag = "hit38"}};
 }
 
-// The three sets, each on one target: the set of five turns its parts to frame 2, the others show
-// theirs; the full set plays its prize clip.
-std::vector<DropSet> sets() {
-  return {
-      {.view = "img50",
-       .target = "b1",
-       .pieces = shownPieces({"side9", "side10", "side14", "side21", "side29", "side33", "side38"}, 56,
-                             family("b", 1, 7)),
-       .joint = {play("banim", 2)}},
-      {.view = "img41",
-       .target = "door10",
-       .pieces = shownPieces({"side17", "side18", "side28", "side30", "side31", "side32"}, 42, family("l", 1, 6)),
-       .counter = 1,
-       .joint = {play("door10", 2)}},
-      {.view = "img22",
-       .target = "fet1",
-       .pieces = posedPieces({"side3", "side4", "side5", "side11", "side12"}, 22, family("fet", 1, 5)),
-       .counter = 0,
-       .joint = {play("door5", 2)}},
-  };
+DropSet dropSet(const PieceSet& s) {
+  return {.view = s.view,
+          .target = s.target,
+          .pieces = (s.posed ? posedPieces : shownPieces)(s.slots, s.firstFlag, s.parts),
+          .counter = s.counter,
+          .joint = {play(s.prize, 2)}};
 }
 
-// door3 takes side6 (bal1) and side7 (bal2) in either order and opens after the second.
+// door3 takes side6 (bal1) and side7 (bal2) in either order and opens after the second (posed
+// as it stands by views.cpp).
 DropSet door3() {
   return {.view = "img15",
           .target = "door3",
           .pieces = posedPieces({"side6", "side7"}, 13, {"door3.bal1", "door3.bal2"}),
-          .joint = {play("door3", 2)},
-          .redraw = {poseIf("door3.bal1", {"hit13"}, 2), poseIf("door3.bal2", {"hit14"}, 2),
-                     when(all({"hit13", "hit14"}), {pose("door3", 15)})}};
+          .joint = {play("door3", 2)}};
 }
 
 }  // namespace
+
+const std::vector<PieceSet>& pieceSets() {
+  static const std::vector<PieceSet> rows = {
+      {"img22", "fet1", {"side3", "side4", "side5", "side11", "side12"}, 22, family("fet", 1, 5), true, 0, "door5",
+       10, "click22"},
+      {"img41", "door10", {"side17", "side18", "side28", "side30", "side31", "side32"}, 42, family("l", 1, 6), false,
+       1, "door10", 10, "click41"},
+      {"img50", "b1", {"side9", "side10", "side14", "side21", "side29", "side33", "side38"}, 56, family("b", 1, 7),
+       false, -1, "banim", 15, "click50"},
+  };
+  return rows;
+}
 
 void addPuzzles(LevelBuilder& level) {
   level.add(sockets());
@@ -79,13 +76,13 @@ void addPuzzles(LevelBuilder& level) {
                   });
   level.add(stack());
   addDrops(level, {{"img23", "wood1", "side15", "hit27"}});
-  std::vector<DropSet> three = sets();
-  level.add(three[0]).add(three[1]);
+  const std::vector<PieceSet>& sets = pieceSets();
+  level.add(dropSet(sets[2])).add(dropSet(sets[1]));
   addDrops(level, {
                       {"img26", "holes", "side19", "hit29"},
                       {.view = "img27", .target = "birds", .slot = "side20", .flag = "hit30", .posed = true},
                   });
-  level.add(three[2]);
+  level.add(dropSet(sets[0]));
   addDrops(level, {
                       {"img21", "ston1", "side13", "hit19"},
                       {"img45", "door14", "side35", "hit51"},
@@ -93,17 +90,14 @@ void addPuzzles(LevelBuilder& level) {
                   });
   level.add(door3());
   for (const DialBox& box : dialBoxes()) level.add(box);
-  // img34's lock: solved, it shows the two stack items it holds; its pieces start each entry on
-  // frame 1 again.
-  // The items are armed by the view while still hidden, so the lock only shows them.
+  // img34's lock: solved, it offers the two stack items it holds (the view offers them from then
+  // on); its pieces start each entry on frame 1 again.
   ViewLockRow gol{.view = "img34", .prefix = "gol", .targets = {8, 3}, .needs = {"hit36"}, .solved = "hit37",
-                  .effect = {show("itm25"), show("itm26")}};
+                  .effect = {show("itm25"), show("itm26"), armItems({"itm25", "itm26"})}};
   DialLock lock = gol.lock();
   lock.posesPieces = false;
   level.add(lock);
-  for (int item : {25, 26})
-    level.view("img34").item(itemName(item)).step(hide(itemName(item))).step(
-        when({{"hit37", 1}, {taken(item), 0}}, {show(itemName(item))}));
+  addItems(level, {{"img34", 25, {"hit37"}}, {"img34", 26, {"hit37"}}});
 }
 
 }  // namespace level20

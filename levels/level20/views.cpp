@@ -12,28 +12,9 @@ using namespace lb::scene;
 
 namespace {
 
-// The parts of the three sets with the flags that place them (hit22 .. hit26, hit42 .. hit47,
-// hit56 .. hit62) and each set's prize clip with its rest frame.
-struct SetParts {
-  const char* view;
-  std::vector<std::string> parts;
-  int firstFlag;
-  bool posed;  // the part turns to frame 2; otherwise it is hidden until placed
-  std::string prize;
-  int prizeRest;
-  std::string near;  // the hotspot of img3 that opens the set's close-up
-};
-const std::vector<SetParts>& sets() {
-  static const std::vector<SetParts> rows = {
-      {"img22", family("fet", 1, 5), 22, true, "door5", 10, "click22"},
-      {"img41", family("l", 1, 6), 42, false, "door10", 10, "click41"},
-      {"img50", family("b", 1, 7), 56, false, "banim", 15, "click50"},
-  };
-  return rows;
-}
-
-// A set's parts and prize as they stand: in its close-up and in img3, which shows all three.
-Steps setRedraw(const SetParts& s) {
+// A set's parts and prize as they stand: in its close-up (where the drop set shows the shown
+// parts itself) and in img3, which shows all three.
+Steps setRedraw(const PieceSet& s, bool shownParts) {
   Steps out;
   std::vector<std::string> flags;
   for (std::size_t i = 0; i < s.parts.size(); ++i) {
@@ -41,11 +22,17 @@ Steps setRedraw(const SetParts& s) {
     flags.push_back(flag);
     if (s.posed)
       out.push_back(poseIf(s.parts[i], {flag}, 2));
-    else
-      out.insert(out.end(), {showIf(s.parts[i], {flag})});
+    else if (shownParts)
+      out.push_back(showIf(s.parts[i], {flag}));
   }
   out.push_back(when(all(flags), {pose(s.prize, s.prizeRest)}));
   return out;
+}
+
+// door3 with its two balls as they stand: in its close-up and in img1's copy.
+Steps door3Redraw() {
+  return {poseIf("door3.bal1", {"hit13"}, 2), poseIf("door3.bal2", {"hit14"}, 2),
+          when(all({"hit13", "hit14"}), {pose("door3", 15)})};
 }
 
 const std::vector<Hotspots>& hotspots() {
@@ -98,7 +85,7 @@ const std::vector<CopyRow>& copies() {
         {"img4", "chadi2", "click40", "hit41", 10}, {"img4", "door12", "click42", "hit48", 10},
         {"img4", "door14", "click45", "hit51", 15},
     };
-    for (const SetParts& s : sets()) {
+    for (const PieceSet& s : pieceSets()) {
       for (const std::string& part : s.parts) r.push_back({"img3", part, s.near});
       r.push_back({"img3", s.prize, s.near});
     }
@@ -151,22 +138,12 @@ void mainViews(LevelBuilder& level) {
   level.view("img2").step(poseIf("ston1", {"hit28"}, 10));  // img24's ston1
   ViewBuilder& img1 = level.view("img1");
   img1.add(clip("gate1")).step(gate().poseOpen(all({"hit15"})));
-  img1.step(poseIf("door3.bal1", {"hit13"}, 2)).step(poseIf("door3.bal2", {"hit14"}, 2));
-  img1.step(when(all({"hit13", "hit14"}), {pose("door3", 15)}));
+  img1.steps(door3Redraw());
   // itm25 and itm26 lie in img3 as pictures once the lock of img34 has shown them; they are
   // taken in img34.
-  addBeside(level, {{"img3", "click34", {"itm25", "itm26"}}}, [](const std::string& name) {
-    Obj o;
-    o.name = name;
-    o.role = "part";
-    return o;
-  });
+  addPictures(level, {{"img3", "itm25", "click34", {"hit37"}, 25}, {"img3", "itm26", "click34", {"hit37"}, 26}});
   ViewBuilder& img3 = level.view("img3");
-  for (int item : {25, 26}) {
-    img3.step(hide(itemName(item)));
-    img3.step(when({{"hit37", 1}, {taken(item), 0}}, {show(itemName(item))}));
-  }
-  for (const SetParts& s : sets()) img3.steps(setRedraw(s));
+  for (const PieceSet& s : pieceSets()) img3.steps(setRedraw(s, true));
   level.view("img4").add(clip("edoor")).add(clip("eanim"));
 }
 
@@ -176,20 +153,19 @@ void closeUps(LevelBuilder& level) {
   // The sockets and the two-part door, drop targets that reveal items.
   level.view("img13").add(clip("stech1"));
   level.view("img14").add(clip("stech2"));
-  level.view("img15").add(clip("door3"));
+  level.view("img15").add(clip("door3")).steps(door3Redraw());
   // img24's ston1 is a prop of its own (img21's is the reveal clip that side13 opens).
   level.view("img24").add(clip("ston1_img24"));
   addProps(level, props(), clip);
   addPosed(level, posed(), clip);
-  // The board's prize is an item of the view, armed while still hidden and shown by the solved
-  // board (or, once solved, by the view until it is taken).
-  level.view("img17").item("itm10").step(hide("itm10")).step(
-      when({{"hit20", 1}, {taken(10), 0}}, {show("itm10")}));
-  for (const SetParts& s : sets()) {
+  // The board's prize is an item of the view, offered by the solved board and, once solved, by
+  // the view until it is taken.
+  addItems(level, {{"img17", 10, {"hit20"}}});
+  for (const PieceSet& s : pieceSets()) {
     ViewBuilder& v = level.view(s.view);
     for (const std::string& part : s.parts) v.add(clip(part));
     v.add(clip(s.prize));
-    v.steps(setRedraw(s));
+    v.steps(setRedraw(s, false));
   }
 }
 
