@@ -106,8 +106,7 @@ Steps piecesRedraw() {
 
 // img65 and img3: the ring and the ball shown once placed, the mouth open once both are.
 Steps ballRedraw() {
-  return {hide("ball"), hide("ring"), showIf("ring", {"hit59"}), showIf("ball", {"hit60"}),
-          when(all({"hit59", "hit60"}), {pose("mouth", 30)})};
+  return {showIf("ring", {"hit59"}), showIf("ball", {"hit60"}), when(all({"hit59", "hit60"}), {pose("mouth", 30)})};
 }
 
 void closeUps(LevelBuilder& level) {

@@ -96,7 +96,7 @@ Obj nestedLock() {
               .targets = {4, 4},
               .solved = "hit26",
               .guard = Guard::Unguarded,
-              .effect = {play("dor1", 2), set("hit26"), payCoins()},
+              .effect = {play("dor1", 2), payCoins()},
               .pieceFrames = 10};  // as the view locks' pieces; one on its last frame stays
   Obj holder = still("golframe", "clip", 1);
   holder.add(box.clip());

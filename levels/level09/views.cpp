@@ -136,7 +136,6 @@ void mainViews(LevelBuilder& level) {
   const std::vector<std::string> coins = family("hit", 35, 38);
   img2.step(when(all(frihits), {pose("click27", 2)}));
   img2.step(hideIf("click27.itm23", {taken(23)}));
-  for (const char* lin : {"lin1", "lin2", "lin3"}) img2.step(hide(lin));
   img2.step(showIf("lin1", {"hit32"})).step(showIf("lin2", {"hit33"})).step(showIf("lin3", {"hit34"}));
   img2.step(show("dor2"));
   img2.step(when(all(coins), {hide("dor2"), hide("coin1"), hide("coin2"), hide("coin3"), hide("coin4")}));
@@ -171,9 +170,7 @@ void closeUps(LevelBuilder& level) {
   img29.add(clip("coinhit"));
   for (const char* coin : {"coin1", "coin2", "coin3", "coin4"}) img29.add(clip(coin));
   ViewBuilder& img31 = level.view("img31");
-  Obj muthu = clip("muthu");
-  muthu.visible = false;
-  img31.add(std::move(muthu)).step(hide("muthu")).step(showIf("muthu", {"hit40"}));
+  img31.add(clip("muthu")).step(showIf("muthu", {"hit40"}));
   level.view("img33").add(clip("edoor"));
 }
 

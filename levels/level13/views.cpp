@@ -103,7 +103,7 @@ void mainViews(LevelBuilder& level) {
   img1.add(clip("click020"));  // the arrow's picture where click20 was; it takes no tap
   img4.step(poseIf("click35", {"hit25"}, 2));
   addPosed(level, pictures(), clip);
-  img1.step(hide("camel1")).step(hide("camel2")).step(hide("click020"));
+  img1.step(hide("click020"));
   img1.step(showIf("camel1", {"hit26"})).step(showIf("camel2", {"hit27"}));
   img1.step(when({{"hit15", 1}}, {show("click020"), pose("click020", 2)}));
 }
