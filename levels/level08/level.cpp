@@ -3,6 +3,7 @@
 #include "level08.h"
 #include "scene/kinds/state_display_clip.h"
 #include "scene/module.h"
+#include "scene/rows.h"
 #include "scene/steps.h"
 
 namespace level08 {
@@ -30,9 +31,7 @@ void compositeSlot(LevelBuilder& level) {
 Level buildLevel() {
   LevelBuilder level(8);
   level.scene("rect_4");
-  std::vector<int> closeUps;
-  for (int k = 4; k <= 66; ++k) closeUps.push_back(k);
-  level.standardViews(3, closeUps);
+  level.standardViews(3, closeUps(4, 66));
   level.startView("img1");
   level.flags(85, 50);
   level.slots(41);
