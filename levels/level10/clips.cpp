@@ -19,21 +19,6 @@ namespace {
 
 constexpr double kPartSize = 24;
 
-// The lids that open on a frame (door4 and door5 are hidden instead), with that frame: from
-// there on they let taps through to the items under them.
-struct LidFrame {
-  const char* name;
-  int open;
-};
-constexpr LidFrame kLidFrames[] = {{"door1", 25}, {"door2", 2},   {"plat1", 2},  {"ronwood", 33},
-                                   {"rectd", 15}, {"door8", 2},   {"door10", 2}, {"door12", 25}};
-
-Obj withOpenFrame(Obj o) {
-  for (const LidFrame& l : kLidFrames)
-    if (o.name == l.name) o.at(l.open, {letTapsThrough()});
-  return o;
-}
-
 // door12 swings open on the key: the key's picture (named after its slot) is seen in the
 // animation only, so that at rest no object of the view bears the slot's name.
 Obj door12() {
@@ -127,6 +112,6 @@ const ClipTable& clips() {
 
 }  // namespace
 
-Obj clip(const std::string& name) { return withOpenFrame(clips()(name)); }
+Obj clip(const std::string& name) { return clips()(name); }
 
 }  // namespace level10

@@ -155,19 +155,20 @@ void fourthMainView(LevelBuilder& level) {
 // ---------------------------------------------------------------------------------------------
 // Close-ups
 
-// A lid over items of its close-up: drawn over them, it takes their taps until it is hidden or
-// rests on its open frame (clips.cpp).
+// A lid over items of its close-up: drawn over them, it takes their taps until it rests on its
+// open frame, from where it lets them through (0: door4 and door5, hidden instead).
 struct LidRow {
   const char* view;
   const char* lid;
   CoverList items;
+  int open;
 };
 const std::vector<LidRow>& lidTable() {
   static const std::vector<LidRow> rows = {
-      {"img10", "door1", {"itm3"}},    {"img11", "door2", {"itm8"}},    {"img13", "plat1", {"itm10"}},
-      {"img18", "door4", {"itm14"}},   {"img20", "door5", {"itm15"}},   {"img23", "ronwood", {"itm19"}},
-      {"img24", "rectd", {"itm20"}},   {"img27", "door8", {"itm23"}},   {"img36", "door10", {"itm32", "itm33"}},
-      {"img38", "door12", {"itm34"}},
+      {"img10", "door1", {"itm3"}, 25},    {"img11", "door2", {"itm8"}, 2},     {"img13", "plat1", {"itm10"}, 2},
+      {"img18", "door4", {"itm14"}, 0},    {"img20", "door5", {"itm15"}, 0},    {"img23", "ronwood", {"itm19"}, 33},
+      {"img24", "rectd", {"itm20"}, 15},   {"img27", "door8", {"itm23"}, 2},    {"img36", "door10", {"itm32", "itm33"}, 2},
+      {"img38", "door12", {"itm34"}, 25},
   };
   return rows;
 }
@@ -190,6 +191,7 @@ void closeUps(LevelBuilder& level) {
   for (const LidRow& l : lidTable()) {
     Obj lid = clip(l.lid);
     lid.covers = l.items;
+    if (l.open > 0) lid.at(l.open, {letTapsThrough()});
     level.view(l.view).add(lid);
   }
   addProps(level, {{"img13", "plat1", "hit17"}}, clip);
