@@ -129,16 +129,13 @@ void fourthMainView(LevelBuilder& level) {
   addHotspotRows(level, {{.view = "img4", .name = "click12", .hiddenBy = taken(9)}});
   addHotspots(level,
               {{"img4", {"click14", "click15", "click18", "click19", "click26", "click28", "click37", "click38"}}});
-  Obj box = clip("box1copy");
-  box.near = "click14";
-  v.add(box);
+  addBeside(level, {{"img4", "click14", {"box1copy"}}}, clip);
   v.add(picture("itm12", "click15", false));
   v.add(copy("door4", "click18")).add(picture("itm14", "click18"));
   for (int k = 1; k <= 3; ++k) v.add(picture("dai" + std::to_string(k), "click28", false));
   v.add(copy("peti", "click28", {"itm24"}));
-  Obj door11 = clip("door11");
-  door11.near = "click37";
-  v.add(door11).add(picture("itm31", "click37"));
+  addBeside(level, {{"img4", "click37", {"door11"}}}, clip);
+  v.add(picture("itm31", "click37"));
   v.add(picture("itm34", "click38")).add(copy("door12", "click38"));
 
   v.step(poseIf("box1", {"hit18"}, 25));  // its frame 25 offers itm11 (without the pick-up sound)
