@@ -17,8 +17,6 @@ using namespace lb::scene;
 
 namespace {
 
-constexpr double kPartSize = 24;
-
 // door12 swings open on the key: the key's picture (named after its slot) is seen in the
 // animation only, so that at rest no object of the view bears the slot's name.
 Obj door12() {

@@ -23,6 +23,8 @@ namespace level10 {
 
 // An object of the level by instance name: a small clip with its frame steps, or a still object.
 lb::scene::Obj clip(const std::string& name);
+// The size of the parts drawn inside clips and of the main views' pictures of items.
+inline constexpr double kPartSize = 24;
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);

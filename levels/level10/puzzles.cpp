@@ -16,8 +16,6 @@ using namespace lb::scene;
 
 namespace {
 
-constexpr double kPartSize = 24;
-
 std::string hit(int k) { return "hit" + std::to_string(k); }
 std::string side(int k) { return "side" + std::to_string(k); }
 

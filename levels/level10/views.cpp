@@ -13,14 +13,12 @@ using namespace lb::scene;
 
 namespace {
 
-constexpr double kPictureSize = 24;
-
 std::string hit(int k) { return "hit" + std::to_string(k); }
 
 // A main-view picture of an item: never armed, shown and hidden from the flags.
 Obj picture(const std::string& name, const std::string& near, bool visible = true) {
   Obj o = still(name, "part", 1);
-  o.w = o.h = kPictureSize;
+  o.w = o.h = kPartSize;
   o.visible = visible;
   o.near = near;
   return o;
