@@ -29,7 +29,7 @@ constexpr PieceRow kPieces[] = {
 };
 
 Obj piece(const PieceRow& r) {
-  Obj o = withRole(oneShot(r.name, r.className, 33, Form::TwoStage), "clip");
+  Obj o = oneShot(r.name, r.className, 33, Form::TwoStage);
   if (*r.next) o.at(32, {play(r.next, 3)});
   return o;
 }

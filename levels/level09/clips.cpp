@@ -134,7 +134,7 @@ const ClipTable& clips() {
         {"fri5", "part", 2},      {"roun", "dial", 7},      {"dor2", "part", 1},       {"click20", "hotspot", 4},
     });
     for (const char* part : {"coin1", "coin2", "coin3", "coin4", "pic1", "pic2"})
-      t.add(part, [part] { return withRole(parts({part})[0], "part"); });
+      t.add(part, [part] { return parts({part})[0]; });
     // Hotspots of the main views drawn as small copies of what their close-ups hold, with
     // pictures of the items those offer.
     t.miniatures({{"click5", "click5", 65, {"itm3"}},
