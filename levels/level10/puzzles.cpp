@@ -3,7 +3,6 @@
 // the logs on woodhit), the tool side24 on the six mushrooms, and the eight dial locks with the
 // solved guard, three of which pay puzzle coins.
 #include "level10.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/objects.h"

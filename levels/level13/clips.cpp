@@ -5,10 +5,8 @@
 #include "level13.h"
 #include "scene/kinds/show_clip.h"
 #include "scene/kinds/state_display_clip.h"
-#include "scene/objects.h"
 #include "scene/patterns.h"
 #include "scene/rows.h"
-#include "scene/steps.h"
 
 namespace level13 {
 
