@@ -56,11 +56,9 @@ const GateClip& gate() {
   return g;
 }
 
-// The exit door: no input lock; its last frame sets girl to frame 3 and the exit clip going.
+// The exit door: no input lock; its last frame sets the exit clip going and girl to frame 3.
 Obj exitDoor() {
-  Obj o = withRole(smallClip("door1", "ljlhbkl_107", 10, Form::LockFree), "target");
-  o.at(10, {pose("girl", 3), play("ess", 2)});
-  return o;
+  return withRole(chainClip("door1", "ljlhbkl_107", 10, "ess", 2, Form::LockFree), "target").at(10, {pose("girl", 3)});
 }
 
 const ClipTable& clips() {
