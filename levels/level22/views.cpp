@@ -4,7 +4,6 @@
 // posed from the flags in their close-ups, and the exit chain and the intro in img1. The drops,
 // the combine, the tool, the switch panels and the locks are in puzzles.cpp.
 #include "level22.h"
-#include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
 
