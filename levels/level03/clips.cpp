@@ -18,8 +18,7 @@ namespace {
 Obj dia(double partSize) {
   Obj o = smallClip("dia", "KHGJXFHJXFHJ_133", 31);
   o.role = "target";
-  o.at(18, {rest(), unlockInput()});
-  o.at(19, {lockInput()});
+  stageBreak(o, 18);
   for (Obj& p : parts({"dia1", "dia2"}, 1, false, partSize)) o.add(std::move(p));
   for (Obj& item : itemsInside({"itm30"}, 31)) o.add(std::move(item));
   o.at(31, {armItems({own("itm30")})});

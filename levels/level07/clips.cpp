@@ -18,15 +18,9 @@ namespace {
 // The bond: three segments, each locking input on its first frame and unlocking where it rests;
 // the third offers itm15.
 Obj bond() {
-  Obj o = smallClip("bond", "kgckfhk_86", 46);
-  o.role = "target";
-  o.at(10, {rest(), unlockInput()});
-  o.at(11, {lockInput()});
-  o.at(27, {rest(), unlockInput()});
-  o.at(28, {lockInput()});
-  for (Obj& item : itemsInside({"itm15"}, 46)) o.add(std::move(item));
-  o.at(46, {armItems({own("itm15")})});
-  return o;
+  Obj o = withRole(reveal("bond", "kgckfhk_86", 46, {"itm15"}), "target");
+  stageBreak(o, 10);
+  return stageBreak(o, 27);
 }
 
 }  // namespace
