@@ -42,12 +42,7 @@ const ClipTable& clips() {
     });
     // The hen sits over itm27 until the egg clip has played it: risen on frame 5, it lets taps
     // through, so that the exit's item follows the bag.
-    t.add("hen", [] {
-      Obj o = smallClip("hen", "hen", 5, Form::LockFree);
-      o.covers = "itm27";
-      o.at(5, {letTapsThrough()});
-      return o;
-    });
+    t.lids({{"hen", "", "itm27", 5}});
     // The exit clip is its own drop area. It holds input from frame 2 to its end, so that the
     // player cannot leave img3 while it plays (its view left, it would never end the level).
     t.add("click36", [] { return withRole(exitClip("click36", "isJGLKfkjsdghlcopy_67", 45, Form::Standard), "target"); });
