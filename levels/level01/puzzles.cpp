@@ -79,14 +79,13 @@ void piecesNear(LevelBuilder& level, const DialRule& rule, const std::string& vi
 
 void dialLocks(LevelBuilder& level) {
   // Two-state lock of "img13"; needs the paper of "img12".
-  DialLock dol{.view = "img13",
-               .rule = {.prefix = "dol",
+  addViewLocks(level, {{.view = "img13",
+                        .prefix = "dol",
                         .targets = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2},
-                        .needs = all({"hit14"}),
+                        .needs = {"hit14"},
                         .solved = "hit15",
                         .effect = {payCoins(), pose("lock1", 2), hideSlots({"side5"})},
-                        .pieceFrames = 2}};
-  level.add(dol);
+                        .pieceFrames = 2}});
 
   // Placed pieces of "img30": each shown once its slot is dropped on jolhit; needs the second
   // paper and the clue of "img29". The second main view shows copies.

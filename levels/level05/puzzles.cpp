@@ -3,7 +3,6 @@
 // the scene in img17. The objects they act on are placed in views.cpp and clips.cpp.
 #include "level05.h"
 #include "scene/kinds/collection_view.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/sockets.h"
@@ -104,15 +103,10 @@ void drops(LevelBuilder& level) {
   level.add(ron);
 
   // apphit: four parts shown one by one; the fourth shows itm30, which can be taken at once.
-  DropSet app;
-  app.view = "img44";
-  app.target = "apphit";
-  const int appSlots[] = {21, 22, 24, 29};
-  for (int k = 1; k <= 4; ++k)
-    app.pieces.push_back(
-        {.slot = "side" + std::to_string(appSlots[k - 1]), .flag = hit(46 + k), .shows = "app" + std::to_string(k)});
-  app.joint = {show("itm30"), armItems({"itm30"})};
-  level.add(app);
+  level.add(DropSet{.view = "img44",
+                    .target = "apphit",
+                    .pieces = shownPieces({"side21", "side22", "side24", "side29"}, 47, family("app", 1, 4)),
+                    .joint = {show("itm30"), armItems({"itm30"})}});
   // itm30 lies on apphit, hidden until the set is full (its pick-up is offered only then).
   level.view("img44").item("itm30", all(family("hit", 47, 50)));
 
@@ -148,18 +142,16 @@ void locks(LevelBuilder& level) {
   for (const DialBox& b : dialBoxes()) level.add(b);
 
   // fol: held by the scene in img17 with the door it opens; img1 shows copies that take no taps.
-  DialLock fol;
-  fol.view = "img17";
-  fol.rule.prefix = "fol";
-  fol.rule.targets = {2, 3, 3, 2, 2, 3};
-  fol.rule.needs = all({"hit18", "hit19", "hit20"});
-  fol.rule.solved = "hit21";
-  fol.rule.pieceFrames = 4;
-  fol.rule.effect = {pose("door4", 2), payCoins()};
-  fol.whenSolved = {pose("door4", 2)};
-  fol.copies = {"img1"};
   level.view("img17").add(clip("door4"));
-  level.add(fol);
+  addViewLocks(level, {{.view = "img17",
+                        .prefix = "fol",
+                        .targets = {2, 3, 3, 2, 2, 3},
+                        .needs = {"hit18", "hit19", "hit20"},
+                        .solved = "hit21",
+                        .effect = {pose("door4", 2), payCoins()},
+                        .copies = {"img1"},
+                        .whenSolved = {pose("door4", 2)},
+                        .pieceFrames = 4}});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // copies, the scene-held lock of "img31", the click stepper of "img11" and the photo frame.
 #include "level06.h"
 #include "scene/kinds/click_stepper.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/take_back_clip.h"
 #include "scene/rows.h"
@@ -41,33 +40,26 @@ void drops(LevelBuilder& level) {
               .slots = {"side38"},
               .effect = {show("crown"), play("keyanim", 2), hideSlot(), set("hit69")}});
 
-  DropSet door3{.view = "img16", .target = "door3"};
-  for (int k = 1; k <= 3; ++k)
-    door3.pieces.push_back({.slot = "side" + std::to_string(7 + k),
-                            .flag = "hit" + std::to_string(12 + k),
-                            .mark = {pose("door3.puchi" + std::to_string(k), 2)}});
-  door3.joint = {play("door3", 2)};
-  level.add(door3);
+  level.add(DropSet{.view = "img16",
+                    .target = "door3",
+                    .pieces = posedPieces(family("side", 8, 10), 13, family("door3.puchi", 1, 3)),
+                    .joint = {play("door3", 2)}});
 
   // The ten counted gate items, any order; the last one opens the gate.
-  DropSet gate1{.view = "img26", .target = "gate1", .counter = kGateItems, .joint = {play("gate1", 2)}};
-  const std::vector<std::string> gateSlots = {"side2",  "side3",  "side6",  "side7",  "side11",
-                                              "side13", "side15", "side16", "side17", "side18"};
-  for (std::size_t i = 0; i < gateSlots.size(); ++i)
-    gate1.pieces.push_back({.slot = gateSlots[i],
-                            .flag = "hit" + std::to_string(23 + i),
-                            .mark = {pose("gate1.app" + std::to_string(i + 1), 2)}});
-  level.add(gate1);
+  level.add(DropSet{.view = "img26",
+                    .target = "gate1",
+                    .pieces = posedPieces({"side2", "side3", "side6", "side7", "side11", "side13", "side15", "side16",
+                                           "side17", "side18"},
+                                          23, family("gate1.app", 1, 10)),
+                    .counter = kGateItems,
+                    .joint = {play("gate1", 2)}});
 
   // Seven candles in any order, then the match lights the fire.
-  DropSet fire{.view = "img50", .target = "firehit"};
-  const std::vector<std::string> candles = {"side21", "side22", "side23", "side26", "side29", "side31", "side32"};
-  for (std::size_t i = 0; i < candles.size(); ++i)
-    fire.pieces.push_back({.slot = candles[i],
-                           .flag = "hit" + std::to_string(54 + i),
-                           .shows = "can" + std::to_string(i + 1)});
-  fire.closing = DropSet::Piece{.slot = "side34", .flag = "hit61", .mark = {play("fireanim", 2)}};
-  level.add(fire);
+  level.add(DropSet{.view = "img50",
+                    .target = "firehit",
+                    .pieces = shownPieces({"side21", "side22", "side23", "side26", "side29", "side31", "side32"}, 54,
+                                          family("can", 1, 7)),
+                    .closing = DropSet::Piece{.slot = "side34", .flag = "hit61", .mark = {play("fireanim", 2)}}});
 }
 
 void locks(LevelBuilder& level) {
@@ -76,15 +68,14 @@ void locks(LevelBuilder& level) {
   // The scene's own lock: pieces in "img31" (taps registered there only), copies in "img3".
   level.view("img31").add(clip("door7"));
   level.view("img3").add(clip("door7"));
-  level.add(DialLock{.view = "img31",
-                     .rule = {.prefix = "jol",
-                              .targets = {3, 4},
-                              .needs = all({"hit37"}),
-                              .solved = "hit38",
-                              .effect = {pose("door7", 2)},
-                              .pieceFrames = 10},
-                     .whenSolved = {pose("door7", 2)},
-                     .copies = {"img3"}});
+  addViewLocks(level, {{.view = "img31",
+                        .prefix = "jol",
+                        .targets = {3, 4},
+                        .needs = {"hit37"},
+                        .solved = "hit38",
+                        .effect = {pose("door7", 2)},
+                        .copies = {"img3"},
+                        .whenSolved = {pose("door7", 2)}}});
 
   // The pointer of "img11": every tap steps it and sets hit11, which the bol lock needs.
   level.add(ClickStepper{.view = "img11", .clip = "arr", .positions = 8, .stepFlag = "hit11"});

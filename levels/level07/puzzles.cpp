@@ -2,7 +2,6 @@
 // img35, the bond in fixed order, the flowers with their counter, the reusable tool side28), the
 // flower lock aol, the staged lock of img48 and the ten dial boxes.
 #include "level07.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/staged_lock.h"
@@ -56,16 +55,15 @@ void drops(LevelBuilder& level) {
 }
 
 void locks(LevelBuilder& level) {
-  level.add(DialLock{.view = "img11",
-                     .rule = {.prefix = "aol",
-                              .targets = {6, 5, 3, 4},
-                              .solved = "hit9",
-                              .effect = {show("itm8"), armItems({"itm8"})},
-                              .pieceFrames = 10},
-                     .copies = {"img2"},
-                     .placed = family("hit", 5, 8)});
-  // Its prize, shown once the lock is solved and armed there.
-  level.view("img11").item("itm8", all({"hit9"}));
+  // Its prize itm8, shown once the lock is solved and armed there.
+  addViewLocks(level, {{.view = "img11",
+                        .prefix = "aol",
+                        .targets = {6, 5, 3, 4},
+                        .solved = "hit9",
+                        .effect = {show("itm8"), armItems({"itm8"})},
+                        .copies = {"img2"},
+                        .prizes = {8},
+                        .placed = family("hit", 5, 8)}});
 
   StagedLock kol{.view = "img48",
                  .prefix = "kol",
