@@ -3,6 +3,7 @@
 // the same live clips as their close-ups, posed from the same flags. The dial boxes, the scene's
 // lock, the stepper, the photo frame and the drops are in puzzles.cpp.
 #include "level06.h"
+#include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
 
@@ -31,12 +32,7 @@ Steps gateRedraw() {
 Step fireRedraw() { return when(all({"hit61"}), {pose("fireanim", 102), pose("toyanim", 20)}); }
 
 void addCandles(ViewBuilder& v, const std::string& near) {
-  for (int k = 1; k <= 7; ++k) {
-    Obj c;
-    c.name = "can" + std::to_string(k);
-    c.role = "part";
-    c.visible = false;
-    c.w = c.h = 22;
+  for (Obj c : parts(family("can", 1, 7), 1, false, 22)) {
     c.near = near;
     v.add(std::move(c));
   }
