@@ -85,13 +85,6 @@ Obj picture(const std::string& name, int frames = 1, bool visible = false) {
   return o;
 }
 
-// Shows the picture while every flag is 1 and its item is not taken.
-Step pictureRedraw(const std::string& name, int item, const std::vector<std::string>& flags) {
-  Needs needs = all(flags);
-  needs.push_back({taken(item), 0});
-  return when(needs, {show(name)}, {hide(name)});
-}
-
 // Parts hidden until their flag, or posed on frame 2 by it.
 Steps shownParts(const std::string& prefix, int firstFlag, const std::string& in = "") {
   Steps s;
@@ -170,7 +163,7 @@ void mainViews(LevelBuilder& level) {
   for (const SpotCopyRow& c : copyTable()) {
     ViewBuilder& v = level.view(c.view);
     v.add(still(c.hotspot, "hotspot", std::max(c.frame, 1)));
-    for (int item : c.items) v.add(picture(itemName(item)));
+    for (int item : c.items) addPictures(level, {{c.view, itemName(item), "", {c.flag}, item}});
   }
   ViewBuilder& img1 = level.view("img1");
   img1.add(clip("bird1")).add(picture("bird2", 2)).add(clip("esp"));
@@ -178,7 +171,8 @@ void mainViews(LevelBuilder& level) {
   Obj tree = still("tree", "part", 28, {picture("itm20", 1, true)});
   img1.add(tree);
   for (int k = 1; k <= 4; ++k) img1.add(picture("card" + std::to_string(k)));
-  img1.add(still("jain1", "part", 2)).add(still("jain2", "part", 2)).add(picture("itm24"));
+  img1.add(still("jain1", "part", 2)).add(still("jain2", "part", 2));
+  addPictures(level, {{"img1", "itm24", "", {"hit48", "hit49"}, 24}});
   img1.add(still("door2", "part", 1));
 
   ViewBuilder& img2 = level.view("img2");
@@ -197,7 +191,7 @@ void mainViews(LevelBuilder& level) {
   img3.add(picture("itm25", 1, true)).add(picture("itm26", 1, true));
   img3.add(still("dor1", "part", 1)).add(still("dor2", "part", 10));
   img3.add(still("click40", "hotspot", 2, parts({"har1", "har2", "har3", "har4"}, 2, true)));
-  img3.add(picture("itm29"));
+  addPictures(level, {{"img3", "itm29", "", family("hit", 53, 56), 29}});
   img3.add(picture("itm31", 1, true)).add(still("edoor", "part", 31));
 
   addHotspots(level, kHotspots);
@@ -205,18 +199,14 @@ void mainViews(LevelBuilder& level) {
   addProps(level, kProps, clip);
   addPosed(level, kPosed, clip);
   addHidden(level, kGoneWhenTaken);
-  for (const SpotCopyRow& c : copyTable()) {
-    ViewBuilder& v = level.view(c.view);
-    if (c.frame > 0) v.step(poseIf(c.hotspot, {c.flag}, c.frame));
-    for (int item : c.items) v.step(pictureRedraw(itemName(item), item, {c.flag}));
-  }
+  for (const SpotCopyRow& c : copyTable())
+    if (c.frame > 0) level.view(c.view).step(poseIf(c.hotspot, {c.flag}, c.frame));
   img1.step(hide("bird2"));
   img1.step(hideIf("door2", {"hit19"}));
   img1.steps(shownParts("card", 27));
   img1.step(poseIf("tree", {"hit39"}, 28));
   img1.step(hideIf("tree.itm20", {taken(20)}));
   img1.steps(posedParts("jain", 48, 2));
-  img1.step(pictureRedraw("itm24", 24, {"hit48", "hit49"}));
 
   img2.step(when({{"hit11", 1}}, {play("anim1", 2)}));
   img2.steps(posedParts("dall", 14, 4));
@@ -233,7 +223,6 @@ void mainViews(LevelBuilder& level) {
   img3.step(hideIf("itm26", {taken(26)}));
   img3.steps(posedParts("har", 53, 4, "click40."));
   img3.step(when(all(family("hit", 53, 56)), {pose("click40", 2)}));
-  img3.step(pictureRedraw("itm29", 29, family("hit", 53, 56)));
   img3.step(poseIf("edoor", {"hit59"}, 31));
   img3.step(hideIf("itm31", {taken(31)}));
 }
