@@ -88,12 +88,11 @@ void addPuzzles(LevelBuilder& level) {
   // has shown its eighth position, shows btn1 and pays a coin. img1 shows its pieces and btn1.
   level.view("img12").add(clip("btn1"));
   level.view("img1").add(clip("btn1"));
-  addViewLocks(level, {{"img12", "bol", {2, 5, 6, 9}, {"hit11"}, "hit12", {show("btn1"), payCoins()}, {"img1"},
-                        {show("btn1")}}});
+  addViewLocks(level, {{"img12", "bol", {2, 5, 6, 9}, {"hit11"}, "hit12", {show("btn1"), payCoins()}, {"img1"}}});
   for (const char* view : {"img1", "img12"}) level.view(view).step(showIf("btn1", {"hit12"}));
   // btn1 opens lock1, and with it door2 of img13 (posed open there, never played).
   level.view("img12").prop({.name = "btn1", .flag = "hit13", .posed = true, .needs = all({"hit12"}),
-                            .effect = {pose("lock1", 2)}, .redraw = {}});
+                            .effect = {pose("lock1", 2)}});
   for (const DialBox& box : dialBoxes()) level.add(box);
 }
 

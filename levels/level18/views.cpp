@@ -2,7 +2,6 @@
 // the close-ups' objects and items, the items of the close-ups, the three holes, and how each view
 // redraws its objects from the flags on every entry. The drops and locks are in puzzles.cpp.
 #include "level18.h"
-#include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
 

@@ -90,7 +90,6 @@ constexpr Picture kPictures[] = {{"round1", 2}, {"round2", 2}, {"round3", 2}, {"
 Obj clip(const std::string& name) { return clips()(name); }
 
 Obj mainObject(const std::string& name) {
-  if (name == "door1") return door();
   for (const Picture& p : kPictures)
     if (name == p.name) return still(name, "part", p.frames);
   return clips()(name);
