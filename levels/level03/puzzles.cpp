@@ -2,7 +2,6 @@
 // and the halves), the three sets of interchangeable sockets, the two trigger clips, the three
 // view locks that pay the puzzle coins, the eight dial boxes and the two-step exit trigger.
 #include "level03.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/sockets.h"
@@ -33,19 +32,17 @@ void drops(LevelBuilder& level) {
                          .uses = {{.view = "img7", .target = "stone1", .flag = "hit7"},
                                   {.view = "img25", .target = "stone2", .flag = "hit29", .final = true}}});
   // Four balls on door11 in any order, counted down; the fourth opens the door.
-  DropSet balls{.view = "img41", .target = "door11", .counter = 0, .joint = {play("door11", 2)}};
-  for (int k = 1; k <= 4; ++k)
-    balls.pieces.push_back({.slot = "side" + std::to_string(18 + k),
-                            .flag = "hit" + std::to_string(45 + k),
-                            .mark = {pose("door11.ball" + std::to_string(k), 2)}});
-  level.add(balls);
+  level.add(DropSet{.view = "img41",
+                    .target = "door11",
+                    .pieces = posedPieces(family("side", 19, 22), 46, family("door11.ball", 1, 4)),
+                    .counter = 0,
+                    .joint = {play("door11", 2)}});
   // The halves on dia in either order; the second plays its first run and offers itm28 beside it.
   level.add(DropSet{.view = "img49",
                     .target = "dia",
-                    .pieces = {{.slot = "side26", .flag = "hit58", .shows = "dia.dia1"},
-                               {.slot = "side27", .flag = "hit59", .shows = "dia.dia2"}},
+                    .pieces = shownPieces({"side26", "side27"}, 58, {"dia.dia1", "dia.dia2"}),
                     .joint = {play("dia", 2), show("itm28"), armItems({"itm28"})}});
-  level.drop({.view = "img49", .target = "dia", .slots = {"side29"}, .effect = {play("dia", 19), hideSlot(), set("hit61")}});
+  addDrops(level, {{.view = "img49", .target = "dia", .slot = "side29", .flag = "hit61", .from = 19}});
 }
 
 void sockets(LevelBuilder& level) {
@@ -102,7 +99,7 @@ void locks(LevelBuilder& level) {
 // The exit: side30 on etriger arms it (frame 2); a tap on the armed trigger turns it to frame 3
 // and opens the exit door, whose end starts the exit animation, whose end finishes the level.
 void exit(LevelBuilder& level) {
-  level.drop({.view = "img4", .target = "etriger", .slots = {"side30"}, .effect = {pose("etriger", 2), hideSlot(), set("hit62")}});
+  addDrops(level, {{.view = "img4", .target = "etriger", .slot = "side30", .flag = "hit62", .posed = true}});
   level.view("img4").prop({.name = "etriger",
                            .flag = "hit63",
                            .rest = 3,
