@@ -57,15 +57,7 @@ Step bondRedraw() {
 }
 
 // Placed parts, hidden until their flag is 1; the bulbs lit (frame 2) once the switch is on.
-std::vector<Obj> placedParts(const std::string& prefix, int frames) {
-  std::vector<Obj> out;
-  for (int k = 1; k <= 4; ++k) {
-    Obj o = still(prefix + std::to_string(k), "part", frames);
-    o.visible = false;
-    out.push_back(std::move(o));
-  }
-  return out;
-}
+std::vector<Obj> placedParts(const std::string& prefix, int frames) { return parts(family(prefix, 1, 4), frames); }
 Steps stRedraw() {
   Steps s;
   for (int k = 1; k <= 4; ++k) s.push_back(showIf("st" + std::to_string(k), {"hit" + std::to_string(27 + k)}));
