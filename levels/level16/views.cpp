@@ -4,7 +4,6 @@
 // each view redraws from the flags on every entry. Drops, sockets, the tool and the locks are in
 // puzzles.cpp.
 #include "level16.h"
-#include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
 
@@ -31,7 +30,7 @@ const std::vector<Hotspots>& hotspots() {
   return rows;
 }
 
-// Hotspots that go for good, and click42, which rests on frame 2 once the hook has played.
+// Hotspots that go for good (click42, which also rests on frame 2, follows below).
 const std::vector<HiddenRow>& hidden() {
   static const std::vector<HiddenRow> rows = {
       {"img3", "click20", "hit27"},      {"img3", "click34", "hit55"},   {"img4", "click25", taken(18)},
@@ -41,7 +40,8 @@ const std::vector<HiddenRow>& hidden() {
   return rows;
 }
 
-// The miniatures posed at their object's end frame once it is open, with the items inside them.
+// The miniatures posed at their object's end frame once it is open. The pictures of the items
+// inside come with that frame, so they show only then, and go once each item is taken.
 const std::vector<MiniatureRow>& miniatures() {
   static const std::vector<MiniatureRow> rows = {
       {"img1", "click12", "hit17", 7, {10}}, {"img1", "click31", "hit49", 2, {27}},
@@ -129,28 +129,14 @@ const std::vector<CopyRow>& copies() {
 
 // Pictures in the main views shown once a flag is 1 (a placed part, an item that came out) and
 // gone once their item is taken (0: never).
-struct PictureRow {
-  const char* view;
-  const char* name;
-  const char* near;
-  const char* shownBy;
-  int item = 0;
-};
-constexpr PictureRow kPictures[] = {
-    {"img2", "itm11", "click16", "hit20", 11}, {"img2", "itm12", "click17", "hit21", 12},
-    {"img2", "itm13", "click18", "hit22", 13}, {"img3", "pic1", "click43", "hit64"},
-    {"img3", "pic2", "click43", "hit65"},       {"img3", "pic3", "click43", "hit66"},
-    {"img3", "pic4", "click43", "hit67"},
-};
-
-void pictures(LevelBuilder& level) {
-  for (const PictureRow& p : kPictures) {
-    Obj o = still(p.name, "part", 1);
-    o.near = p.near;
-    ViewBuilder& v = level.view(p.view);
-    v.add(std::move(o)).step(showIf(p.name, {p.shownBy}));
-    if (p.item) v.step(hideIf(p.name, {taken(p.item)}));
-  }
+const std::vector<PictureRow>& pictures() {
+  static const std::vector<PictureRow> rows = {
+      {"img2", "itm11", "click16", {"hit20"}, 11}, {"img2", "itm12", "click17", {"hit21"}, 12},
+      {"img2", "itm13", "click18", {"hit22"}, 13}, {"img3", "pic1", "click43", {"hit64"}},
+      {"img3", "pic2", "click43", {"hit65"}},      {"img3", "pic3", "click43", {"hit66"}},
+      {"img3", "pic4", "click43", {"hit67"}},
+  };
+  return rows;
 }
 
 void mainViews(LevelBuilder& level) {
@@ -161,24 +147,13 @@ void mainViews(LevelBuilder& level) {
   // click42 rests on frame 2 once the hook has played, and goes once its item is taken.
   addHotspotRows(level, {{.view = "img1", .name = "click42", .hiddenBy = taken(35), .frame2 = "hit63"}});
   addMiniatures(level, miniatures());
-  // The item pictures inside a miniature show only once what holds them is open (a stone moved,
-  // a lock solved), until the item is taken.
-  for (const MiniatureRow& m : miniatures())
-    for (int item : m.items) {
-      std::string copy = m.name + "." + itemName(item);
-      level.view(m.view).step(when({{taken(item), 1}}, {hide(copy)}, {showIf(copy, {m.flag})}));
-    }
   addHidden(level, hidden());
   ViewBuilder& img1 = level.view("img1");
   img1.add(clip("edoor")).add(clip("eanim"));
   // img2: itm7 out of lanim once all six ani are in, until it is taken; door3 open with all three
   // triangles.
-  Obj itm7 = still("itm7", "part", 1);
-  itm7.near = "click11";
-  ViewBuilder& img2 = level.view("img2");
-  img2.add(std::move(itm7));
-  img2.step(when(all(family("hit", 11, 16)), {show("itm7")}, {hide("itm7")})).step(hideIf("itm7", {taken(7)}));
-  img2.step(when(all(family("hit", 24, 26)), {pose("door3", 12)}));
+  addPictures(level, {{"img2", "itm7", "click11", family("hit", 11, 16), 7}});
+  level.view("img2").step(when(all(family("hit", 24, 26)), {pose("door3", 12)}));
 }
 
 void closeUps(LevelBuilder& level) {
@@ -208,7 +183,7 @@ void addViews(LevelBuilder& level) {
   closeUps(level);
   mainViews(level);
   addCopies(level, copies(), clip);
-  pictures(level);
+  addPictures(level, pictures());
 }
 
 }  // namespace level16
