@@ -1,7 +1,7 @@
-// The puzzles of level 14: the release handler's drops in the level's order (single drops, the
-// bowls, the lamp's batteries, the two inspect-view combines, the five daihit pieces, the well in
-// two stages, the irons with their closing piece) and the twelve dial locks with the solved guard
-// (aol, col and part pay puzzle coins).
+// The puzzles of level 14: the release handler's drops (single drops, the bowls, the lamp's
+// batteries, the two inspect-view combines, the five daihit pieces, the well in two stages, the
+// irons with their closing piece) and the twelve dial locks with the solved guard (aol, col and
+// part pay puzzle coins).
 #include "level14.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/inspect_combine.h"
@@ -36,22 +36,19 @@ const std::vector<SingleDrop>& singles() {
 }
 
 void drops(LevelBuilder& level) {
-  const std::vector<SingleDrop>& rows = singles();
-  addDrops(level, {rows.begin(), rows.begin() + 4});
+  addDrops(level, singles());
   // The bowls in any order; the jol lock needs all four.
   DropSet bowls{.view = "img42", .target = "bowlhit"};
   for (auto [slot, flag, bowl] : {std::tuple{"side28", "hit51", "bowl2"}, {"side29", "hit52", "bowl4"},
                                   {"side30", "hit53", "bowl3"}, {"side31", "hit54", "bowl1"}})
     bowls.pieces.push_back({.slot = slot, .flag = flag, .mark = {play(bowl, 2)}});
   level.add(bowls);
-  addDrops(level, {rows[4]});
   // The batteries, only once the lamp is open; with both the lamp rests on frame 3.
   level.add(DropSet{.view = "img49",
                     .target = "lamp",
                     .pieces = shownPieces({"side37", "side38"}, 65, {"lamp.batt1", "lamp.batt2"}),
                     .gate = all({"hit64"}),
                     .joint = {pose("lamp", 3)}});
-  addDrops(level, {rows.begin() + 5, rows.begin() + 9});
   // The stick (side23, whose inspect view this is: it stays carried) and the hook make itm32.
   level.add(InspectCombine{.container = "side23",
                            .view = "img43",
@@ -62,7 +59,6 @@ void drops(LevelBuilder& level) {
                            .hidesMarks = true});
   // The paper burns in the fire: the drop on fire shows paper1.
   level.drop({.view = "img28", .target = "fire", .slots = {"side19"}, .effect = {show("paper1"), hideSlot(), set("hit39")}});
-  addDrops(level, {rows.begin() + 9, rows.begin() + 11});
   // The two pictures make itm42, the slot of the exit; side40 stays until itm42 is taken.
   level.add(InspectCombine{.container = "side40",
                            .view = "img55",
@@ -77,7 +73,6 @@ void drops(LevelBuilder& level) {
                     .pieces = posedPieces({"side9", "side10", "side14", "side15", "side18"}, 32,
                                           {"dai1", "dai2", "dai3", "dai4", "dai5"}),
                     .joint = {pose("lock1", 2)}});
-  addDrops(level, {rows[11]});
   // The well: stage one, then stage two, which may cut stage one short.
   addDrops(level, {{"img2", "well", "side11", "hit20"},
                    {.view = "img2", .target = "well", .slot = "side12", .flag = "hit21", .from = 13,
@@ -89,31 +84,32 @@ void drops(LevelBuilder& level) {
                     .closing = DropSet::Piece{.slot = "side2", .flag = "hit17", .mark = {play("anim3", 2)}}});
 }
 
-// A prize shown and offered by the solving tap (the view offers it on every later entry).
-Steps offer(int item) { return {show(itemName(item)), armItems({itemName(item)})}; }
+// A prize shown and offered by the solving tap, as one step (the view offers it on every later
+// entry).
+Step offer(int item) {
+  Step s = when({}, {show(itemName(item)), armItems({itemName(item)})});
+  s.text = "offer " + itemName(item);
+  return s;
+}
 
 // The twelve locks with the solved guard: pieces step from the first tap (twelve frames each);
 // each opens once its pattern shows while its needed flags hold. aol, col and part pay a coin
 // after showing their prize; bol and nol use up their clue slots.
 std::vector<ViewLockRow> locks() {
   const Step coin = payCoins();
-  auto with = [](Steps a, Steps b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
   std::vector<ViewLockRow> rows = {
-      {"img8", "aol", {6, 9, 10}, {"hit7"}, "hit8", with(offer(2), {coin}), {}, {}, {2}},
-      {"img11", "bol", {11, 8}, {"hit10"}, "hit11", with(offer(4), {hideSlots({"side3"})}), {}, {}, {4}},
-      {"img14", "col", {1, 2, 3, 4}, {"hit17"}, "hit18", with(offer(9), {coin}), {}, {}, {9}},
-      {"img15", "part", {3, 3, 2, 3, 1, 3, 2, 2, 3, 2}, {}, "hit19", with(offer(10), {coin}), {"img2"}, {}, {10}},
-      {"img22", "dol", {2, 3, 2, 2, 2, 3, 3, 2, 3, 2, 2, 3, 3, 2, 3, 3}, family("hit", 23, 26), "hit27", offer(15),
+      {"img8", "aol", {6, 9, 10}, {"hit7"}, "hit8", {offer(2), coin}, {}, {}, {2}},
+      {"img11", "bol", {11, 8}, {"hit10"}, "hit11", {offer(4), hideSlots({"side3"})}, {}, {}, {4}},
+      {"img14", "col", {1, 2, 3, 4}, {"hit17"}, "hit18", {offer(9), coin}, {}, {}, {9}},
+      {"img15", "part", {3, 3, 2, 3, 1, 3, 2, 2, 3, 2}, {}, "hit19", {offer(10), coin}, {"img2"}, {}, {10}},
+      {"img22", "dol", {2, 3, 2, 2, 2, 3, 3, 2, 3, 2, 2, 3, 3, 2, 3, 3}, family("hit", 23, 26), "hit27", {offer(15)},
        {"img1"}, {}, {15}},
-      {"img25", "fol", {11, 10, 8, 9}, {"hit29"}, "hit31", offer(18), {}, {}, {18}},
-      {"img29", "gol", {5, 5, 5, 7}, {"hit39"}, "hit40", offer(20), {}, {}, {20}},
-      {"img33", "hol", {4, 3, 6}, {"hit42"}, "hit43", offer(23), {}, {}, {23}},
-      {"img57", "jol", {3, 5, 4, 6}, family("hit", 51, 54), "hit57", offer(33), {}, {}, {33}},
-      {"img46", "kol", {2, 3, 5}, {"hit60"}, "hit61", offer(35), {}, {}, {35}},
-      {"img50", "mol", {9, 8, 4, 7}, {"hit65", "hit66"}, "hit67", offer(39), {}, {}, {39}},
+      {"img25", "fol", {11, 10, 8, 9}, {"hit29"}, "hit31", {offer(18)}, {}, {}, {18}},
+      {"img29", "gol", {5, 5, 5, 7}, {"hit39"}, "hit40", {offer(20)}, {}, {}, {20}},
+      {"img33", "hol", {4, 3, 6}, {"hit42"}, "hit43", {offer(23)}, {}, {}, {23}},
+      {"img57", "jol", {3, 5, 4, 6}, family("hit", 51, 54), "hit57", {offer(33)}, {}, {}, {33}},
+      {"img46", "kol", {2, 3, 5}, {"hit60"}, "hit61", {offer(35)}, {}, {}, {35}},
+      {"img50", "mol", {9, 8, 4, 7}, {"hit65", "hit66"}, "hit67", {offer(39)}, {}, {}, {39}},
       {"img52", "nol", {9, 12}, {"hit68"}, "hit69", {pose("lock3", 2), hideSlots({"side39"})}, {}, {pose("lock3", 2)}},
   };
   for (ViewLockRow& r : rows) r.pieceFrames = 12;

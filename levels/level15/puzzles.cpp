@@ -1,6 +1,6 @@
-// The puzzles of level 15: the release handler's drops in the level's order (single drops, the
-// bottle, the pictures with their closing piece, the flies, the bananas), the collection view of
-// eleven parts, and the twelve dial locks with the solved guard (aol, col and gol pay coins).
+// The puzzles of level 15: the release handler's drops (single drops, the bottle, the pictures
+// with their closing piece, the flies, the bananas), the collection view of eleven parts, and the
+// twelve dial locks with the solved guard (aol, col and gol pay coins).
 #include "level15.h"
 #include "scene/kinds/collection_view.h"
 #include "scene/kinds/drop_set.h"
@@ -21,6 +21,8 @@ const std::vector<SingleDrop>& singles() {
       {"img4", "edoor", "side37"},
       {"img44", "keyhit", "side32", "hit54"},
       {"img48", "plantanimal", "side35", "hit63"},
+      {"img35", "wood1", "side23", "hit42"},
+      {"img31", "duck", "side21", "hit38"},
   };
   return rows;
 }
@@ -33,7 +35,6 @@ void drops(LevelBuilder& level) {
                                  {"side31", "hit50", "ani3"}})
     bottle.pieces.push_back({.slot = slot, .flag = flag, .mark = {play(ani, 2)}});
   level.add(bottle);
-  addDrops(level, {{"img35", "wood1", "side23", "hit42"}});
   level.drop({.view = "img1", .target = "thohit", .slots = {"side22"},
               .effect = {show("thoranam"), hideSlot(), set("hit40")}});
   // The four pictures in any order, then the matches light the fire, which frees itm35.
@@ -41,7 +42,6 @@ void drops(LevelBuilder& level) {
                     .target = "firehit",
                     .pieces = shownPieces(family("side", 24, 27), 58, {"pic1", "pic2", "pic3", "pic4"}),
                     .closing = DropSet::Piece{.slot = "side34", .flag = "hit62", .mark = {play("fireanim", 2)}}});
-  addDrops(level, {{"img31", "duck", "side21", "hit38"}});
   // The flies, crossed (side1 shows fly2), and the bananas; each shown one is a prop to tap.
   level.add(DropSet{.view = "img18",
                     .target = "flyhit",
@@ -64,8 +64,13 @@ void collection(LevelBuilder& level) {
   level.add(c);
 }
 
-// A prize shown and offered by the solving tap (the view offers it on every later entry).
-Steps offer(int item) { return {show(itemName(item)), armItems({itemName(item)})}; }
+// A prize shown and offered by the solving tap, as one step (the view offers it on every later
+// entry).
+Step offer(int item) {
+  Step s = when({}, {show(itemName(item)), armItems({itemName(item)})});
+  s.text = "offer " + itemName(item);
+  return s;
+}
 
 // The twelve locks with the solved guard: pieces step from the first tap (twelve frames each);
 // each opens once its pattern shows while its needed flags hold.
@@ -82,12 +87,12 @@ std::vector<ViewLockRow> locks() {
       {.view = "img27", .prefix = "gol", .targets = {1, 4, 2}, .needs = {}, .solved = "hit34",
        .effect = {play("anim6", 2), coin, hide("gol1"), hide("gol2"), hide("gol3")}, .hidesPieces = true},
       {"img33", "hol", {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, {"hit40"}, "hit41", {pose("lock1", 2)}, {"img4"}},
-      {"img38", "jol", {10, 11, 9, 8}, {"hit43"}, "hit44", offer(29), {}, {}, {29}},
-      {"img41", "kol", {4, 3, 2}, {"hit46"}, "hit47", {show("itm31"), armItems({"itm31"}), hideSlots({"side30"})}, {},
+      {"img38", "jol", {10, 11, 9, 8}, {"hit43"}, "hit44", {offer(29)}, {}, {}, {29}},
+      {"img41", "kol", {4, 3, 2}, {"hit46"}, "hit47", {offer(31), hideSlots({"side30"})}, {},
        {}, {31}},
-      {"img43", "mol", {5, 7, 6}, {"hit52"}, "hit53", offer(32), {}, {}, {32}},
-      {"img46", "nol", {4, 3, 6, 5}, {"hit55"}, "hit56", offer(33), {"img3"}, {}, {33}},
-      {"img50", "rol", {8, 7, 9}, {"hit66"}, "hit64", offer(37), {}, {}, {37}},
+      {"img43", "mol", {5, 7, 6}, {"hit52"}, "hit53", {offer(32)}, {}, {}, {32}},
+      {"img46", "nol", {4, 3, 6, 5}, {"hit55"}, "hit56", {offer(33)}, {"img3"}, {}, {33}},
+      {"img50", "rol", {8, 7, 9}, {"hit66"}, "hit64", {offer(37)}, {}, {}, {37}},
   };
   for (ViewLockRow& r : rows) r.pieceFrames = 12;
   return rows;
