@@ -3,8 +3,6 @@
 #include "level15.h"
 #include "scene/module.h"
 #include "scene/rows.h"
-#include "scene/scene_clip.h"
-#include "scene/steps.h"
 
 namespace level15 {
 

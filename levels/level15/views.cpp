@@ -4,7 +4,6 @@
 // The drops, locks and the collection view are in puzzles.cpp.
 #include "level15.h"
 #include "scene/objects.h"
-#include "scene/patterns.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
 
@@ -115,9 +114,8 @@ Obj pictureBy(const std::string& name, int frames, const std::string& near, std:
 // Four pictures shown once their drop flags are set, posed at frame 2 once their tap flags are.
 void shownThenPosed(ViewBuilder& v, const std::vector<std::string>& names, const std::vector<int>& shownBy,
                     const std::vector<int>& posedBy) {
-  for (std::size_t k = 0; k < names.size(); ++k) v.step(hide(names[k]));
-  for (std::size_t k = 0; k < names.size(); ++k) v.step(showIf(names[k], {hit(shownBy[k])}));
-  for (std::size_t k = 0; k < names.size(); ++k) v.step(poseIf(names[k], {hit(posedBy[k])}, 2));
+  for (std::size_t k = 0; k < names.size(); ++k)
+    v.step(showIf(names[k], {hit(shownBy[k])})).step(poseIf(names[k], {hit(posedBy[k])}, 2));
 }
 
 void mainViews(LevelBuilder& level) {
@@ -128,7 +126,7 @@ void mainViews(LevelBuilder& level) {
   img1.button("upbtn1", "img3", true);
   addHotspots(level, {{"img1", {"click13"}, {"click13"}}}, clip);
   addMiniatures(level, {{"img1", "click13", "hit13", 2, {12}}});
-  img1.add(clip("thohit")).add(clip("thoranam")).step(hide("thoranam")).step(showIf("thoranam", {"hit40"}));
+  img1.add(clip("thohit")).add(clip("thoranam")).step(showIf("thoranam", {"hit40"}));
   // img2: the wood of img9 until it is moved, the bananas, the cover of img27, chadi3 with itm17,
   // click31 showing the duck with itm18.
   ViewBuilder& img2 = level.view("img2");
@@ -144,11 +142,7 @@ void mainViews(LevelBuilder& level) {
   // pieces (their copies, puzzles.cpp) once the nol lock is open.
   ViewBuilder& img3 = level.view("img3");
   img3.button("upbtn2", "img4", true);
-  img3.add([] {
-    Obj o = clip("wood1 of img35");
-    o.near = "click35";
-    return o;
-  }());
+  addBeside(level, {{"img3", "click35", {"wood1 of img35"}}}, clip);
   img3.step(poseIf("wood1", {"hit42"}, 35));
   img3.add(pictureBy("stone1", 2, "click46")).step(poseIf("stone1", {"hit56"}, 2));
   // img4: click33 climbs to img5 once the hol lock is open; the flies, the pot (a holder of its
@@ -159,11 +153,7 @@ void mainViews(LevelBuilder& level) {
                 .click = Hotspot::Click::Onward});
   for (const char* f : {"fly1", "fly2", "fly3", "fly4"}) img4.add(pictureBy(f, 2, "click18"));
   shownThenPosed(img4, {"fly2", "fly1", "fly4", "fly3"}, {14, 15, 16, 17}, {19, 18, 21, 20});
-  img4.add([] {
-    Obj o = clip("pot of img4");
-    o.near = "click30";
-    return o;
-  }());
+  addBeside(level, {{"img4", "click30", {"pot of img4"}}}, clip);
   img4.step(poseIf("pot", {"hit37"}, 26));
   img4.add(pictureBy("room", 1, "click33")).step(hideIf("room", {"hit41"}));
   img4.add(pictureBy("bird1", 2, "click45")).add(pictureBy("bird2", 2, "click45"));
@@ -173,11 +163,7 @@ void mainViews(LevelBuilder& level) {
   ViewBuilder& img5 = level.view("img5");
   img5.add(pictureBy("bottle2", 2, "click42")).step(poseIf("bottle2", {"hit52"}, 2));
   img5.add(pictureBy("bird", 1, "click44"));
-  img5.add([] {
-    Obj o = clip("keyhit");
-    o.near = "click44";
-    return o;
-  }());
+  addBeside(level, {{"img5", "click44", {"keyhit"}}}, clip);
   img5.step(poseIf("keyhit", {"hit54"}, 28)).step(hideIf("bird", {"hit54"}));
   img5.add(pictureBy("triger", 2, "click49")).step(poseIf("triger", {"hit66"}, 2));
 }

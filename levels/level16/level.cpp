@@ -4,7 +4,6 @@
 #include "level16.h"
 #include "scene/module.h"
 #include "scene/rows.h"
-#include "scene/scene_clip.h"
 #include "scene/steps.h"
 
 namespace level16 {
