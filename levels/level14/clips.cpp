@@ -107,6 +107,8 @@ const ClipTable& clips() {
         {"ani4", "kgckgchkcopy5_114", {"itm8"}},
         {"chair1", "KFXJZFGJGXJF_240", {"itm36"}, "target", 11},
     });
+    // img3's pot offers itm16 too once the pot of img23 has played.
+    t.add("pot of img3", [] { return itemHolder("pot", "pjgkghjkfgkjhcopy_119", {"itm16"}, 20); });
     for (const FrameSetClip& f : frameSets())
       t.add(f.name, [&f] { return withRole(f.obj(), f.name == "key1" ? "target" : "clip"); });
     for (const GateClip& g : gates()) t.add(g.name, [&g] { return withRole(g.obj(), "prop"); });
@@ -124,6 +126,8 @@ const ClipTable& clips() {
     });
     // Lids that a tap poses open at frame 2, drawn over the item they keep.
     t.lids({{"door1", "prop", "itm1", 2}, {"cloth", "prop", "itm27", 2}});
+    // img5's hotspot drawn as the chair of img47, with a picture of itm36 on it.
+    t.miniatures({{"click47", "click47", 11, {"itm36"}}});
     t.add("lamp", lamp);
     t.add("eanim", exitAnimation);
     t.plain({{"edoor", "clip", 30}});
@@ -145,7 +149,5 @@ const ClipTable& clips() {
 }  // namespace
 
 Obj clip(const std::string& name) { return clips()(name); }
-
-Obj mainViewPot() { return itemHolder("pot", "pjgkghjkfgkjhcopy_119", {"itm16"}, 20); }
 
 }  // namespace level14

@@ -19,10 +19,9 @@
 
 namespace level14 {
 
-// A small clip of the level, live (its frame steps run), by instance name.
+// A small clip of the level, live (its frame steps run), by instance name. "pot" is the prop of
+// img23; img3's pot, an item holder of its own class, is "pot of img3".
 lb::scene::Obj clip(const std::string& name);
-// img3's own pot, a clip of its own class that offers itm16 once the pot of img23 has played.
-lb::scene::Obj mainViewPot();
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);

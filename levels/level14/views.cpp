@@ -139,7 +139,7 @@ void mainViews(LevelBuilder& level) {
   img3.add(still("click44", "hotspot", 2));
   img3.hotspot({.name = "click44", .to = "img44", .open = {{"hit59", 1}}, .openTo = "img5"});
   img3.step(poseIf("click44", {"hit59"}, 2));
-  img3.add(mainViewPot()).step(poseIf("pot", {"hit28"}, 20));
+  img3.add(clip("pot of img3")).step(poseIf("pot", {"hit28"}, 20));
   for (int k = 1; k <= 4; ++k) {
     std::string ani = "ani" + std::to_string(k);
     Obj copy = still(ani, "part", 2);
@@ -156,7 +156,7 @@ void mainViews(LevelBuilder& level) {
   // img5: the chair miniature, the lamp picture, the nol pieces and the two doors, open once the
   // nol lock is solved (the solving tap only poses its lock3; the doors open on the next entry).
   ViewBuilder& img5 = level.view("img5");
-  img5.add(withRole(miniature("click47", "click47", 11, {"itm36"}), "hotspot")).hotspot({.name = "click47"});
+  addHotspots(level, {{"img5", {"click47"}, {"click47"}}}, clip);
   addMiniatures(level, {{"img5", "click47", "hit62", 11, {36}}});
   Obj lampCopy = still("lamp", "part", 3, parts({"batt1", "batt2"}));
   lampCopy.near = "click49";
