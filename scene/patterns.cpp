@@ -67,17 +67,25 @@ std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from) {
   return out;
 }
 
+Obj& armsInside(Obj& o, const std::vector<std::string>& items, int frame) {
+  if (items.empty()) return o;
+  std::vector<Path> paths;
+  for (const std::string& i : items) paths.push_back(own(i));
+  return o.at(frame, {armItems(std::move(paths))});
+}
+
+Obj& holdsItems(Obj& o, const std::vector<std::string>& items, int from) {
+  for (Obj& item : itemsInside(items, from)) o.add(std::move(item));
+  return armsInside(o, items, from);
+}
+
 Obj oneShot(std::string name, std::string className, int last, Form form) {
   return smallClip(std::move(name), std::move(className), last, form);
 }
 
 Obj reveal(std::string name, std::string className, int last, std::vector<std::string> items, Form form) {
   Obj o = smallClip(std::move(name), std::move(className), last, form);
-  for (auto& item : itemsInside(items, last)) o.add(std::move(item));
-  std::vector<Path> own;
-  for (auto& i : items) own.push_back(scene::own(i));
-  o.at(last, {armItems(own)});
-  return o;
+  return holdsItems(o, items, last);
 }
 
 Obj itemHolder(std::string name, std::string className, std::vector<std::string> items, int last) {

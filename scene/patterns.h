@@ -33,6 +33,10 @@ Obj& stageBreak(Obj& o, int frame);
 
 // Items inside a clip, shown from frame `from` on (as a rule its last frame: the item comes out).
 std::vector<Obj> itemsInside(const std::vector<std::string>& names, int from);
+// The clip's frame `frame` arms the items inside it (none: no step).
+Obj& armsInside(Obj& o, const std::vector<std::string>& items, int frame);
+// The items drawn inside the clip from frame `from` on (itemsInside), armed there.
+Obj& holdsItems(Obj& o, const std::vector<std::string>& items, int from);
 
 // Patterns.
 Obj oneShot(std::string name, std::string className, int last, Form form = Form::Standard);

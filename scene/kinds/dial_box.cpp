@@ -14,7 +14,7 @@ Obj DialBox::clip() const {
 
   Obj box = smallClip(name, className, last, form);
   for (Obj& p : shared->pieces()) box.add(std::move(p));
-  for (Obj& item : itemsInside(prize, last)) box.add(std::move(item));
+  holdsItems(box, prize, last);
 
   Names names;
   for (std::size_t k = 1; k <= shared->targets.size(); ++k)
@@ -27,9 +27,6 @@ Obj DialBox::clip() const {
       [shared](StepContext& ctx) { DialRule::arm(shared, ctx.scene, ctx.self); }, names);
   arm.inner = shared->effect;
   box.at(1, {std::move(arm)});
-  std::vector<Path> items;
-  for (auto& i : prize) items.push_back(own(i));
-  if (!items.empty()) box.at(last, {armItems(items)});
   if (posesPieces) {
     Steps onTargets;
     for (std::size_t k = 1; k <= shared->targets.size(); ++k)

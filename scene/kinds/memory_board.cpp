@@ -195,10 +195,7 @@ Obj MemoryBoard::obj() const {
       [def](StepContext &ctx) { Runner(def, ctx.self, ctx.scene).setUp(); }, names);
   setUp.inner = solved;
   board.at(1, {std::move(setUp)});
-  std::vector<Path> items;
-  for (const std::string &i : prize) items.push_back(own(i));
-  if (!items.empty()) board.at(last, {armItems(items)});
-  return board;
+  return armsInside(board, prize, last);
 }
 
 }  // namespace lb::scene

@@ -94,10 +94,7 @@ Obj SequenceBox::obj() const {
   box.at(1, {custom(
                 "set up the sequence box " + name,
                 [def](StepContext &ctx) { setUp(def, ctx.scene, ctx.self); }, names)});
-  std::vector<Path> items;
-  for (const std::string &i : prize) items.push_back(own(i));
-  if (!items.empty()) box.at(last, {armItems(items)});
-  return box;
+  return armsInside(box, prize, last);
 }
 
 }  // namespace lb::scene

@@ -92,11 +92,7 @@ Obj StagedLock::progressClip() const {
   o.role = "target";
   if (placedRest > 0) o.at(placedRest, {rest()});
   for (const Stage& s : stages) o.at(s.rest, {rest()});
-  for (Obj& item : itemsInside(prize, last)) o.add(std::move(item));
-  std::vector<Path> items(prize.begin(), prize.end());
-  for (Path& p : items) p.scope = Scope::Self;
-  if (!prize.empty()) o.at(last, {armItems(items)});
-  return o;
+  return holdsItems(o, prize, last);
 }
 
 void StagedLock::addTo(LevelBuilder& level) const {

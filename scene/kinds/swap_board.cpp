@@ -271,10 +271,7 @@ Obj SwapBoard::obj() const {
   setUp.inner = solvedNow;
   setUp.inner.insert(setUp.inner.end(), solvedLater.begin(), solvedLater.end());
   board.at(1, {std::move(setUp)});
-  std::vector<Path> items;
-  for (const std::string &i : prize) items.push_back(own(i));
-  if (!items.empty()) board.at(last, {armItems(items)});
-  return board;
+  return armsInside(board, prize, last);
 }
 
 Step setMarker(std::string field, bool value) {

@@ -69,10 +69,7 @@ Obj TriggerClip::clip() const {
   auto rule = std::make_shared<const TapRule>(TapRule{form, played, tap});
   o.at(2, {armPart(part, rule)});
   if (full) {
-    for (Obj& item : itemsInside(items, last)) o.add(std::move(item));
-    std::vector<Path> own;
-    for (const std::string& i : items) own.push_back(scene::own(i));
-    if (!own.empty()) o.at(last, {armItems(own)});
+    holdsItems(o, items, last);
     o.at(last, end);
   } else {
     o.at(3, {rest()});

@@ -37,10 +37,7 @@ Obj WaitForFlagsClip::obj() const {
   if (locks) wait.push_back(unlockInput());
   o.at(middle, {when(all(flags), pass, wait)});
   if (locks) o.at(last, {unlockInput()});
-  for (Obj& item : itemsInside(items, last)) o.add(std::move(item));
-  std::vector<Path> armed;
-  for (const std::string& i : items) armed.push_back(own(i));
-  if (!armed.empty()) o.at(last, {armItems(armed)});
+  holdsItems(o, items, last);
   if (!end.empty()) o.at(last, end);
   return o;
 }
