@@ -6,6 +6,7 @@
 
 #include "platform/core/player.h"
 #include "scene/compile.h"
+#include "scene/kinds/board_grid.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
 
@@ -164,27 +165,21 @@ Obj MemoryBoard::obj() const {
   Obj board = smallClip(name, className.empty() ? name : className, last, form);
   board.w = w + kPitch, board.h = std::max(h, kPitch * static_cast<double>(std::max<std::size_t>(1, prize.size())));
 
-  Obj mc;
-  mc.name = "mc";
-  mc.role = "clip";
-  mc.w = w, mc.h = h;
-  mc.last = 1;
-  mc.place = Rect{0, 0, w, h};
+  Obj mc = gridHolder(w, h);
   for (int k = 1; k <= n; ++k) {
     Obj c;
     c.name = "N" + std::to_string(k);
     c.role = "dial";
     c.frames = std::max(pairs, backFrame());
     c.w = c.h = kCard;
-    int i = k - 1;
-    c.place = Rect{(i % cols) * kPitch + (kPitch - kCard) / 2, (i / cols) * kPitch + (kPitch - kCard) / 2, kCard, kCard};
+    c.place = gridPlace((k - 1) % cols, (k - 1) / cols, kPitch, kCard);
     mc.add(std::move(c));
   }
   board.add(std::move(mc));
   // The prize stands beside the cards, so that nothing lies over a card.
   int row = 0;
   for (Obj &item : itemsInside(prize, last)) {
-    item.place = Rect{w + (kPitch - kCard) / 2, row++ * kPitch + (kPitch - kCard) / 2, kCard, kCard};
+    item.place = gridPlace(cols, row++, kPitch, kCard);
     board.add(std::move(item));
   }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scene/compile.h"
+#include "scene/kinds/board_grid.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
 
@@ -77,13 +78,13 @@ Obj SequenceBox::obj() const {
     b.role = "button";
     b.w = b.h = kButton;
     b.last = 1;
-    b.place = Rect{(k - 1) * kPitch + (kPitch - kButton) / 2, (kPitch - kButton) / 2, kButton, kButton};
+    b.place = gridPlace(k - 1, 0, kPitch, kButton);
     box.add(std::move(b));
   }
   // The prize lies in the opened box, below where the buttons stood.
   int col = 0;
   for (Obj &item : itemsInside(prize, last)) {
-    item.place = Rect{col++ * kPitch + (kPitch - kButton) / 2, kPitch + (kPitch - kButton) / 2, kButton, kButton};
+    item.place = gridPlace(col++, 1, kPitch, kButton);
     box.add(std::move(item));
   }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/player.h"
 #include "scene/compile.h"
+#include "scene/kinds/board_grid.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
 
@@ -225,21 +226,14 @@ Obj SwapBoard::obj() const {
   double w = cols * kPitch, h = rows * kPitch;
   // A column beside the grid where the movers, the blocker and the prize stand
   // while they are not in use, so that nothing hidden lies over a tile.
-  auto parked = [w](int row) {
-    return Rect{w + (kPitch - kTile) / 2, row * kPitch + (kPitch - kTile) / 2, kTile, kTile};
-  };
+  auto parked = [cols](int row) { return gridPlace(cols, row, kPitch, kTile); };
   board.w = w + kPitch, board.h = std::max(h, 4 * kPitch);
 
-  Obj mc;
-  mc.name = "mc";
-  mc.role = "clip";
-  mc.w = w, mc.h = h;
-  mc.last = 1;
-  mc.place = Rect{0, 0, w, h};
+  Obj mc = gridHolder(w, h);
   for (int k = 1; k <= n; ++k) {
     Obj t = picture(tileName(k), n, true);
     const Cell &c = grid[static_cast<std::size_t>(k - 1)];
-    t.place = Rect{c.col * kPitch + (kPitch - kTile) / 2, c.row * kPitch + (kPitch - kTile) / 2, kTile, kTile};
+    t.place = gridPlace(c.col, c.row, kPitch, kTile);
     mc.add(std::move(t));
   }
   int row = 0;
