@@ -41,13 +41,7 @@ void InspectCombine::addTo(LevelBuilder& level) const {
   level.group(std::move(tests));
 
   ViewBuilder& v = level.view(view);
-  if (!v.has(item)) {
-    Obj o;
-    o.name = item;
-    o.role = "item";
-    o.visible = false;
-    v.add(std::move(o));
-  }
+  drawHiddenItem(v, item);
   for (const Part& p : parts)
     if (!p.shows.empty()) v.step(showIf(p.shows, {p.flag}));
   v.step(when(all(flags), full, {hide(item)}));

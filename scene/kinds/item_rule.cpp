@@ -12,4 +12,13 @@ ItemDef& itemRule(LevelBuilder& level, const std::string& name) {
   return items.back();
 }
 
+void drawHiddenItem(ViewBuilder& view, const std::string& name) {
+  if (view.has(name)) return;
+  Obj o;
+  o.name = name;
+  o.role = "item";
+  o.visible = false;
+  view.add(std::move(o));
+}
+
 }  // namespace lb::scene

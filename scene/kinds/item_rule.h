@@ -11,4 +11,8 @@ namespace lb::scene {
 
 ItemDef& itemRule(LevelBuilder& level, const std::string& name);
 
+// A made item standing hidden in the view until the kind shows it, drawn unless the view has it
+// already (the level placed it itself).
+void drawHiddenItem(ViewBuilder& view, const std::string& name);
+
 }  // namespace lb::scene

@@ -34,13 +34,7 @@ void MergedItem::addTo(LevelBuilder& level) const {
     v.add(std::move(o));
     v.step(showIf(p.panel.name, {p.taken}));
   }
-  if (!v.has(item)) {
-    Obj o;
-    o.name = item;
-    o.role = "item";
-    o.visible = false;
-    v.add(std::move(o));
-  }
+  drawHiddenItem(v, item);
   v.step(when(all(switches), merged, {hide(item)}));
   v.step(armItems({item}));
 }
