@@ -45,22 +45,10 @@ Obj CloseUpOverlay::obj(const Rect& area) const {
     o.add(std::move(part));
   }
   o.at(1, {rest(), showsItself(false)});
-  Step closing = custom(
-      "close button " + closeButton,
-      [slot = slot, hidesSlot = hidesSlot, closeButton = closeButton](StepContext& ctx) {
-        DisplayObject* button = ctx.self.find(closeButton);
-        if (!button) return;
-        std::weak_ptr<DisplayObject> overlay = ctx.self.weak();
-        ctx.scene.onTap(*button, closeButton + "fun", [overlay, slot, hidesSlot](DisplayObject& tapped) {
-          auto self = std::dynamic_pointer_cast<Clip>(overlay.lock());
-          SceneClip* scene = SceneClip::of(tapped);
-          if (!self || self->destroyed() || !scene) return;
-          if (hidesSlot) scene->showSlot(slot);
-          self->gotoAndStop(1);
-        });
-      },
-      {.objects = {{own(closeButton)}}, .slots = {slot}});
-  o.at(2, {rest(), showsItself(true), closing});
+  Steps closing;
+  if (hidesSlot) closing.push_back(showSlot(slot));
+  closing.push_back(pose(own(), 1));
+  o.at(2, {rest(), showsItself(true), tapRuns(own(closeButton), closing)});
   o.at(2, open);
   return o;
 }
