@@ -59,19 +59,26 @@ struct Flowed {
 
 const std::string& partnerOf(const Obj& o) { return !o.covers.empty() ? o.covers.front() : o.under; }
 
+// The lanes side by side, with the gap between them.
+double lanesWidth(const Cell& c, double scale) {
+  double w = 0;
+  for (const Lane& lane : c.lanes) w += lane.w;
+  if (c.lanes.size() > 1) w += 6 * scale * static_cast<double>(c.lanes.size() - 1);
+  return w;
+}
+
 // Sizes the lanes and the cell; stretches the spanning covers over every lane.
 void sizeCell(Cell& c, double scale) {
-  double gap = 6 * scale, pad = 4 * scale;
-  double lanesW = 0, lanesH = 0;
+  double pad = 4 * scale;
+  double lanesH = 0;
   for (Lane& lane : c.lanes) {
     for (auto& m : lane.members) {
       lane.w = std::max(lane.w, m.rect.w);
       lane.h = std::max(lane.h, m.rect.h);
     }
-    lanesW += lane.w;
     lanesH = std::max(lanesH, lane.h);
   }
-  if (c.lanes.size() > 1) lanesW += gap * static_cast<double>(c.lanes.size() - 1);
+  double lanesW = lanesWidth(c, scale);
   c.w = lanesW;
   c.h = lanesH;
   for (LaidOut& span : c.spans) {
@@ -190,10 +197,8 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
 
 // Places a cell's lanes side by side and its spans over them, the cell's corner at (x, y).
 void place(Cell& c, double x, double y, double scale) {
-  double gap = 6 * scale, lanesW = 0;
-  for (const Lane& lane : c.lanes) lanesW += lane.w;
-  if (c.lanes.size() > 1) lanesW += gap * static_cast<double>(c.lanes.size() - 1);
-  double lx = x + (c.w - lanesW) / 2;
+  double gap = 6 * scale;
+  double lx = x + (c.w - lanesWidth(c, scale)) / 2;
   for (Lane& lane : c.lanes) {
     for (auto& m : lane.members) {
       m.rect.x = lx + (lane.w - m.rect.w) / 2;
