@@ -81,6 +81,10 @@ LaidOut placedAt(const Obj& o) {
 LevelError::LevelError(std::vector<std::string> problems)
     : std::runtime_error(joined(problems)), problems_(std::move(problems)) {}
 
+std::string kindEntry(const std::string& kind, const std::string& name) {
+  return kind + " " + (name.empty() ? std::string("(no name)") : name);
+}
+
 const ViewInfo* CompiledLevel::view(const std::string& label) const {
   auto it = viewIndex.find(label);
   return it == viewIndex.end() ? nullptr : &views[it->second];

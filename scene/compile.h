@@ -23,6 +23,9 @@ class LevelError : public std::runtime_error {
   std::vector<std::string> problems_{};
 };
 
+// How a kind's problems name one of its instances: "swap board puz", "gate clip (no name)".
+std::string kindEntry(const std::string& kind, const std::string& name);
+
 // One object as drawn in a view, for the layout check: in drawing order, in stage co-ordinates.
 struct DrawnBox {
   std::string path{};  // dotted path from the scene clip

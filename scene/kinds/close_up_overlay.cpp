@@ -19,7 +19,7 @@ Step showsItself(bool shown) {
 
 Obj CloseUpOverlay::obj(const Rect& area) const {
   std::vector<std::string> problems;
-  std::string what = "close-up overlay " + (name.empty() ? std::string("(no name)") : name);
+  std::string what = kindEntry("close-up overlay", name);
   if (name.empty()) problems.push_back(what + ": no instance name");
   if (slot.empty()) problems.push_back(what + ": no slot opens it");
   if (closeButton.empty()) problems.push_back(what + ": no close button");

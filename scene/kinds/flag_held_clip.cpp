@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::string> problems(const FlagHeldClip& c) {
   std::vector<std::string> out;
-  std::string name = "flag-held clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  std::string name = kindEntry("flag-held clip", c.name);
   if (c.name.empty()) out.push_back(name + ": no instance name");
   if (c.flag.empty()) out.push_back(name + ": no flag");
   if (c.last < 2) out.push_back(name + ": it needs frames after frame 1 to play");

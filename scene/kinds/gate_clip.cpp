@@ -13,7 +13,7 @@ int unlockFrame(const GateClip& g) { return g.lateStop ? g.last - 1 : g.last; }
 
 std::vector<std::string> problems(const GateClip& g) {
   std::vector<std::string> out;
-  std::string name = "gate clip " + (g.name.empty() ? std::string("(no name)") : g.name);
+  std::string name = kindEntry("gate clip", g.name);
   if (g.name.empty()) out.push_back(name + ": no instance name");
   if (g.hotspot.empty() || g.to.empty()) out.push_back(name + ": its hotspot needs a name and a view");
   if (g.lateStop && !g.locks) out.push_back(name + ": a late stop needs the input lock");

@@ -30,7 +30,7 @@ struct Attempt {
 
 std::vector<std::string> problems(const MemoryBoard &b) {
   std::vector<std::string> out;
-  std::string me = "memory board " + (b.name.empty() ? std::string("(no name)") : b.name);
+  std::string me = kindEntry("memory board", b.name);
   if (b.pairs < 2) out.push_back(me + ": needs two pairs or more");
   if (b.back > 0 && b.back <= b.pairs) out.push_back(me + ": the back frame lies among the faces");
   if (b.last < 2) out.push_back(me + ": the solved look comes after frame 1");

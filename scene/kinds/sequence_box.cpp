@@ -19,7 +19,7 @@ std::string buttonName(int k) { return "N" + std::to_string(k); }
 
 std::vector<std::string> problems(const SequenceBox &b) {
   std::vector<std::string> out;
-  std::string me = "sequence box " + (b.name.empty() ? std::string("(no name)") : b.name);
+  std::string me = kindEntry("sequence box", b.name);
   if (b.buttons < 2) out.push_back(me + ": needs two buttons or more");
   if (b.last < 3) out.push_back(me + ": the opening plays from frame 2 to a later last frame");
   return out;

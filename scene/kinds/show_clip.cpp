@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> problems(const ShowClip& c) {
   std::vector<std::string> out;
-  std::string name = "show clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  std::string name = kindEntry("show clip", c.name);
   if (c.name.empty()) out.push_back(name + ": no instance name");
   int earliest = c.lock == ShowClip::Lock::LateStop ? 3 : 2;
   if (c.last < earliest) out.push_back(name + ": last frame " + std::to_string(c.last) + " is too early for its form");

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> problems(const StateDisplayClip& c) {
   std::vector<std::string> out;
-  std::string name = "state-display clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  std::string name = kindEntry("state-display clip", c.name);
   if (c.name.empty()) out.push_back(name + ": no instance name");
   if (c.display != 1 && c.display != 2) out.push_back(name + ": display frame must be 1 or 2");
   if (c.frames != 0 && c.frames < c.display) out.push_back(name + ": fewer frames than its display frame");

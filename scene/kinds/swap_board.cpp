@@ -30,7 +30,7 @@ struct Play {
 
 std::vector<std::string> problems(const SwapBoard &b) {
   std::vector<std::string> out;
-  std::string me = "swap board " + (b.name.empty() ? std::string("(no name)") : b.name);
+  std::string me = kindEntry("swap board", b.name);
   int n = b.tiles();
   if (n < 2) out.push_back(me + ": needs two tiles or more");
   if (static_cast<int>(b.neighbours.size()) != n || static_cast<int>(b.goal.size()) != n)

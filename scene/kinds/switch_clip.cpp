@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> problems(const SwitchClip& c) {
   std::vector<std::string> out;
-  std::string what = "switch clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  std::string what = kindEntry("switch clip", c.name);
   if (c.name.empty()) out.push_back(what + ": no instance name");
   if (c.parts.empty()) out.push_back(what + ": no parts");
   if (c.live < 1) out.push_back(what + ": live frame " + std::to_string(c.live) + " is not a frame");

@@ -7,7 +7,7 @@ namespace lb::scene {
 
 Obj ViewJumpClip::obj() const {
   std::vector<std::string> problems;
-  std::string what = "view-jump clip " + (name.empty() ? std::string("(no name)") : name);
+  std::string what = kindEntry("view-jump clip", name);
   if (name.empty()) problems.push_back(what + ": no instance name");
   if (to.empty()) problems.push_back(what + ": no view to go to");
   if (form != Form::Standard && form != Form::LateStop && form != Form::LockFree && form != Form::LockNoUnlock)

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::string> problems(const WaitForFlagsClip& c) {
   std::vector<std::string> out;
-  std::string what = "wait-for-flags clip " + (c.name.empty() ? std::string("(no name)") : c.name);
+  std::string what = kindEntry("wait-for-flags clip", c.name);
   if (c.name.empty()) out.push_back(what + ": no instance name");
   if (c.flags.empty()) out.push_back(what + ": no flags to wait for");
   int first = c.restsOnTwo ? 3 : 2;
