@@ -275,6 +275,7 @@ class Driver {
         DisplayObject* after = nullptr;
         if (auto why = findAny(name, after)) return why;
         piece = after->asClip();
+        if (!piece) return name + " is not a clip after the tap";
         // A lock may hide its pieces on the tap that solves it: the piece then rests where the
         // tap sent it, and only a piece that still has a frame to reach is a failure.
         if (!after->visible) {
