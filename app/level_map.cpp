@@ -1,10 +1,9 @@
 #include "app/level_map.h"
 
-#include <algorithm>
-
 #include "app/game.h"
 #include "platform/headless/name_lookup.h"
 #include "scene/compile.h"
+#include "scene/navigation.h"
 #include "scene/scene_clip.h"
 
 namespace lb::app {
@@ -46,48 +45,21 @@ class SceneLevelMap : public LevelMap {
     return s ? s->view() : "";
   }
 
-  // What the close button goes by, as SceneClip::closeUp decides: the main view last shown (by the
-  // main-view flags), the main view of the close-up mark at 1, or (label lists) nothing to
-  // remember.
+  // What the close button goes by, by the scene's own rules (scene/navigation.h).
   std::string memory() const override {
     scene::SceneClip* s = scene();
-    if (!s) return "";
-    const scene::Level& L = s->content();
-    if (!L.returnLists.empty()) return "";
-    if (!L.marks.empty()) {
-      for (const scene::CloseUpMark& m : L.marks)
-        if (s->get(m.flag) == 1) return m.view;
-      return "";
-    }
-    for (std::size_t k = 0; k < L.mainFlags.size(); ++k) {
-      if (s->get(L.mainFlags[k]) != 1) continue;
-      for (const scene::ViewInfo& v : s->level().views)
-        if (v.mainIndex == static_cast<int>(k)) return v.def->label;
-    }
-    return "";
+    return s ? scene::rememberedView(s->level(), [s](const std::string& f) { return s->get(f); }) : "";
   }
 
   std::string remember(const std::string& memory, const std::string& label) const override {
     scene::SceneClip* s = scene();
     const scene::ViewInfo* v = s ? s->level().view(label) : nullptr;
-    if (!v) return memory;
-    const scene::Level& L = s->content();
-    if (!L.returnLists.empty()) return "";
-    if (!L.marks.empty()) {
-      if (v->def->main) return memory;
-      for (const scene::CloseUpMark& m : L.marks)
-        if (std::find(m.closeUps.begin(), m.closeUps.end(), label) != m.closeUps.end()) return m.view;
-      return memory;
-    }
-    return v->def->main && !L.mainFlags.empty() ? label : memory;
+    return v ? scene::rememberedAfter(s->level(), memory, *v) : memory;
   }
 
   std::string closeTarget(const std::string& label, const std::string& memory) const override {
     scene::SceneClip* s = scene();
-    if (!s) return "";
-    for (const scene::ReturnList& r : s->content().returnLists)
-      if (std::find(r.labels.begin(), r.labels.end(), label) != r.labels.end()) return r.to;
-    return s->content().returnLists.empty() ? memory : "";
+    return s ? scene::closeTarget(s->content(), label, memory) : "";
   }
 
   std::vector<WayOut> waysOut(const std::string& label) const override {
@@ -98,9 +70,7 @@ class SceneLevelMap : public LevelMap {
     const scene::Level& L = s->content();
     if (v->nav)
       for (const auto& [button, to] : v->nav->moves) out.push_back({button, to, WayOut::Kind::Button});
-    bool closes = !v->def->main || std::find(L.closeButtonAlso.begin(), L.closeButtonAlso.end(), label) !=
-                                       L.closeButtonAlso.end();
-    if (closes && !L.closeButton.empty()) out.push_back({L.closeButton, "", WayOut::Kind::Button});
+    if (scene::showsCloseButton(L, *v->def) && !L.closeButton.empty()) out.push_back({L.closeButton, "", WayOut::Kind::Button});
     armedWays(v->def->enter, "", out);
     for (const Obj& o : v->def->objects) objectWays(o, "", out);
     for (const auto& [slot, view] : L.inspect)

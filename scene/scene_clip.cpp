@@ -5,6 +5,7 @@
 
 #include "platform/core/player.h"
 #include "scene/compile.h"
+#include "scene/navigation.h"
 #include "scene/sound_service.h"
 #include "scene/timeline.h"
 
@@ -126,18 +127,8 @@ void SceneClip::enterView(std::size_t index) {
         main && v.nav && std::any_of(v.nav->moves.begin(), v.nav->moves.end(), [&](auto& m) { return m.first == b; });
   }
   if (DisplayObject* close = L.closeButton.empty() ? nullptr : child(L.closeButton))
-    close->visible = !main || std::find(L.closeButtonAlso.begin(), L.closeButtonAlso.end(), v.def->label) !=
-                                  L.closeButtonAlso.end();
-  if (main)
-    for (std::size_t k = 0; k < L.mainFlags.size(); ++k)
-      set(L.mainFlags[k], static_cast<int>(k) == v.mainIndex ? 1 : 0);
-  // Close-up marks: a close-up marks the main view it belongs to (one that belongs to none keeps
-  // the marks as they are).
-  auto belongs = [&](const CloseUpMark& m) {
-    return std::find(m.closeUps.begin(), m.closeUps.end(), v.def->label) != m.closeUps.end();
-  };
-  if (!main && std::any_of(L.marks.begin(), L.marks.end(), belongs))
-    for (const CloseUpMark& m : L.marks) set(m.flag, belongs(m) ? 1 : 0);
+    close->visible = showsCloseButton(L, *v.def);
+  for (const auto& [field, value] : entryFlags(*level_, v)) set(field, value);
   StepContext ctx{*this, *this};
   inViewSetUp_ = true;
   setUpLockers_.clear();
@@ -186,23 +177,8 @@ void SceneClip::moveBy(const std::string& button) {
 void SceneClip::closeUp() {
   const Level& L = content();
   if (clicksOn(L.closeButton)) clickSound();
-  if (!L.returnLists.empty()) {
-    // Label lists: the first list that holds the view's label names the view to return to.
-    const std::string label = view();
-    for (const ReturnList& r : L.returnLists)
-      if (std::find(r.labels.begin(), r.labels.end(), label) != r.labels.end()) return go(r.to);
-    return;
-  }
-  if (!L.marks.empty()) {
-    for (const CloseUpMark& m : L.marks)
-      if (get(m.flag) == 1) return go(m.view);
-    return;
-  }
-  for (std::size_t k = 0; k < L.mainFlags.size(); ++k) {
-    if (get(L.mainFlags[k]) != 1) continue;
-    for (const ViewInfo& v : level_->views)
-      if (v.mainIndex == static_cast<int>(k)) return go(v.def->label);
-  }
+  std::string to = closeTarget(L, view(), rememberedView(*level_, [this](const std::string& f) { return get(f); }));
+  if (!to.empty()) go(to);
 }
 
 // ---------------------------------------------------------------------------------------------

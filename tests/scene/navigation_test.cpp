@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fixture.h"
+#include "scene/navigation.h"
 
 namespace lb::scene::test {
 namespace {
@@ -297,6 +298,55 @@ TEST_F(Navigation, ScenesWithOtherNamesForTheirFlagsAndSlots) {
   drag("sidepanel.side1", "pot");
   EXPECT_EQ(flag("hit5"), 1);
   EXPECT_FALSE(visible("sidepanel.side1"));
+}
+
+// The close button's rules read ahead from the tables (what a route planner uses) agree with the
+// running scene, by main-view flags, by label lists and by close-up marks: after every view
+// entered and every close the flags remember the view planned, the close button shows where
+// planned and leads where planned (nowhere from a view of no list).
+TEST_F(Navigation, TheCloseButtonRulesPlannedAheadAgreeWithTheRunningScene) {
+  struct Mode {
+    const char* what;
+    std::function<void(LevelBuilder&)> set;
+  };
+  std::vector<Mode> modes = {
+      {"main-view flags", [](LevelBuilder&) {}},
+      {"label lists",
+       [](LevelBuilder& b) { b.tables().returnLists = {{{"img4", "img5"}, "img1"}, {{"img5", "img7"}, "img3"}, {{"img8"}, "img2"}}; }},
+      {"close-up marks",
+       [](LevelBuilder& b) {
+         b.mainViewFlags({});
+         b.tables().marks = {{"hit20", "img2", {"img4", "img5"}}, {"hit21", "img3", {"img5", "img7", "img8"}}};
+       }},
+  };
+  // A view to go to, or "close".
+  const std::vector<std::string> walk = {"img4", "close", "img2", "close", "img5", "img6", "close", "img3",
+                                         "img7", "img8", "close", "img1", "img6", "close", "img2", "img8", "close"};
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.what);
+    LevelBuilder b = tour();
+    b.tables().closeButtonAlso = {"img2"};
+    m.set(b);
+    play(b.build());
+    const CompiledLevel& level = scene().level();
+    auto remembered = [&] { return rememberedView(level, [&](const std::string& f) { return flag(f); }); };
+    std::string planned = remembered();
+    for (const std::string& step : walk) {
+      SCOPED_TRACE("after " + step + " from " + view());
+      std::string to = step;
+      if (step == "close") {
+        to = closeTarget(level.content, view(), planned);
+        if (to.empty()) to = view();
+        tap("closebtn");
+      } else {
+        go(step);
+      }
+      ASSERT_EQ(view(), to);
+      planned = rememberedAfter(level, planned, *level.view(to));
+      EXPECT_EQ(remembered(), planned);
+      EXPECT_EQ(visible("closebtn"), showsCloseButton(level.content, *level.view(to)->def));
+    }
+  }
 }
 
 }  // namespace
