@@ -230,8 +230,23 @@ class Checker {
       if (d.counter >= L_.counters) problem("items", entry, "no counter " + counterField(d.counter));
       for (const std::string& h : d.hides) slot(h, "items", entry);
       for (const Need& n : d.needs) field(n.field, "items", entry);
-      checkSteps(d.extra, {"items", entry, &persistent_, &persistent_});
+      // The pick-up runs in a view that draws the item: its steps see that view's objects too.
+      bool drawn = false;
+      for (const ViewDef& v : L_.views) {
+        if (!draws(v, name)) continue;
+        drawn = true;
+        Tree tree = persistent_;
+        index(v.objects, tree);
+        checkSteps(d.extra, {"items", entry, &tree, &tree, v.label});
+      }
+      if (!drawn) checkSteps(d.extra, {"items", entry, &persistent_, &persistent_});
     }
+  }
+
+  static bool draws(const ViewDef& v, const std::string& item) {
+    bool found = false;
+    forEachObject(v.objects, [&](const Obj& o, const std::string&) { found = found || o.name == item; });
+    return found;
   }
 
   void checkDrops() {

@@ -20,9 +20,7 @@ void pickUps(LevelBuilder& level) {
   for (int k = 0; k < 4; ++k)
     level.item({.name = "itm" + std::to_string(28 + k), .hides = {"side" + std::to_string(24 + k)}});
   // The well's lid sts goes with the item it kept.
-  level.item({.name = "itm34", .extra = {custom("hide well1.sts", [](StepContext& c) {
-                                           if (lb::DisplayObject* sts = c.scene.find("well1.sts")) sts->visible = false;
-                                         })}});
+  level.item({.name = "itm34", .extra = {hide("well1.sts")}});
 }
 
 }  // namespace

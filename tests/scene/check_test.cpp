@@ -78,6 +78,42 @@ TEST(TableCheck, EachFaultNamesTheLevelTableAndEntry) {
   }
 }
 
+// A pick-up's further steps run in the view that drew the item: they may name that view's
+// objects (also for an item inside a clip), never those of another view or of none.
+TEST(TableCheck, APickUpsStepsSeeTheObjectsOfTheViewsThatDrawTheItem) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelBuilder&)> place;
+    Path hidden;
+    const char* message;  // "" when sound
+  };
+  auto inImg4 = [](LevelBuilder& b) { b.view("img4").item("itm1"); };
+  std::vector<Case> cases = {
+      {"an object of its view", inImg4, "door", ""},
+      {"a part of the clip it lies in",
+       [](LevelBuilder& b) { b.view("img5").add(reveal("chest", "chest_1", 5, {"itm1"}).add(still("lid", "part", 1))); },
+       "chest.lid", ""},
+      {"a persistent object", inImg4, "rightbtn", ""},
+      {"an object of no view", inImg4, "nothere",
+       "level 99, items, itm1 (hide nothere): unknown instance name \"nothere\" in view img4"},
+      {"an object of another view", inImg4, "click4",
+       "level 99, items, itm1 (hide click4): unknown instance name \"click4\" in view img4"},
+      {"an item drawn by no view", [](LevelBuilder&) {}, "door",
+       "level 99, items, itm1 (hide door): unknown instance name \"door\""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelBuilder b = base();
+    c.place(b);
+    b.item({.name = "itm1", .extra = {hide(c.hidden)}});
+    auto found = problems(std::move(b));
+    if (*c.message)
+      EXPECT_TRUE(mentions(found, c.message)) << (found.empty() ? "no problem found" : found.front());
+    else
+      EXPECT_TRUE(found.empty()) << found.front();
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 std::vector<std::string> layoutOf(LevelBuilder b) { return checkLayout(*compile(b.build())); }
