@@ -36,17 +36,30 @@ void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows) {
 }
 
 DialLock ViewLockRow::lock() const {
+  Steps solving;
+  std::vector<Path> offered;
+  for (int prize : prizes) {
+    solving.push_back(show(itemName(prize)));
+    offered.push_back(itemName(prize));
+  }
+  if (!offered.empty()) solving.push_back(armItems(offered));
+  solving.insert(solving.end(), effect.begin(), effect.end());
+  if (hidesPieces)
+    for (const std::string& piece : family(prefix, 1, static_cast<int>(targets.size()))) solving.push_back(hide(piece));
   return DialLock{.view = view,
                   .rule = {.prefix = prefix,
                            .targets = targets,
                            .needs = all(needs),
                            .solved = solved,
-                           .effect = effect,
+                           .effect = std::move(solving),
                            .pieceFrames = pieceFrames},
                   .whenSolved = whenSolved,
                   .copies = copies,
                   .placed = placed,
-                  .hidesPieces = hidesPieces};
+                  .hidesPieces = hidesPieces,
+                  .posesPieces = posesPieces,
+                  .near = near,
+                  .copiesNear = copiesNear};
 }
 
 void addViewLocks(LevelBuilder& level, const std::vector<ViewLockRow>& rows) {

@@ -282,10 +282,13 @@ struct LockRow {
 void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows);
 
 // A view lock: a dial lock of a view with the solved guard (see DialLock), its pieces taking taps
-// until it is solved while every flag of `needs` is 1. Solved, it runs `effect`; its view runs
-// `whenSolved` on every later entry; `copies` are views with pictures of the pieces. `prizes` are
-// items drawn in the view, offered once it is solved. Solved, its pieces stand on their targets
-// (hidden instead when `hidesPieces`); `placed` pieces are hidden until their flags are 1.
+// until it is solved while every flag of `needs` is 1. Solved, it shows and offers its `prizes`
+// (items drawn in the view, hidden until then and offered on every later entry), runs `effect`,
+// and hides its pieces when `hidesPieces`; its view runs `whenSolved` on every later entry;
+// `copies` are views with pictures of the pieces. Solved, its pieces stand on their targets on
+// every entry (hidden instead when `hidesPieces`, left on frame 1 when not `posesPieces`);
+// `placed` pieces are hidden until their flags are 1. The pieces are laid out next to `near` in
+// the view and next to `copiesNear` in the copies ("": in the view's rows).
 struct ViewLockRow {
   std::string view;
   std::string prefix;
@@ -299,6 +302,9 @@ struct ViewLockRow {
   int pieceFrames = 10;
   bool hidesPieces = false;
   std::vector<std::string> placed{};
+  bool posesPieces = true;
+  std::string near{};
+  std::string copiesNear{};
 
   DialLock lock() const;
 };

@@ -2,7 +2,6 @@
 // dial locks of the scene and the eight dial boxes. Each solved lock hides the inspect slot through
 // whose view its clue was read; three of them pay a puzzle coin.
 #include "level01.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -69,55 +68,42 @@ void drops(LevelBuilder& level) {
   level.add(jol);
 }
 
-// Adds a lock's pieces next to an object of a view (the lock's own view, or a main view's copy).
-void piecesNear(LevelBuilder& level, const DialRule& rule, const std::string& view, const std::string& near) {
-  for (Obj p : rule.pieces()) {
-    p.near = near;
-    level.view(view).add(std::move(p));
-  }
-}
-
 void dialLocks(LevelBuilder& level) {
-  // Two-state lock of "img13"; needs the paper of "img12".
-  addViewLocks(level, {{.view = "img13",
-                        .prefix = "dol",
-                        .targets = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2},
-                        .needs = {"hit14"},
-                        .solved = "hit15",
-                        .effect = {payCoins(), pose("lock1", 2), hideSlots({"side5"})},
-                        .pieceFrames = 2}});
-
-  // Placed pieces of "img30": each shown once its slot is dropped on jolhit; needs the second
-  // paper and the clue of "img29". The second main view shows copies.
-  DialLock jol{.view = "img30",
-               .rule = {.prefix = "jol",
-                        .targets = {1, 2, 1, 3, 4, 1, 3, 1, 2},
-                        .needs = all({"hit25", "hit26"}),
-                        .solved = "hit36",
-                        .effect = {play("door8", 2), hideSlots({"side17"}), payCoins()},
-                        .pieceFrames = 10},
-               .whenSolved = {pose("door8", 10)},
-               .copies = {"img2"},
-               .placed = family("hit", 27, 35),
-               .addsPieces = false};
-  piecesNear(level, jol.rule, "img30", "jolhit");
-  piecesNear(level, jol.rule, "img2", "click30");
-  level.add(jol);
-
-  // Three pieces of "img47"; needs the book of "img46".
-  DialLock sol{.view = "img47",
-               .rule = {.prefix = "sol",
-                        .targets = {3, 4, 5},
-                        .needs = all({"hit52"}),
-                        .solved = "hit53",
-                        .effect = {pose("door14", 2), hideSlots({"side27"})},
-                        .pieceFrames = 10},
-               .whenSolved = {pose("door14", 2)},
-               .copies = {"img2"},
-               .addsPieces = false};
-  piecesNear(level, sol.rule, "img47", "door14");
-  piecesNear(level, sol.rule, "img2", "click47");
-  level.add(sol);
+  addViewLocks(level, {
+                          // Two-state lock of "img13"; needs the paper of "img12".
+                          {.view = "img13",
+                           .prefix = "dol",
+                           .targets = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2},
+                           .needs = {"hit14"},
+                           .solved = "hit15",
+                           .effect = {payCoins(), pose("lock1", 2), hideSlots({"side5"})},
+                           .pieceFrames = 2},
+                          // Placed pieces of "img30": each shown once its slot is dropped on jolhit;
+                          // needs the second paper and the clue of "img29". The second main view
+                          // shows copies.
+                          {.view = "img30",
+                           .prefix = "jol",
+                           .targets = {1, 2, 1, 3, 4, 1, 3, 1, 2},
+                           .needs = {"hit25", "hit26"},
+                           .solved = "hit36",
+                           .effect = {play("door8", 2), hideSlots({"side17"}), payCoins()},
+                           .copies = {"img2"},
+                           .whenSolved = {pose("door8", 10)},
+                           .placed = family("hit", 27, 35),
+                           .near = "jolhit",
+                           .copiesNear = "click30"},
+                          // Three pieces of "img47"; needs the book of "img46".
+                          {.view = "img47",
+                           .prefix = "sol",
+                           .targets = {3, 4, 5},
+                           .needs = {"hit52"},
+                           .solved = "hit53",
+                           .effect = {pose("door14", 2), hideSlots({"side27"})},
+                           .copies = {"img2"},
+                           .whenSolved = {pose("door14", 2)},
+                           .near = "door14",
+                           .copiesNear = "click47"},
+                      });
 
   for (const DialBox& box : dialBoxes()) level.add(box);
 }

@@ -3,7 +3,6 @@
 // exit at the boat. The objects they act on are placed in views.cpp and clips.cpp.
 #include "level02.h"
 #include "scene/kinds/collection_view.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/stack_counter.h"
@@ -107,39 +106,34 @@ void items(LevelBuilder& level) {
 // A view lock (solved guard) whose effect plays its door from frame 2; the close-up and the main
 // view that copies it show the door open and the pieces on their targets once solved. The copies
 // of the pieces stand beside the door's copy.
-void lock(LevelBuilder& level, std::string view, std::string prefix, std::vector<int> targets, Needs needs,
-          std::string solved, std::string door, std::string copyView, Steps more = {}) {
-  DialLock l;
-  l.view = std::move(view);
-  l.rule.prefix = std::move(prefix);
-  l.rule.targets = std::move(targets);
-  l.rule.needs = std::move(needs);
-  l.rule.solved = std::move(solved);
-  l.rule.pieceFrames = 10;
-  l.rule.effect = {play(door, 2)};
-  l.rule.effect.insert(l.rule.effect.end(), more.begin(), more.end());
-  l.whenSolved = {pose(door, 10)};
-  l.copies = {copyView};
-  l.addsPieces = false;
-  for (Obj& p : l.rule.pieces()) level.view(l.view).add(std::move(p));
-  for (Obj& p : l.rule.pieces()) {
-    p.near = door;
-    level.view(copyView).add(std::move(p));
-  }
-  level.add(l);
+ViewLockRow lock(std::string view, std::string prefix, std::vector<int> targets, std::vector<std::string> needs,
+                 std::string solved, const std::string& door, std::string copyView, const Steps& more = {}) {
+  Steps effect = {play(door, 2)};
+  effect.insert(effect.end(), more.begin(), more.end());
+  return {.view = std::move(view),
+          .prefix = std::move(prefix),
+          .targets = std::move(targets),
+          .needs = std::move(needs),
+          .solved = std::move(solved),
+          .effect = std::move(effect),
+          .copies = {std::move(copyView)},
+          .whenSolved = {pose(door, 10)},
+          .copiesNear = door};
 }
 
 void locks(LevelBuilder& level) {
-  // Puzzle coins: after the door starts, before the solved flag is set.
-  lock(level, "img11", "aol", {5, 7, 6, 4}, all({"hit5"}), "hit6", "door1", "img1", {payCoins()});
-  lock(level, "img13", "bol", {2, 4, 3}, all({"hit7"}), "hit8", "door2", "img1");
-  lock(level, "img15", "col", {3, 2, 6}, all({"hit9"}), "hit10", "door3", "img3");
-  lock(level, "img17", "dol", {4, 6, 5}, all({"hit11"}), "hit12", "door4", "img3");
-  // The clue slot side13 goes with the solve of the lock whose clue it held.
-  lock(level, "img21", "eol", {5, 4, 3}, all({"hit14"}), "hit15", "door5", "img1", {hideSlots({"side13"})});
-  lock(level, "img40", "nol", {5, 4, 3}, all({"hit41", "hit40", "hit39"}), "hit42", "door13", "img1");
-  lock(level, "img49", "fol", {5, 5, 2, 2, 3, 3, 3, 4, 4, 1, 1, 1, 1, 1, 1, 1}, all({"hit16"}), "hit17", "door6",
-       "img3", {payCoins()});
+  addViewLocks(level, {
+                          // Puzzle coins: after the door starts, before the solved flag is set.
+                          lock("img11", "aol", {5, 7, 6, 4}, {"hit5"}, "hit6", "door1", "img1", {payCoins()}),
+                          lock("img13", "bol", {2, 4, 3}, {"hit7"}, "hit8", "door2", "img1"),
+                          lock("img15", "col", {3, 2, 6}, {"hit9"}, "hit10", "door3", "img3"),
+                          lock("img17", "dol", {4, 6, 5}, {"hit11"}, "hit12", "door4", "img3"),
+                          // The clue slot side13 goes with the solve of the lock whose clue it held.
+                          lock("img21", "eol", {5, 4, 3}, {"hit14"}, "hit15", "door5", "img1", {hideSlots({"side13"})}),
+                          lock("img40", "nol", {5, 4, 3}, {"hit41", "hit40", "hit39"}, "hit42", "door13", "img1"),
+                          lock("img49", "fol", {5, 5, 2, 2, 3, 3, 3, 4, 4, 1, 1, 1, 1, 1, 1, 1}, {"hit16"}, "hit17",
+                               "door6", "img3", {payCoins()}),
+                      });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the four birds, the ring and the three pours, the tool side6, the teeth), the seven dial locks
 // of the scene with their doors and the five dial boxes. Three locks pay the puzzle coin.
 #include "level04.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/rows.h"
@@ -71,61 +70,51 @@ void drops(LevelBuilder& level) {
 }
 
 // A lock held by the scene in its close-up, with the door it opens; `copyView` (if any) shows the
-// door and the pieces again beside the close-up's hotspot, posed from the solved flag.
+// door and the pieces again beside the close-up's hotspot, posed from the solved flag. Solved, the
+// pieces stand on their targets on every entry unless not `posesPieces` (then on their first frame).
 struct SceneLock {
   std::string view, prefix;
   std::vector<int> targets;
-  Needs needs;
+  std::vector<std::string> needs;
   std::string solved, door;
   int doorLast;
   Steps effect;
   std::string copyView;
+  bool posesPieces = true;
 };
 
 void sceneLock(LevelBuilder& level, const SceneLock& s) {
-  DialLock l;
-  l.view = s.view;
-  l.rule = {.prefix = s.prefix, .targets = s.targets, .needs = s.needs, .solved = s.solved, .effect = s.effect,
-            .pieceFrames = 10};
-  l.whenSolved = {pose(s.door, s.doorLast)};
-  if (!s.copyView.empty()) l.copies = {s.copyView};
-  l.addsPieces = false;
-  ViewBuilder& v = level.view(s.view);
-  v.add(clip(s.door));
-  for (Obj& p : l.rule.pieces()) {
-    p.near = s.door;
-    v.add(std::move(p));
-  }
-  if (!s.copyView.empty()) {
-    std::string hotspot = "click" + std::to_string(trailingNumber(s.view));
-    ViewBuilder& c = level.view(s.copyView);
-    addCopies(level, {{s.copyView, s.door, hotspot, "", 0, true}}, clip);
-    for (Obj& p : l.rule.pieces()) {
-      p.near = hotspot;
-      c.add(std::move(p));
-    }
-  }
-  level.add(l);
+  level.view(s.view).add(clip(s.door));
+  std::string hotspot = "click" + std::to_string(trailingNumber(s.view));
+  if (!s.copyView.empty()) addCopies(level, {{s.copyView, s.door, hotspot, "", 0, true}}, clip);
+  addViewLocks(level, {{.view = s.view,
+                        .prefix = s.prefix,
+                        .targets = s.targets,
+                        .needs = s.needs,
+                        .solved = s.solved,
+                        .effect = s.effect,
+                        .copies = s.copyView.empty() ? std::vector<std::string>{} : std::vector{s.copyView},
+                        .whenSolved = {pose(s.door, s.doorLast)},
+                        .posesPieces = s.posesPieces,
+                        .near = s.door,
+                        .copiesNear = hotspot}});
 }
 
 void dialLocks(LevelBuilder& level) {
-  // The puzzle coin is paid after the door starts, in the solving tap.
-  sceneLock(level, {"img8", "aol", {4, 6, 7}, all({"hit5", "hit6", "hit7"}), "hit8", "door1", 6,
-                    {play("door1", 2), payCoins()}, ""});
-  // A solved aol shows its pieces on their first frame, not on their targets.
-  Steps firstFrames;
-  for (int k = 1; k <= 3; ++k) firstFrames.push_back(pose("aol" + std::to_string(k), 1));
-  level.view("img8").step(when(all({"hit8"}), firstFrames));
+  // The puzzle coin is paid after the door starts, in the solving tap. A solved aol shows its
+  // pieces on their first frame, not on their targets.
+  sceneLock(level, {"img8", "aol", {4, 6, 7}, {"hit5", "hit6", "hit7"}, "hit8", "door1", 6,
+                    {play("door1", 2), payCoins()}, "", false});
   level.view("img1").step(poseIf("door1", {"hit8"}, 6));
 
-  sceneLock(level, {"img11", "bol", {8, 6, 4, 9}, all({"hit10"}), "hit11", "door2", 10, {play("door2", 2)}, "img3"});
-  sceneLock(level, {"img15", "col", {4, 8, 4, 8}, all({"hit14"}), "hit15", "door3", 10, {play("door3", 2)}, "img1"});
-  sceneLock(level, {"img22", "hol", {3, 2, 2, 3, 2, 3}, all({"hit36"}), "hit37", "door6", 10,
+  sceneLock(level, {"img11", "bol", {8, 6, 4, 9}, {"hit10"}, "hit11", "door2", 10, {play("door2", 2)}, "img3"});
+  sceneLock(level, {"img15", "col", {4, 8, 4, 8}, {"hit14"}, "hit15", "door3", 10, {play("door3", 2)}, "img1"});
+  sceneLock(level, {"img22", "hol", {3, 2, 2, 3, 2, 3}, {"hit36"}, "hit37", "door6", 10,
                     {play("door6", 2), payCoins()}, "img4"});
-  sceneLock(level, {"img25", "kol", {3, 5, 4}, all({"hit39"}), "hit40", "door7", 2, {pose("door7", 2)}, "img3"});
-  sceneLock(level, {"img30", "nol", {2, 2, 8, 9, 5, 6, 9, 2, 7, 7}, all({"hit45"}), "hit46", "door10", 15,
+  sceneLock(level, {"img25", "kol", {3, 5, 4}, {"hit39"}, "hit40", "door7", 2, {pose("door7", 2)}, "img3"});
+  sceneLock(level, {"img30", "nol", {2, 2, 8, 9, 5, 6, 9, 2, 7, 7}, {"hit45"}, "hit46", "door10", 15,
                     {play("door10", 2), hideSlots({"side22"})}, "img3"});
-  sceneLock(level, {"img35", "rol", {4, 5, 6, 3, 7, 8}, all({"hit53"}), "hit54", "door13", 10, {play("door13", 2)},
+  sceneLock(level, {"img35", "rol", {4, 5, 6, 3, 7, 8}, {"hit53"}, "hit54", "door13", 10, {play("door13", 2)},
                     "img3"});
 
   // The dial boxes: in their close-up and, as the same clip, beside its hotspot in a main view.

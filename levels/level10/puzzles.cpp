@@ -80,49 +80,30 @@ void drops(LevelBuilder& level) {
                    .test()});
 }
 
-Steps hidden(const std::string& prefix, int count) {
-  Steps s;
-  for (int k = 1; k <= count; ++k) s.push_back(hide(prefix + std::to_string(k)));
-  return s;
-}
-
-Steps with(Steps a, const Steps& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The eight locks, each with the solved guard; the col, part and rect locks pay puzzle coins.
-// Pieces have 12 frames and stay on their last.
+// Pieces have 12 frames and stay on their last. The copies of the pieces in the main views stand
+// by the hotspot of their close-up.
 void locks(LevelBuilder& level) {
   std::vector<ViewLockRow> rows = {
       {.view = "img6", .prefix = "col", .targets = {3, 4, 2}, .needs = {"hit5"}, .solved = "hit6",
-       .effect = {offer("itm1"), payCoins()}, .copies = {"img2"}, .prizes = {1}},
-      {.view = "img9", .prefix = "co", .targets = {6, 4}, .needs = {"hit7"}, .solved = "hit8",
-       .effect = {offer("itm2")}, .prizes = {2}},
+       .effect = {payCoins()}, .copies = {"img2"}, .prizes = {1}, .copiesNear = "click6"},
+      {.view = "img9", .prefix = "co", .targets = {6, 4}, .needs = {"hit7"}, .solved = "hit8", .prizes = {2}},
       {.view = "img15", .prefix = "part", .targets = {3, 2, 2, 1, 2, 4, 4, 3, 1}, .solved = "hit19",
-       .effect = {offer("itm12"), payCoins()}, .copies = {"img4"}, .prizes = {12}},
+       .effect = {payCoins()}, .copies = {"img4"}, .prizes = {12}, .copiesNear = "click15"},
       {.view = "img18", .prefix = "no", .targets = {4, 8, 3, 7}, .needs = {"hit21"}, .solved = "hit22",
-       .effect = with(hidden("no", 4), {hide("door4"), hideSlots({"side13"})}), .copies = {"img4"},
-       .whenSolved = {hide("door4")}, .hidesPieces = true},
+       .effect = {hide("door4"), hideSlots({"side13"})}, .copies = {"img4"}, .whenSolved = {hide("door4")},
+       .hidesPieces = true, .copiesNear = "click18"},
       {.view = "img20", .prefix = "num", .targets = {3, 4, 5, 2}, .needs = {"hit23"}, .solved = "hit24",
-       .effect = {hide("door5")}, .copies = {"img2"}, .whenSolved = {hide("door5")}},
-      {.view = "img22", .prefix = "ron", .targets = {6, 6}, .solved = "hit28", .effect = {offer("itm18")},
-       .copies = {"img2"}, .prizes = {18}, .placed = {"hit26", "hit27"}},
+       .effect = {hide("door5")}, .copies = {"img2"}, .whenSolved = {hide("door5")}, .copiesNear = "click20"},
+      {.view = "img22", .prefix = "ron", .targets = {6, 6}, .solved = "hit28", .copies = {"img2"}, .prizes = {18},
+       .placed = {"hit26", "hit27"}, .copiesNear = "click22"},
       {.view = "img27", .prefix = "rect", .targets = {10, 3, 6, 2}, .needs = {"hit35"}, .solved = "hit36",
-       .effect = with({pose("door8", 2)}, with(hidden("rect", 4), {payCoins()})), .whenSolved = {pose("door8", 2)},
-       .hidesPieces = true},
+       .effect = {pose("door8", 2), payCoins()}, .whenSolved = {pose("door8", 2)}, .hidesPieces = true},
       {.view = "img36", .prefix = "bull", .targets = {5, 4, 6}, .needs = {"hit52"}, .solved = "hit53",
-       .effect = with({pose("door10", 2)}, hidden("bull", 3)), .whenSolved = {pose("door10", 2)},
-       .hidesPieces = true},
+       .effect = {pose("door10", 2)}, .whenSolved = {pose("door10", 2)}, .hidesPieces = true},
   };
   for (ViewLockRow& r : rows) r.pieceFrames = 12;
   addViewLocks(level, rows);
-  // The copies of the pieces in the main views stand by the hotspot of their close-up.
-  addBeside(level, {{"img2", "click6", family("col", 1, 3)},
-                    {"img2", "click20", family("num", 1, 4)},
-                    {"img2", "click22", family("ron", 1, 2)},
-                    {"img4", "click15", family("part", 1, 9)},
-                    {"img4", "click18", family("no", 1, 4)}});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // sets with their closing pieces, the cards, the jain1 pair, the harhit set) and the fifteen dial
 // locks with the solved guard.
 #include "level11.h"
-#include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -74,25 +73,25 @@ std::vector<int> dolTargets() {
   return t;
 }
 
-// The locks' prizes are drawn over their pieces and armed on every entry, shown once solved.
+// The locks' prizes are drawn over their pieces, offered by the solving tap and on every later entry.
 void locks(LevelBuilder& level) {
   addViewLocks(level, {
-      {"img7", "aol", {3, 5, 6, 7}, {"hit7"}, "hit8", {offer("itm3"), payCoins()}, {}, {}, {3}, 12},
-      {"img9", "bol", {7, 4, 6, 5}, {"hit9"}, "hit10", {offer("itm4")}, {}, {}, {4}, 12},
-      {"img11", "col", {10, 12, 11, 6, 4, 10, 2, 9}, {"hit11"}, "hit12", {payCoins(), offer("itm5")}, {}, {}, {5}, 12},
-      {"img12", "dol", dolTargets(), {}, "hit13", {payCoins(), offer("itm6")}, {"img1"}, {}, {6}, 12},
-      {"img14", "fol", {2, 3, 4, 5}, {"hit18"}, "hit19", {offer("itm7")}, {"img1"}, {}, {7}, 12},
-      {"img19", "gol", {4, 3, 5, 6}, {"hit24"}, "hit25", {offer("itm11")}, {}, {}, {11}, 12},
+      {"img7", "aol", {3, 5, 6, 7}, {"hit7"}, "hit8", {payCoins()}, {}, {}, {3}, 12},
+      {"img9", "bol", {7, 4, 6, 5}, {"hit9"}, "hit10", {}, {}, {}, {4}, 12},
+      {"img11", "col", {10, 12, 11, 6, 4, 10, 2, 9}, {"hit11"}, "hit12", {payCoins()}, {}, {}, {5}, 12},
+      {"img12", "dol", dolTargets(), {}, "hit13", {payCoins()}, {"img1"}, {}, {6}, 12},
+      {"img14", "fol", {2, 3, 4, 5}, {"hit18"}, "hit19", {}, {"img1"}, {}, {7}, 12},
+      {"img19", "gol", {4, 3, 5, 6}, {"hit24"}, "hit25", {}, {}, {}, {11}, 12},
       {"img22", "hol", {4, 2, 3, 10, 4, 2, 3, 9, 4, 2, 3, 8, 4, 2, 3, 7}, family("hit", 27, 30), "hit31",
-       {offer("itm13")}, {}, {}, {13}, 12},
-      {"img26", "jol", {3, 5, 6, 4}, {"hit33"}, "hit34", {offer("itm16")}, {}, {}, {16}, 12},
-      {"img28", "kol", {7, 8, 6, 4, 5}, {"hit35"}, "hit36", {offer("itm17")}, {}, {}, {17}, 12},
-      {"img29", "mol", {4, 5, 4, 2}, {}, "hit37", {offer("itm18")}, {"img1"}, {}, {18}, 12},
-      {"img36", "nol", {6, 7, 8, 10}, {"hit44"}, "hit45", {offer("itm22")}, {}, {}, {22}, 12},
-      {"img33", "rol", {11, 7, 8, 10}, {"hit46"}, "hit47", {offer("itm23"), hideSlots({"side22"})}, {}, {}, {23}, 12},
+       {}, {}, {}, {13}, 12},
+      {"img26", "jol", {3, 5, 6, 4}, {"hit33"}, "hit34", {}, {}, {}, {16}, 12},
+      {"img28", "kol", {7, 8, 6, 4, 5}, {"hit35"}, "hit36", {}, {}, {}, {17}, 12},
+      {"img29", "mol", {4, 5, 4, 2}, {}, "hit37", {}, {"img1"}, {}, {18}, 12},
+      {"img36", "nol", {6, 7, 8, 10}, {"hit44"}, "hit45", {}, {}, {}, {22}, 12},
+      {"img33", "rol", {11, 7, 8, 10}, {"hit46"}, "hit47", {hideSlots({"side22"})}, {}, {}, {23}, 12},
       {"img38", "sol", {5, 6, 2, 7, 8, 9, 5}, {}, "hit51", {play("dor2", 2)}, {"img3"}, {pose("dor2", 10)}, {}, 12},
-      {"img39", "vol", {4, 3, 2, 5, 6}, {"hit50"}, "hit52", {offer("itm27"), offer("itm28")}, {}, {}, {27, 28}, 12},
-      {"img42", "wol", {2, 3, 5, 4}, {"hit57"}, "hit58", {offer("itm30"), hideSlots({"side29"})}, {}, {}, {30}, 12},
+      {"img39", "vol", {4, 3, 2, 5, 6}, {"hit50"}, "hit52", {}, {}, {}, {27, 28}, 12},
+      {"img42", "wol", {2, 3, 5, 4}, {"hit57"}, "hit58", {hideSlots({"side29"})}, {}, {}, {30}, 12},
   });
 }
 

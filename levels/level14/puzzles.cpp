@@ -84,32 +84,24 @@ void drops(LevelBuilder& level) {
                     .closing = DropSet::Piece{.slot = "side2", .flag = "hit17", .mark = {play("anim3", 2)}}});
 }
 
-// A prize shown and offered by the solving tap, as one step (the view offers it on every later
-// entry).
-Step offer(int item) {
-  Step s = when({}, {show(itemName(item)), armItems({itemName(item)})});
-  s.text = "offer " + itemName(item);
-  return s;
-}
-
 // The twelve locks with the solved guard: pieces step from the first tap (twelve frames each);
 // each opens once its pattern shows while its needed flags hold. aol, col and part pay a coin
 // after showing their prize; bol and nol use up their clue slots.
 std::vector<ViewLockRow> locks() {
   const Step coin = payCoins();
   std::vector<ViewLockRow> rows = {
-      {"img8", "aol", {6, 9, 10}, {"hit7"}, "hit8", {offer(2), coin}, {}, {}, {2}},
-      {"img11", "bol", {11, 8}, {"hit10"}, "hit11", {offer(4), hideSlots({"side3"})}, {}, {}, {4}},
-      {"img14", "col", {1, 2, 3, 4}, {"hit17"}, "hit18", {offer(9), coin}, {}, {}, {9}},
-      {"img15", "part", {3, 3, 2, 3, 1, 3, 2, 2, 3, 2}, {}, "hit19", {offer(10), coin}, {"img2"}, {}, {10}},
-      {"img22", "dol", {2, 3, 2, 2, 2, 3, 3, 2, 3, 2, 2, 3, 3, 2, 3, 3}, family("hit", 23, 26), "hit27", {offer(15)},
+      {"img8", "aol", {6, 9, 10}, {"hit7"}, "hit8", {coin}, {}, {}, {2}},
+      {"img11", "bol", {11, 8}, {"hit10"}, "hit11", {hideSlots({"side3"})}, {}, {}, {4}},
+      {"img14", "col", {1, 2, 3, 4}, {"hit17"}, "hit18", {coin}, {}, {}, {9}},
+      {"img15", "part", {3, 3, 2, 3, 1, 3, 2, 2, 3, 2}, {}, "hit19", {coin}, {"img2"}, {}, {10}},
+      {"img22", "dol", {2, 3, 2, 2, 2, 3, 3, 2, 3, 2, 2, 3, 3, 2, 3, 3}, family("hit", 23, 26), "hit27", {},
        {"img1"}, {}, {15}},
-      {"img25", "fol", {11, 10, 8, 9}, {"hit29"}, "hit31", {offer(18)}, {}, {}, {18}},
-      {"img29", "gol", {5, 5, 5, 7}, {"hit39"}, "hit40", {offer(20)}, {}, {}, {20}},
-      {"img33", "hol", {4, 3, 6}, {"hit42"}, "hit43", {offer(23)}, {}, {}, {23}},
-      {"img57", "jol", {3, 5, 4, 6}, family("hit", 51, 54), "hit57", {offer(33)}, {}, {}, {33}},
-      {"img46", "kol", {2, 3, 5}, {"hit60"}, "hit61", {offer(35)}, {}, {}, {35}},
-      {"img50", "mol", {9, 8, 4, 7}, {"hit65", "hit66"}, "hit67", {offer(39)}, {}, {}, {39}},
+      {"img25", "fol", {11, 10, 8, 9}, {"hit29"}, "hit31", {}, {}, {}, {18}},
+      {"img29", "gol", {5, 5, 5, 7}, {"hit39"}, "hit40", {}, {}, {}, {20}},
+      {"img33", "hol", {4, 3, 6}, {"hit42"}, "hit43", {}, {}, {}, {23}},
+      {"img57", "jol", {3, 5, 4, 6}, family("hit", 51, 54), "hit57", {}, {}, {}, {33}},
+      {"img46", "kol", {2, 3, 5}, {"hit60"}, "hit61", {}, {}, {}, {35}},
+      {"img50", "mol", {9, 8, 4, 7}, {"hit65", "hit66"}, "hit67", {}, {}, {}, {39}},
       {"img52", "nol", {9, 12}, {"hit68"}, "hit69", {pose("lock3", 2), hideSlots({"side39"})}, {}, {pose("lock3", 2)}},
   };
   for (ViewLockRow& r : rows) r.pieceFrames = 12;

@@ -64,14 +64,6 @@ void collection(LevelBuilder& level) {
   level.add(c);
 }
 
-// A prize shown and offered by the solving tap, as one step (the view offers it on every later
-// entry).
-Step offer(int item) {
-  Step s = when({}, {show(itemName(item)), armItems({itemName(item)})});
-  s.text = "offer " + itemName(item);
-  return s;
-}
-
 // The twelve locks with the solved guard: pieces step from the first tap (twelve frames each);
 // each opens once its pattern shows while its needed flags hold.
 std::vector<ViewLockRow> locks() {
@@ -85,14 +77,13 @@ std::vector<ViewLockRow> locks() {
       {"img26", "fol", {5, 3, 6, 7}, {"hit32"}, "hit33", {play("anim5", 2)}, {}, {pose("anim5", 10)}},
       // gol's first piece stays on its resting frame; solved, its pieces vanish and anim6 plays open.
       {.view = "img27", .prefix = "gol", .targets = {1, 4, 2}, .needs = {}, .solved = "hit34",
-       .effect = {play("anim6", 2), coin, hide("gol1"), hide("gol2"), hide("gol3")}, .hidesPieces = true},
+       .effect = {play("anim6", 2), coin}, .hidesPieces = true},
       {"img33", "hol", {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, {"hit40"}, "hit41", {pose("lock1", 2)}, {"img4"}},
-      {"img38", "jol", {10, 11, 9, 8}, {"hit43"}, "hit44", {offer(29)}, {}, {}, {29}},
-      {"img41", "kol", {4, 3, 2}, {"hit46"}, "hit47", {offer(31), hideSlots({"side30"})}, {},
-       {}, {31}},
-      {"img43", "mol", {5, 7, 6}, {"hit52"}, "hit53", {offer(32)}, {}, {}, {32}},
-      {"img46", "nol", {4, 3, 6, 5}, {"hit55"}, "hit56", {offer(33)}, {"img3"}, {}, {33}},
-      {"img50", "rol", {8, 7, 9}, {"hit66"}, "hit64", {offer(37)}, {}, {}, {37}},
+      {"img38", "jol", {10, 11, 9, 8}, {"hit43"}, "hit44", {}, {}, {}, {29}},
+      {"img41", "kol", {4, 3, 2}, {"hit46"}, "hit47", {hideSlots({"side30"})}, {}, {}, {31}},
+      {"img43", "mol", {5, 7, 6}, {"hit52"}, "hit53", {}, {}, {}, {32}},
+      {"img46", "nol", {4, 3, 6, 5}, {"hit55"}, "hit56", {}, {"img3"}, {}, {33}},
+      {"img50", "rol", {8, 7, 9}, {"hit66"}, "hit64", {}, {}, {}, {37}},
   };
   for (ViewLockRow& r : rows) r.pieceFrames = 12;
   return rows;

@@ -78,23 +78,6 @@ void drops(LevelBuilder& level) {
   level.add(tri);
 }
 
-// The prizes shown and offered by the solving tap, as one step (the view offers them on every
-// later entry).
-Step offer(const std::vector<int>& items) {
-  Steps steps;
-  std::vector<Path> names;
-  std::string text = "offer";
-  for (int item : items) {
-    steps.push_back(show(itemName(item)));
-    names.push_back(itemName(item));
-    text += " " + itemName(item);
-  }
-  steps.push_back(armItems(names));
-  Step s = when({}, std::move(steps));
-  s.text = text;
-  return s;
-}
-
 // The seventeen locks with the solved guard: pieces step from the first tap; each opens once its
 // pattern shows while its needed flags hold.
 std::vector<ViewLockRow> locks() {
@@ -105,20 +88,20 @@ std::vector<ViewLockRow> locks() {
       {"img17", "bol", {6, 6}, {"hit33"}, "hit21", {play("iron2", 2)}, {"img2"}},
       {"img18", "col", {4, 4}, {"hit33"}, "hit22", {play("iron3", 2)}, {"img2"}},
       {"img20", "dol", {8, 6, 3}, family("hit", 24, 26), "hit27", {pose("lock1", 2), coin}, {}, {pose("lock1", 2)}},
-      {"img22", "fol", {5, 3, 4, 7}, {"hit28"}, "hit29", {offer({14}), coin}, {}, {}, {14}},
+      {"img22", "fol", {5, 3, 4, 7}, {"hit28"}, "hit29", {coin}, {}, {}, {14}},
       {"img28", "hol", {2, 6, 9, 3, 4, 5, 8, 10, 3, 2, 7, 6, 5, 9, 10, 8}, {"hit35", "hit36"}, "hit37",
-       {coin, offer({19}), hideSlots({"side18"})}, {}, {}, {19}},
-      {"img30", "jol", {4, 9, 7}, family("hit", 39, 41), "hit48", {offer({26})}, {}, {}, {26}},
-      {"img31", "kol", {2, 6, 8}, family("hit", 42, 44), "hit49", {offer({27})}, {}, {}, {27}},
-      {"img32", "lol", {5, 10, 3}, family("hit", 45, 47), "hit50", {offer({28})}, {}, {}, {28}},
+       {coin, hideSlots({"side18"})}, {}, {}, {19}},
+      {"img30", "jol", {4, 9, 7}, family("hit", 39, 41), "hit48", {}, {}, {}, {26}},
+      {"img31", "kol", {2, 6, 8}, family("hit", 42, 44), "hit49", {}, {}, {}, {27}},
+      {"img32", "lol", {5, 10, 3}, family("hit", 45, 47), "hit50", {}, {}, {}, {28}},
       {"img34", "mol", {6, 4, 3, 5, 2, 8, 7, 6}, family("hit", 51, 54), "hit55", {pose("lock2", 2)}, {},
        {pose("lock2", 2)}},
-      {"img36", "nol", {5, 4, 6}, {"hit56"}, "hit57", {offer({29})}, {}, {}, {29}},
-      {"img38", "rol", {4, 5, 3, 6, 7}, {"hit58"}, "hit59", {offer({31})}, {}, {}, {31}},
-      {"img44", "sol", {6, 5, 5, 6}, family("hit", 64, 67), "hit68", {offer({36})}, {}, {}, {36}},
-      {"img46", "pol", {3, 2, 4, 5}, family("hit", 74, 77), "hit78", {offer({41, 42})}, {}, {}, {41, 42}},
-      {"img48", "vol", {3, 6, 5, 4}, {"hit80"}, "hit81", {offer({43})}, {}, {}, {43}},
-      {"img51", "wol", {3, 5}, {"hit83"}, "hit84", {offer({45})}, {}, {}, {45}},
+      {"img36", "nol", {5, 4, 6}, {"hit56"}, "hit57", {}, {}, {}, {29}},
+      {"img38", "rol", {4, 5, 3, 6, 7}, {"hit58"}, "hit59", {}, {}, {}, {31}},
+      {"img44", "sol", {6, 5, 5, 6}, family("hit", 64, 67), "hit68", {}, {}, {}, {36}},
+      {"img46", "pol", {3, 2, 4, 5}, family("hit", 74, 77), "hit78", {}, {}, {}, {41, 42}},
+      {"img48", "vol", {3, 6, 5, 4}, {"hit80"}, "hit81", {}, {}, {}, {43}},
+      {"img51", "wol", {3, 5}, {"hit83"}, "hit84", {}, {}, {}, {45}},
   };
 }
 

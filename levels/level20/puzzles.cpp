@@ -92,12 +92,8 @@ void addPuzzles(LevelBuilder& level) {
   for (const DialBox& box : dialBoxes()) level.add(box);
   // img34's lock: solved, it offers the two stack items it holds (the view offers them from then
   // on); its pieces start each entry on frame 1 again.
-  ViewLockRow gol{.view = "img34", .prefix = "gol", .targets = {8, 3}, .needs = {"hit36"}, .solved = "hit37",
-                  .effect = {show("itm25"), show("itm26"), armItems({"itm25", "itm26"})}};
-  DialLock lock = gol.lock();
-  lock.posesPieces = false;
-  level.add(lock);
-  addItems(level, {{"img34", 25, {"hit37"}}, {"img34", 26, {"hit37"}}});
+  addViewLocks(level, {{.view = "img34", .prefix = "gol", .targets = {8, 3}, .needs = {"hit36"}, .solved = "hit37",
+                        .prizes = {25, 26}, .posesPieces = false}});
 }
 
 }  // namespace level20

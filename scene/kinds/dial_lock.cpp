@@ -110,12 +110,15 @@ void DialLock::addTo(LevelBuilder& level) const {
   for (std::size_t k = 1; k <= shared->targets.size(); ++k)
     names.objects.push_back({base + shared->piece(static_cast<int>(k)), shared->targets[k - 1]});
 
-  auto addPieces = [&](ViewBuilder& v) {
-    if (addsPieces && holder.empty())
-      for (Obj& p : shared->pieces()) v.add(std::move(p));
+  auto addPieces = [&](ViewBuilder& v, const std::string& beside) {
+    if (!addsPieces || !holder.empty()) return;
+    for (Obj& p : shared->pieces()) {
+      p.near = beside;
+      v.add(std::move(p));
+    }
   };
   ViewBuilder& v = level.view(view);
-  addPieces(v);
+  addPieces(v, near);
   Step entry = custom(
       "dial lock " + shared->prefix,
       [shared, redraw, holderOf](StepContext& ctx) {
@@ -130,7 +133,7 @@ void DialLock::addTo(LevelBuilder& level) const {
   v.step(std::move(entry));
   for (const std::string& c : copies) {
     ViewBuilder& copy = level.view(c);
-    addPieces(copy);
+    addPieces(copy, copiesNear);
     Step s = custom("copies of dial lock " + shared->prefix, redraw, names);
     s.inner = whenSolved;
     copy.step(std::move(s));

@@ -49,6 +49,8 @@ struct DialLock {
   bool posesPieces = true;            // false: solved, the pieces start each entry on frame 1 (and stay)
   std::string holder{};               // path of a clip that holds the pieces ("" : the view)
   bool addsPieces = true;             // false: the pieces are drawn by the level itself
+  std::string near{};                 // the pieces are laid out next to this object of the view ("" : in its rows)
+  std::string copiesNear{};           // the same for the pieces of the copy views
 
   void addTo(LevelBuilder& level) const;
 };

@@ -1,6 +1,6 @@
-// The armed dial lock rows on a small fixture: main view img1 with close-ups img4 (a lock that
-// opens a door and hides its pieces), img5 (a lock that brings out an item) and img6 (the clue
-// whose seen flag arms both).
+// The dial lock rows on small fixtures. Armed locks: main view img1 with close-ups img4 (a lock
+// that opens a door and hides its pieces), img5 (a lock that brings out an item) and img6 (the
+// clue whose seen flag arms both). View locks: viewLocksLevel.
 #include "fixture.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
@@ -78,6 +78,73 @@ TEST_F(LockRowsTest, ALockThatBringsOutAnItemOffersItOnceSolvedAndStaysFrozen) {
   EXPECT_TRUE(visible("side1"));
   enter("click5");
   EXPECT_FALSE(visible("itm1"));
+}
+
+// View locks: img4's lock offers two prizes and hides its pieces; img5's keeps its pieces on
+// frame 1 once solved, lays them out beside its door and, in the main view's copies (with a copy
+// of the door), beside the hotspot of its close-up.
+Level viewLocksLevel() {
+  LevelBuilder b = skeleton(1, {4, 5});
+  b.view("img1").hotspots({"click4", "click5"});
+  for (const char* v : {"img1", "img5"}) b.view(v).add(still("door", "clip", 2));
+  addViewLocks(b, {{.view = "img4", .prefix = "co", .targets = {2, 3}, .solved = "hit7", .prizes = {1, 2},
+                    .pieceFrames = 3, .hidesPieces = true},
+                   {.view = "img5", .prefix = "po", .targets = {3, 2}, .solved = "hit8", .effect = {pose("door", 2)},
+                    .copies = {"img1"}, .whenSolved = {pose("door", 2)}, .pieceFrames = 3, .posesPieces = false,
+                    .near = "door", .copiesNear = "click5"}});
+  return b.build();
+}
+
+TEST_F(LockRowsTest, AViewLockOffersItsPrizesAndHidesItsPiecesInTheSolvingTap) {
+  play(viewLocksLevel());
+  enter("click4");
+  EXPECT_FALSE(visible("itm1"));
+  tap("co1");
+  taps("co2", 2);
+  EXPECT_EQ(flag("hit7"), 1);
+  EXPECT_FALSE(visible("co1"));
+  EXPECT_FALSE(visible("co2"));
+  ASSERT_TRUE(visible("itm1"));
+  ASSERT_TRUE(visible("itm2"));
+  tap("itm1");  // armed at once, before any later entry
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  enter("click4");
+  EXPECT_FALSE(visible("itm1"));
+  EXPECT_TRUE(visible("itm2"));
+  EXPECT_FALSE(visible("co1"));
+  tap("itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+}
+
+TEST_F(LockRowsTest, AViewLockThatKeepsItsPiecesShowsThemOnFrameOneOnEveryLaterEntry) {
+  play(viewLocksLevel());
+  enter("click5");
+  taps("po1", 2);
+  tap("po2");
+  EXPECT_EQ(flag("hit8"), 1);
+  EXPECT_EQ(clip("po1").currentFrame(), 3);
+  enter("click5");
+  EXPECT_EQ(clip("door").currentFrame(), 2);
+  EXPECT_EQ(clip("po1").currentFrame(), 1);
+  EXPECT_EQ(clip("po2").currentFrame(), 1);
+  tap("po1");  // solved: the pieces hold
+  EXPECT_EQ(clip("po1").currentFrame(), 1);
+}
+
+TEST(ViewLockRow, LaysItsPiecesOutBesideTheObjectsItNames) {
+  Level level = viewLocksLevel();
+  auto nearOf = [&](const std::string& view, const std::string& name) {
+    for (const ViewDef& v : level.views)
+      if (v.label == view)
+        for (const Obj& o : v.objects)
+          if (o.name == name) return o.near;
+    return std::string("(none)");
+  };
+  for (const char* piece : {"po1", "po2"}) {
+    EXPECT_EQ(nearOf("img5", piece), "door");
+    EXPECT_EQ(nearOf("img1", piece), "click5");
+  }
+  EXPECT_EQ(nearOf("img4", "co1"), "");
 }
 
 }  // namespace
