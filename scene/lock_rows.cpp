@@ -4,15 +4,29 @@
 
 namespace lb::scene {
 
+namespace {
+
+// The solving tap's steps that show and arm items drawn hidden in the lock's view.
+void offer(Steps& effect, const std::vector<std::string>& items) {
+  if (items.empty()) return;
+  for (const std::string& item : items) effect.push_back(show(item));
+  effect.push_back(armItems({items.begin(), items.end()}));
+}
+
+void hidePieces(Steps& effect, const std::string& prefix, std::size_t count) {
+  for (const std::string& piece : family(prefix, 1, static_cast<int>(count))) effect.push_back(hide(piece));
+}
+
+}  // namespace
+
 DialLock LockRow::lock() const {
   Steps effect;
   if (!opens.empty()) effect.push_back(pose(opens, 2));
-  if (!item.empty()) effect.insert(effect.end(), {show(item), armItems({item})});
+  if (!item.empty()) offer(effect, {item});
   if (!plays.empty()) effect.push_back(play(plays, 2));
   effect.insert(effect.end(), also.begin(), also.end());
   if (coin) effect.push_back(payCoins());
-  if (hidesPieces)
-    for (const std::string& piece : family(prefix, 1, static_cast<int>(targets.size()))) effect.push_back(hide(piece));
+  if (hidesPieces) hidePieces(effect, prefix, targets.size());
   Steps whenSolved;
   if (!opens.empty()) whenSolved.push_back(pose(opens, 2));
   return DialLock{.view = view,
@@ -37,15 +51,11 @@ void addLocks(LevelBuilder& level, const std::vector<LockRow>& rows) {
 
 DialLock ViewLockRow::lock() const {
   Steps solving;
-  std::vector<Path> offered;
-  for (int prize : prizes) {
-    solving.push_back(show(itemName(prize)));
-    offered.push_back(itemName(prize));
-  }
-  if (!offered.empty()) solving.push_back(armItems(offered));
+  std::vector<std::string> items;
+  for (int prize : prizes) items.push_back(itemName(prize));
+  offer(solving, items);
   solving.insert(solving.end(), effect.begin(), effect.end());
-  if (hidesPieces)
-    for (const std::string& piece : family(prefix, 1, static_cast<int>(targets.size()))) solving.push_back(hide(piece));
+  if (hidesPieces) hidePieces(solving, prefix, targets.size());
   return DialLock{.view = view,
                   .rule = {.prefix = prefix,
                            .targets = targets,
