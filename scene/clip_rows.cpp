@@ -63,7 +63,7 @@ ClipTable& ClipTable::miniatures(const std::vector<MiniatureClip>& rows) {
 ClipTable& ClipTable::lids(const std::vector<LidClip>& rows) {
   for (const LidClip& r : rows)
     add(r.name, [r] {
-      Obj o = roled(smallClip(r.name, r.name, r.open, Form::LockFree), r.role);
+      Obj o = roled(smallClip(r.name, classOf(r.className, r.name), r.open, r.form), r.role);
       o.covers = r.item;
       o.at(r.open, {letTapsThrough()});
       return o;

@@ -366,13 +366,16 @@ struct MiniatureClip {
   std::vector<std::string> items{};
 };
 
-// A lid over an item of its close-up, opened without holding input (lock free): it covers `item`
-// and takes its taps until its frame `open` runs, where it rests and lets taps through.
+// A lid over items of its close-up: it covers `item` (one name or several) and takes their taps
+// until its frame `open` runs, where it rests and lets taps through. `className` "": the name;
+// `form` sets how it holds input while it opens (default: it does not).
 struct LidClip {
   std::string name;
   std::string role;
-  std::string item;
+  CoverList item;
   int open;
+  std::string className{};
+  Form form = Form::LockFree;
 };
 
 // A level's small clips by instance name; a level's clip(name) looks them up here. Each lookup

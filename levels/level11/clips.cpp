@@ -61,16 +61,8 @@ const ClipTable& clips() {
              {"paper", "prop", 2}});
     t.add("ringanim", ringanim);
     // The lids over items: dor2 over itm25 and itm26, edoor over itm31; open, they let taps through.
-    t.add("dor2", [] {
-      Obj o = smallClip("dor2", "dor2", 10, Form::LockFree);
-      o.at(10, {letTapsThrough()});
-      return o;
-    });
-    t.add("edoor", [] {
-      Obj o = withRole(oneShot("edoor", "JHKLVHJKHV_138", 31), "target");
-      o.at(31, {letTapsThrough()});
-      return o;
-    });
+    t.lids({{"dor2", "", {"itm25", "itm26"}, 10},
+            {"edoor", "target", "itm31", 31, "JHKLVHJKHV_138", Form::Standard}});
     // The key turns in the padlock, and its last frame swings the padlock dor1 open.
     t.add("key1", [] { return chainClip("key1", "key1_155", 21, "dor1"); });
     t.add("esp", [] { return exitClip("esp", "esp_91", 38, Form::Standard); });

@@ -144,9 +144,7 @@ void closeUps(LevelBuilder& level) {
   img37.steps(posedParts("jain", 48, 2));
 
   ViewBuilder& img38 = level.view("img38");
-  Obj lid = clip("dor2");
-  lid.covers = {"itm25", "itm26"};
-  img38.add(lid).add(clip("dor1")).add(clip("key1"));
+  img38.add(clip("dor2")).add(clip("dor1")).add(clip("key1"));
   img38.step(hideIf("dor1", {"hit50"}));
 
   ViewBuilder& img40 = level.view("img40");
@@ -154,9 +152,7 @@ void closeUps(LevelBuilder& level) {
   for (int k = 1; k <= 4; ++k) img40.add(still("har" + std::to_string(k), "part", 2));
   img40.steps(posedParts("har", 53, 4));
 
-  Obj door = clip("edoor");
-  door.covers = "itm31";
-  level.view("img43").add(door);
+  level.view("img43").add(clip("edoor"));
 }
 
 void mainViews(LevelBuilder& level) {

@@ -28,13 +28,6 @@ Obj door() {
   return GateClip{.name = "door1", .className = "jhl_95", .last = 7, .hotspot = "click3", .to = "img3"}.obj();
 }
 
-// A drawer or cover over an item: it takes the item's taps until its frame `open` runs.
-Obj lid(Obj o, const std::string& item, int open) {
-  o.covers = item;
-  o.at(open, {letTapsThrough()});
-  return o;
-}
-
 const ClipTable& clips() {
   static const ClipTable table = [] {
     ClipTable t(19);
@@ -51,8 +44,9 @@ const ClipTable& clips() {
               {"ston1", "prop", 2}});
     t.add("door1", door);
     // The drawers of the ro, blo and sy locks and the leaf cover, over itm7, itm9, itm17 and itm13.
-    t.lids({{"dra1", "", "itm7", 2}, {"dra2", "", "itm9", 20}});
-    t.add("fdra1", [] { return lid(oneShot("fdra1", "jkcjjg_50", 19, Form::LateStop), "itm17", 19); });
+    t.lids({{"dra1", "", "itm7", 2},
+            {"dra2", "", "itm9", 20},
+            {"fdra1", "", "itm17", 19, "jkcjjg_50", Form::LateStop}});
     // The leaf cover never opens: the third leaf hides it.
     t.add("dorlef", [] {
       Obj o = still("dorlef", "target", 1);
