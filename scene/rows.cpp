@@ -133,13 +133,14 @@ void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const Cl
 void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows) {
   for (const PictureRow& p : rows) {
     ViewBuilder& v = level.view(p.view);
-    Obj o = parts({p.name})[0];
+    Obj o = parts({p.name}, p.frames, false, p.size)[0];
     o.role = p.role;
     o.near = p.near;
     v.add(std::move(o));
     Needs shown = all(p.when);
     if (p.item > 0) shown.push_back({taken(p.item), 0});
     v.step(when(shown, {show(p.name)}, {hide(p.name)}));
+    if (!p.posedBy.empty()) v.step(poseIf(p.name, {p.posedBy}, p.frame));
   }
 }
 

@@ -167,7 +167,8 @@ void addBeside(LevelBuilder& level, const std::vector<BesideRow>& rows, const Cl
 
 // A picture of an item (or a part) that lies elsewhere, never taken here: laid out next to `near`
 // ("": in the view's rows) and shown on every entry while every flag of `when` is 1 and, for an
-// item K > 0, until item K is taken. `role` sets its size in the layout.
+// item K > 0, until item K is taken. `role` sets its size in the layout, `size` > 0 its drawn size
+// instead. A picture of `frames` frames rests on frame `frame` on every entry once `posedBy` is 1.
 struct PictureRow {
   std::string view;
   std::string name;
@@ -175,6 +176,10 @@ struct PictureRow {
   std::vector<std::string> when{};
   int item = 0;
   std::string role = "part";
+  double size = 0;
+  int frames = 1;
+  std::string posedBy{};
+  int frame = 0;
 };
 void addPictures(LevelBuilder& level, const std::vector<PictureRow>& rows);
 

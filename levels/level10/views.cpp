@@ -15,34 +15,24 @@ namespace {
 
 std::string hit(int k) { return "hit" + std::to_string(k); }
 
-// A main-view picture of an item: never armed, shown and hidden from the flags.
-Obj picture(const std::string& name, const std::string& near, bool visible = true) {
-  Obj o = still(name, "part", 1);
-  o.w = o.h = kPartSize;
-  o.visible = visible;
-  o.near = near;
-  return o;
-}
-
 // A main-view copy of a close-up's clip, drawn small next to the hotspot that opens the close-up;
 // `items` are pictures of the items inside it, from frame `itemsFrom` on.
 Obj copy(const std::string& name, const std::string& hotspot, std::vector<std::string> items = {}, int itemsFrom = 2) {
   Obj o = pictureCopy(clip(name), hotspot);
   o.w = 56;
   o.h = 42;
-  for (const std::string& item : items) {
-    Obj p = picture(item, "");
+  for (Obj& p : parts(items, 1, true, kPartSize)) {
     p.first = itemsFrom;
     o.add(std::move(p));
   }
   return o;
 }
 
-// Shown while every flag of `when` is 1 and the item is not taken.
-Step shownUntilTaken(const std::string& name, int item, const std::vector<std::string>& when) {
-  Needs needs = all(when);
-  needs.push_back({taken(item), 0});
-  return lb::scene::when(needs, {show(name)}, {hide(name)});
+// A main-view picture, never armed, drawn at the size of a part: shown while every flag of `when`
+// is 1 and, for an item K > 0, until item K is taken.
+void picture(LevelBuilder& level, const std::string& view, const std::string& name, const std::string& near,
+             int item = 0, std::vector<std::string> when = {}) {
+  addPictures(level, {{view, name, near, std::move(when), item, "part", kPartSize}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -52,16 +42,17 @@ void firstMainView(LevelBuilder& level) {
   ViewBuilder& v = level.view("img1");
   v.hotspot({.name = "click4", .to = "img4", .click = Hotspot::Click::Always});
   v.hotspots({"click5", "click9", "click10", "click24", "click27"});
-  v.add(copy("door1", "click10")).add(picture("itm3", "click10"));
+  v.add(copy("door1", "click10"));
+  picture(level, "img1", "itm3", "click10", 3);
   v.add(clip("door3"));
-  v.add(copy("rectd", "click24")).add(picture("itm20", "click24"));
-  v.add(copy("door8", "click27")).add(picture("itm23", "click27"));
+  v.add(copy("rectd", "click24"));
+  picture(level, "img1", "itm20", "click24", 20);
+  v.add(copy("door8", "click27"));
+  picture(level, "img1", "itm23", "click27", 23);
   v.step(poseIf("door1", {"hit9"}, 2));
-  addHidden(level, {{"img1", "itm3", taken(3)}});
   v.step(poseIf("door3", {"hit16"}, 17));
-  addHidden(level, {{"img1", "rectd", "hit30"}, {"img1", "itm20", taken(20)}});
+  addHidden(level, {{"img1", "rectd", "hit30"}});
   v.step(poseIf("door8", {"hit36"}, 2));
-  addHidden(level, {{"img1", "itm23", taken(23)}});
 }
 
 void secondMainView(LevelBuilder& level) {
@@ -69,24 +60,20 @@ void secondMainView(LevelBuilder& level) {
   addHotspots(level, {{"img2",
                        {"click6", "click7", "click8", "click13", "click16", "click20", "click22", "click23", "click29",
                         "click30", "click31"}}});
-  v.add(picture("itm01", "click6", false));
-  for (const char* item : {"itm4", "itm5", "itm6", "itm7"}) v.add(picture(item, "click7", false));
-  v.add(copy("plat1", "click13")).add(picture("itm10", "click13"));
-  v.add(picture("itm13", "click16", false));
-  v.add(copy("door5", "click20")).add(picture("itm15", "click20"));
-  v.add(picture("itm18", "click22", false));
-  v.add(copy("ronwood", "click23")).add(picture("itm19", "click23"));
+  picture(level, "img2", "itm01", "click6", 1, {"hit6"});
+  for (int k = 4; k <= 7; ++k) picture(level, "img2", itemName(k), "click7", k, {k <= 5 ? "hit10" : "hit11"});
+  v.add(copy("plat1", "click13"));
+  picture(level, "img2", "itm10", "click13", 10);
+  picture(level, "img2", "itm13", "click16", 13, {"hit20"});
+  v.add(copy("door5", "click20"));
+  picture(level, "img2", "itm15", "click20", 15);
+  picture(level, "img2", "itm18", "click22", 18, {"hit28"});
+  v.add(copy("ronwood", "click23"));
+  picture(level, "img2", "itm19", "click23", 19);
   for (int k = 1; k <= 3; ++k) v.add(copy("mush" + std::to_string(k), "click" + std::to_string(28 + k), {itemName(24 + k)}));
-  // The col and num copies are posed by their locks (puzzles.cpp); the items' pictures here.
-  v.step(shownUntilTaken("itm01", 1, {"hit6"}));
-  for (int k = 4; k <= 7; ++k) v.step(shownUntilTaken(itemName(k), k, {k <= 5 ? "hit10" : "hit11"}));
+  // The col and num copies are posed by their locks (puzzles.cpp).
   v.step(poseIf("plat1", {"hit17"}, 2));
-  addHidden(level, {{"img2", "itm10", taken(10)}});
-  v.step(shownUntilTaken("itm13", 13, {"hit20"}));
-  addHidden(level, {{"img2", "itm15", taken(15)}});
-  v.step(shownUntilTaken("itm18", 18, {"hit28"}));
   v.step(poseIf("ronwood", {"hit29"}, 33));
-  addHidden(level, {{"img2", "itm19", taken(19)}});
   for (int k = 1; k <= 3; ++k)
     addMiniatures(level, {{"img2", "mush" + std::to_string(k), hit(39 + k), 2, {24 + k}}});
 }
@@ -95,31 +82,28 @@ void thirdMainView(LevelBuilder& level) {
   ViewBuilder& v = level.view("img3");
   addHotspots(level,
               {{"img3", {"click11", "click21", "click25", "click32", "click33", "click34", "click35", "click36"}}});
-  for (int k = 1; k <= 4; ++k) v.add(picture("pic" + std::to_string(k), "click11", false));
-  v.add(copy("door2", "click11")).add(picture("itm8", "click11"));
+  for (int k = 1; k <= 4; ++k) picture(level, "img3", "pic" + std::to_string(k), "click11", 0, {hit(11 + k)});
+  v.add(copy("door2", "click11"));
+  picture(level, "img3", "itm8", "click11", 8);
   v.add(copy("flow1", "click21")).add(copy("flow2", "click21"));
-  for (int k = 1; k <= 4; ++k) v.add(picture("eye" + std::to_string(k), "click25", false));
-  v.add(picture("itm21", "click25", false)).add(picture("itm22", "click25", false));
+  for (int k = 1; k <= 4; ++k) picture(level, "img3", "eye" + std::to_string(k), "click25", 0, {hit(30 + k)});
+  picture(level, "img3", "itm21", "click25", 21, {"hit31", "hit32"});
+  picture(level, "img3", "itm22", "click25", 22, {"hit33", "hit34"});
   for (int k = 4; k <= 6; ++k) v.add(copy("mush" + std::to_string(k), "click" + std::to_string(28 + k), {itemName(24 + k)}));
-  for (int k = 1; k <= 6; ++k) v.add(picture("egg" + std::to_string(k), "click35", false));
+  for (int k = 1; k <= 6; ++k) picture(level, "img3", "egg" + std::to_string(k), "click35", 0, {hit(45 + k)});
   v.add(copy("hen", "click35"));
-  v.add(copy("door10", "click36")).add(picture("itm32", "click36")).add(picture("itm33", "click36"));
+  v.add(copy("door10", "click36"));
+  picture(level, "img3", "itm32", "click36", 32);
+  picture(level, "img3", "itm33", "click36", 33);
   v.add(clip("mushes"));
 
-  for (int k = 1; k <= 4; ++k) v.step(showIf("pic" + std::to_string(k), {hit(11 + k)}));
   v.step(when(all(family("hit", 12, 15)), {pose("door2", 2)}));
-  addHidden(level, {{"img3", "itm8", taken(8)}});
   v.step(poseIf("flow1", {"hit25"}, 2));
   v.step(poseIf("flow2", {"hit25"}, 2));
-  for (int k = 1; k <= 4; ++k) v.step(showIf("eye" + std::to_string(k), {hit(30 + k)}));
-  v.step(shownUntilTaken("itm21", 21, {"hit31", "hit32"}));
-  v.step(shownUntilTaken("itm22", 22, {"hit33", "hit34"}));
   for (int k = 4; k <= 6; ++k)
     addMiniatures(level, {{"img3", "mush" + std::to_string(k), hit(39 + k), 2, {24 + k}}});
-  for (int k = 1; k <= 6; ++k) v.step(showIf("egg" + std::to_string(k), {hit(45 + k)}));
   v.step(when(all(family("hit", 46, 51)), {pose("hen", 2)}));
   v.step(poseIf("door10", {"hit53"}, 2));
-  addHidden(level, {{"img3", "itm32", taken(32)}, {"img3", "itm33", taken(33)}});
 }
 
 void fourthMainView(LevelBuilder& level) {
@@ -128,22 +112,20 @@ void fourthMainView(LevelBuilder& level) {
   addHotspots(level,
               {{"img4", {"click14", "click15", "click18", "click19", "click26", "click28", "click37", "click38"}}});
   addBeside(level, {{"img4", "click14", {"box1copy"}}}, clip);
-  v.add(picture("itm12", "click15", false));
-  v.add(copy("door4", "click18")).add(picture("itm14", "click18"));
-  for (int k = 1; k <= 3; ++k) v.add(picture("dai" + std::to_string(k), "click28", false));
+  picture(level, "img4", "itm12", "click15", 12, {"hit19"});
+  v.add(copy("door4", "click18"));
+  picture(level, "img4", "itm14", "click18", 14);
+  for (int k = 1; k <= 3; ++k) picture(level, "img4", "dai" + std::to_string(k), "click28", 0, {hit(36 + k)});
   v.add(copy("peti", "click28", {"itm24"}));
   addBeside(level, {{"img4", "click37", {"door11"}}}, clip);
-  v.add(picture("itm31", "click37"));
-  v.add(picture("itm34", "click38")).add(copy("door12", "click38"));
+  picture(level, "img4", "itm31", "click37", 31);
+  picture(level, "img4", "itm34", "click38", 34);
+  v.add(copy("door12", "click38"));
 
   v.step(poseIf("box1", {"hit18"}, 25));  // its frame 25 offers itm11 (without the pick-up sound)
-  v.step(shownUntilTaken("itm12", 12, {"hit19"}));
-  addHidden(level, {{"img4", "itm14", taken(14)}});
-  for (int k = 1; k <= 3; ++k) v.step(showIf("dai" + std::to_string(k), {hit(36 + k)}));
   v.step(when(all(family("hit", 37, 39)), {pose("peti", 2)}));
   addHidden(level, {{"img4", "peti.itm24", taken(24)}});
   v.step(when(all({"hit54", "hit55"}), {pose("door11", 2)}));
-  addHidden(level, {{"img4", "itm31", taken(31)}, {"img4", "itm34", taken(34)}});
   v.step(poseIf("door12", {"hit56"}, 25));
 }
 

@@ -166,7 +166,8 @@ void mainViews(LevelBuilder& level) {
   // The tree as drawn in img1, one frame past the close-up's rest, with its item's picture.
   Obj tree = still("tree", "part", 28, {picture("itm20", 1, true)});
   img1.add(tree);
-  for (int k = 1; k <= 4; ++k) img1.add(picture("card" + std::to_string(k)));
+  for (int k = 1; k <= 4; ++k)
+    addPictures(level, {{"img1", "card" + std::to_string(k), "", {"hit" + std::to_string(26 + k)}}});
   img1.add(still("jain1", "part", 2)).add(still("jain2", "part", 2));
   addPictures(level, {{"img1", "itm24", "", {"hit48", "hit49"}, 24}});
   img1.add(still("door2", "part", 1));
@@ -174,7 +175,7 @@ void mainViews(LevelBuilder& level) {
   ViewBuilder& img2 = level.view("img2");
   img2.add(clip("anim1"));
   for (int k = 1; k <= 4; ++k) img2.add(still("dall" + std::to_string(k), "part", 2));
-  img2.add(picture("anim2"));
+  addPictures(level, {{"img2", "anim2", "", {"hit18"}}});
   Obj chair = still("click20", "hotspot", 2, {picture("itm12", 1, true)});
   chair.children.back().first = 2;
   img2.add(chair);
@@ -184,11 +185,12 @@ void mainViews(LevelBuilder& level) {
   pot.children.back().first = 14;
   img3.add(pot);
   img3.add(still("ringanim", "part", 1, parts({"ring1", "ring2", "ring3", "ring4"})));
-  img3.add(picture("itm25", 1, true)).add(picture("itm26", 1, true));
+  addPictures(level, {{"img3", "itm25", "", {}, 25}, {"img3", "itm26", "", {}, 26}});
   img3.add(still("dor1", "part", 1)).add(still("dor2", "part", 10));
   img3.add(still("click40", "hotspot", 2, parts({"har1", "har2", "har3", "har4"}, 2, true)));
   addPictures(level, {{"img3", "itm29", "", family("hit", 53, 56), 29}});
-  img3.add(picture("itm31", 1, true)).add(still("edoor", "part", 31));
+  addPictures(level, {{"img3", "itm31", "", {}, 31}});
+  img3.add(still("edoor", "part", 31));
 
   addHotspots(level, kHotspots);
   // The redraws, after the props and hotspots are armed.
@@ -199,14 +201,12 @@ void mainViews(LevelBuilder& level) {
     if (c.frame > 0) level.view(c.view).step(poseIf(c.hotspot, {c.flag}, c.frame));
   img1.step(hide("bird2"));
   img1.step(hideIf("door2", {"hit19"}));
-  img1.steps(shownParts("card", 27));
   img1.step(poseIf("tree", {"hit39"}, 28));
   img1.step(hideIf("tree.itm20", {taken(20)}));
   img1.steps(posedParts("jain", 48, 2));
 
   img2.step(when({{"hit11", 1}}, {play("anim1", 2)}));
   img2.steps(posedParts("dall", 14, 4));
-  img2.step(showIf("anim2", {"hit18"}));
   img2.step(poseIf("click20", {"hit26"}, 2));
   img2.step(hideIf("click20.itm12", {taken(12)}));
 
@@ -215,12 +215,9 @@ void mainViews(LevelBuilder& level) {
   img3.steps(shownParts("ring", 40, "ringanim."));
   img3.step(hideIf("dor1", {"hit50"}));
   img3.step(poseIf("dor2", {"hit51"}, 10));
-  img3.step(hideIf("itm25", {taken(25)}));
-  img3.step(hideIf("itm26", {taken(26)}));
   img3.steps(posedParts("har", 53, 4, "click40."));
   img3.step(when(all(family("hit", 53, 56)), {pose("click40", 2)}));
   img3.step(poseIf("edoor", {"hit59"}, 31));
-  img3.step(hideIf("itm31", {taken(31)}));
 }
 
 }  // namespace

@@ -140,17 +140,12 @@ void mainViews(LevelBuilder& level) {
   img3.hotspot({.name = "click44", .to = "img44", .open = {{"hit59", 1}}, .openTo = "img5"});
   img3.step(poseIf("click44", {"hit59"}, 2));
   img3.add(clip("pot of img3")).step(poseIf("pot", {"hit28"}, 20));
-  for (int k = 1; k <= 4; ++k) {
-    std::string ani = "ani" + std::to_string(k);
-    Obj copy = still(ani, "part", 2);
-    copy.near = "click12";
-    img3.add(std::move(copy)).step(poseIf(ani, {"hit12"}, 2));
-  }
+  for (int k = 1; k <= 4; ++k)
+    addPictures(level, {{.view = "img3", .name = "ani" + std::to_string(k), .near = "click12", .frames = 2,
+                         .posedBy = "hit12", .frame = 2}});
   img3.add(clip("edoor")).add(clip("eanim"));
   // img1: wood's picture rests on frame 2 once it has played in img7 (a picture of two frames).
-  Obj wood = still("wood", "part", 2);
-  wood.near = "click7";
-  level.view("img1").add(std::move(wood)).step(poseIf("wood", {"hit7"}, 2));
+  addPictures(level, {{.view = "img1", .name = "wood", .near = "click7", .frames = 2, .posedBy = "hit7", .frame = 2}});
   // img4: the doors' hotspots go once the item behind each is taken.
   addHidden(level, {{"img4", "door8.click35", taken(25)}, {"img4", "door9.click36", taken(26)}});
   // img5: the chair miniature, the lamp picture, the nol pieces and the two doors, open once the
@@ -161,11 +156,9 @@ void mainViews(LevelBuilder& level) {
   Obj lampCopy = still("lamp", "part", 3, parts({"batt1", "batt2"}));
   lampCopy.near = "click49";
   img5.add(std::move(lampCopy)).step(poseIf("lamp", {"hit64"}, 2)).steps(lampRedraw());
-  for (auto [piece, frame] : {std::pair{"nol1", 9}, {"nol2", 12}}) {
-    Obj copy = still(piece, "part", 12);
-    copy.near = "click52";
-    img5.add(std::move(copy)).step(poseIf(piece, {"hit69"}, frame));
-  }
+  for (auto [piece, frame] : {std::pair{"nol1", 9}, {"nol2", 12}})
+    addPictures(level,
+                {{.view = "img5", .name = piece, .near = "click52", .frames = 12, .posedBy = "hit69", .frame = frame}});
   img5.add(clip("dor1")).add(clip("dor2"));
   img5.step(poseIf("dor1", {"hit69"}, 2)).step(poseIf("dor2", {"hit69"}, 2));
   addHidden(level, {{"img5", "dor1.click53", taken(40)}, {"img5", "dor2.click54", taken(41)}});

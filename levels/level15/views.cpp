@@ -2,6 +2,8 @@
 // buttons and the routed click33, the items, props, clue views and posed clips of the close-ups,
 // the main views' copies and pictures, and how each view redraws from the flags on every entry.
 // The drops, locks and the collection view are in puzzles.cpp.
+#include <tuple>
+
 #include "level15.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
@@ -111,11 +113,18 @@ Obj pictureBy(const std::string& name, int frames, const std::string& near, std:
   return o;
 }
 
-// Four pictures shown once their drop flags are set, posed at frame 2 once their tap flags are.
-void shownThenPosed(ViewBuilder& v, const std::vector<std::string>& names, const std::vector<int>& shownBy,
-                    const std::vector<int>& posedBy) {
-  for (std::size_t k = 0; k < names.size(); ++k)
-    v.step(showIf(names[k], {hit(shownBy[k])})).step(poseIf(names[k], {hit(posedBy[k])}, 2));
+// Pictures of two frames laid out by a hotspot, shown once their drop flag is set (none: always),
+// posed at frame 2 once their tap flag is.
+void shownThenPosed(LevelBuilder& level, const std::string& view, const std::string& near,
+                    const std::vector<std::tuple<std::string, int, int>>& pictures) {
+  for (const auto& [name, shownBy, posedBy] : pictures)
+    addPictures(level, {{.view = view,
+                         .name = name,
+                         .near = near,
+                         .when = shownBy > 0 ? std::vector{hit(shownBy)} : std::vector<std::string>{},
+                         .frames = 2,
+                         .posedBy = hit(posedBy),
+                         .frame = 2}});
 }
 
 void mainViews(LevelBuilder& level) {
@@ -131,8 +140,8 @@ void mainViews(LevelBuilder& level) {
   // click31 showing the duck with itm18.
   ViewBuilder& img2 = level.view("img2");
   img2.step(hideIf("wood1", {"hit9"}));
-  for (const char* b : {"banana1", "banana2", "banana3", "banana4"}) img2.add(pictureBy(b, 2, "click23"));
-  shownThenPosed(img2, {"banana1", "banana2", "banana3", "banana4"}, {27, 28, 29, 30}, {23, 24, 25, 26});
+  shownThenPosed(level, "img2", "click23",
+                 {{"banana1", 27, 23}, {"banana2", 28, 24}, {"banana3", 29, 25}, {"banana4", 30, 26}});
   img2.add(pictureBy("anim6", 1, "click27")).step(hideIf("anim6", {"hit34"}));
   img2.add(pictureBy("chadi3", 2, "click29", parts({"itm17"}, 1, true)));
   img2.step(poseIf("chadi3", {"hit36"}, 2)).step(hideIf("chadi3.itm17", {taken(17)}));
@@ -144,15 +153,14 @@ void mainViews(LevelBuilder& level) {
   img3.button("upbtn2", "img4", true);
   addBeside(level, {{"img3", "click35", {"wood1 of img35"}}}, clip);
   img3.step(poseIf("wood1", {"hit42"}, 35));
-  img3.add(pictureBy("stone1", 2, "click46")).step(poseIf("stone1", {"hit56"}, 2));
+  shownThenPosed(level, "img3", "click46", {{"stone1", 0, 56}});
   // img4: click33 climbs to img5 once the hol lock is open; the flies, the pot (a holder of its
   // own class), room until the hol lock opens, the birds, the exit door and animation.
   ViewBuilder& img4 = level.view("img4");
   img4.add(still("click33", "hotspot", 1));
   img4.hotspot({.name = "click33", .to = "img33", .open = {{"hit41", 1}}, .openTo = "img5",
                 .click = Hotspot::Click::Onward});
-  for (const char* f : {"fly1", "fly2", "fly3", "fly4"}) img4.add(pictureBy(f, 2, "click18"));
-  shownThenPosed(img4, {"fly2", "fly1", "fly4", "fly3"}, {14, 15, 16, 17}, {19, 18, 21, 20});
+  shownThenPosed(level, "img4", "click18", {{"fly1", 15, 18}, {"fly2", 14, 19}, {"fly3", 17, 20}, {"fly4", 16, 21}});
   addBeside(level, {{"img4", "click30", {"pot of img4"}}}, clip);
   img4.step(poseIf("pot", {"hit37"}, 26));
   img4.add(pictureBy("room", 1, "click33")).step(hideIf("room", {"hit41"}));
@@ -161,11 +169,11 @@ void mainViews(LevelBuilder& level) {
   img4.add(clip("edoor")).add(clip("eanim"));
   // img5: the bottle, the key in keyhit (a live copy: its last frame hides bird), the trigger.
   ViewBuilder& img5 = level.view("img5");
-  img5.add(pictureBy("bottle2", 2, "click42")).step(poseIf("bottle2", {"hit52"}, 2));
+  shownThenPosed(level, "img5", "click42", {{"bottle2", 0, 52}});
   img5.add(pictureBy("bird", 1, "click44"));
   addBeside(level, {{"img5", "click44", {"keyhit"}}}, clip);
   img5.step(poseIf("keyhit", {"hit54"}, 28)).step(hideIf("bird", {"hit54"}));
-  img5.add(pictureBy("triger", 2, "click49")).step(poseIf("triger", {"hit66"}, 2));
+  shownThenPosed(level, "img5", "click49", {{"triger", 0, 66}});
 }
 
 void closeUps(LevelBuilder& level) {

@@ -65,21 +65,12 @@ const std::vector<CopyRow>& copies() {
 
 // Pictures of parts in img1: the pointer, the balls of img23 and the coins of img44.
 void pictures(LevelBuilder& level) {
-  ViewBuilder& img1 = level.view("img1");
-  auto picture = [&img1](const std::string& name, int frames, const std::string& near) {
-    Obj o = still(name, "part", frames);
-    o.near = near;
-    img1.add(std::move(o));
-  };
-  picture("arr", 8, "click11");
-  img1.step(showIf("arr", {"hit10"}));
-  for (int k = 1; k <= 4; ++k) {
-    picture("ball" + std::to_string(k), 1, "click23");
-    img1.step(showIf("ball" + std::to_string(k), {hit(16 + k)}));
-    picture("coin" + std::to_string(k), 2, "click44");
-    img1.step(poseIf("coin" + std::to_string(k), {hit(43 + k)}, 2));
-  }
-  img1.step(when(all(family("hit", 44, 47)), {pose("door11", 2)}));
+  addPictures(level, {{.view = "img1", .name = "arr", .near = "click11", .when = {"hit10"}, .frames = 8}});
+  for (int k = 1; k <= 4; ++k)
+    addPictures(level, {{"img1", "ball" + std::to_string(k), "click23", {hit(16 + k)}},
+                        {.view = "img1", .name = "coin" + std::to_string(k), .near = "click44", .frames = 2,
+                         .posedBy = hit(43 + k), .frame = 2}});
+  level.view("img1").step(when(all(family("hit", 44, 47)), {pose("door11", 2)}));
 }
 
 void mainViews(LevelBuilder& level) {

@@ -119,6 +119,30 @@ TEST_F(RowsTest, NamedPicturesAndItemsFollowTheirFlags) {
   EXPECT_TRUE(visible("coin1"));  // not an item: taking things never hides it
 }
 
+// A picture of several frames rests on its frame once its pose flag is 1, whatever its show
+// flags; a size draws it at that size rather than its role's.
+TEST_F(RowsTest, APictureIsPosedByItsFlagAndDrawnAtItsSize) {
+  LevelBuilder b = skeleton(1, {4});
+  addHotspots(b, {{"img1", {"click4"}}});
+  addPictures(b, {{.view = "img1", .name = "wood", .near = "click4", .frames = 3, .posedBy = "hit3", .frame = 3},
+                  {.view = "img1", .name = "nut", .near = "click4", .when = {"hit5"}, .size = 24},
+                  {.view = "img1", .name = "bolt", .near = "click4", .when = {"hit5"}}});
+  play(b.build());
+  EXPECT_TRUE(visible("wood"));  // no flags: always shown
+  EXPECT_EQ(clip("wood").totalFrames(), 3);
+  EXPECT_EQ(clip("wood").currentFrame(), 1);
+  EXPECT_EQ(clip("nut").totalFrames(), 1);
+  EXPECT_FALSE(visible("nut"));
+  EXPECT_LT(obj("nut")->bounds().w, obj("bolt")->bounds().w);
+  EXPECT_EQ(obj("nut")->bounds().w, obj("nut")->bounds().h);
+  scene().put("hit3", 1);
+  scene().put("hit5", 1);
+  tap("click4");
+  tap("closebtn");
+  EXPECT_EQ(clip("wood").currentFrame(), 3);
+  EXPECT_TRUE(visible("nut"));
+}
+
 TEST(ClipTable, MakesEachClipAfreshByItsRowAndNamesWhatItLacks) {
   ClipTable t(7);
   t.partSize = 20;
