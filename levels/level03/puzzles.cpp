@@ -86,12 +86,15 @@ void locks(LevelBuilder& level) {
   addPosed(level, {{"img19", "lock1", "hit22", 2}, {"img20", "lock2", "hit23", 2}, {"img21", "lock3", "hit24", 2}},
            clip);
   addViewLocks(level, {
-                          {"img19", "dol", {1, 2, 1, 2, 2}, {"hit19", "hit20", "hit21"}, "hit22",
-                           {pose("lock1", 2), payCoins()}, {"img1"}, {}, {}, 2},
-                          {"img20", "fol", {1, 2, 1, 1, 1}, {"hit18"}, "hit23", {pose("lock2", 2), payCoins()},
-                           {"img1"}, {}, {}, 2},
-                          {"img21", "gol", {1, 1, 2, 1, 2}, {"hit16", "hit17"}, "hit24", {pose("lock3", 2), payCoins()},
-                           {"img1"}, {}, {}, 2},
+                          {.view = "img19", .prefix = "dol", .targets = {1, 2, 1, 2, 2}, .needs = {"hit19", "hit20", "hit21"},
+                           .solved = "hit22", .effect = {pose("lock1", 2), payCoins()}, .copies = {"img1"},
+                           .pieceFrames = 2, .copiesNear = "click19"},
+                          {.view = "img20", .prefix = "fol", .targets = {1, 2, 1, 1, 1}, .needs = {"hit18"},
+                           .solved = "hit23", .effect = {pose("lock2", 2), payCoins()}, .copies = {"img1"},
+                           .pieceFrames = 2, .copiesNear = "click20"},
+                          {.view = "img21", .prefix = "gol", .targets = {1, 1, 2, 1, 2}, .needs = {"hit16", "hit17"},
+                           .solved = "hit24", .effect = {pose("lock3", 2), payCoins()}, .copies = {"img1"},
+                           .pieceFrames = 2, .copiesNear = "click21"},
                       });
   for (const DialBox& box : dialBoxes()) level.add(box);
 }

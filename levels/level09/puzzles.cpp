@@ -91,17 +91,17 @@ void sets(LevelBuilder& level) {
 void locks(LevelBuilder& level) {
   addViewLocks(level, {
                           {.view = "img7", .prefix = "aol", .targets = {3, 4, 5, 6, 7, 8, 2}, .needs = {"hit6"},
-                           .solved = "hit7", .effect = {show("itm5"), armItems({"itm5"}), payCoins()},
+                           .solved = "hit7", .effect = {payCoins()},
                            .copies = {"img1"}, .prizes = {5}},
                           {.view = "img9", .prefix = "bol", .targets = {2, 5, 4, 3}, .needs = {"hit8"}, .solved = "hit9",
                            .effect = {play("anim2", 2), hideSlots({"side5"})}, .copies = {"img1"}},
                           {.view = "img14", .prefix = "col", .targets = {7, 5}, .needs = {"hit14", "hit13"},
                            .solved = "hit15", .effect = {play("anim4", 2)}, .copies = {"img1"}},
                           {.view = "img21", .prefix = "dol", .targets = {6, 7, 5}, .needs = {"hit18", "hit19", "hit20"},
-                           .solved = "hit21", .effect = {show("itm17"), armItems({"itm17"}), payCoins()},
+                           .solved = "hit21", .effect = {payCoins()},
                            .prizes = {17}},
                           {.view = "img23", .prefix = "fol", .targets = {3, 5, 4}, .needs = {"hit22"}, .solved = "hit23",
-                           .effect = {show("itm18"), armItems({"itm18"}), hideSlots({"side17"})}, .prizes = {18}},
+                           .effect = {hideSlots({"side17"})}, .prizes = {18}},
                       });
 }
 
