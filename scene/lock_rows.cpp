@@ -6,13 +6,6 @@ namespace lb::scene {
 
 namespace {
 
-// The solving tap's steps that show and arm items drawn hidden in the lock's view.
-void offer(Steps& effect, const std::vector<std::string>& items) {
-  if (items.empty()) return;
-  for (const std::string& item : items) effect.push_back(show(item));
-  effect.push_back(armItems({items.begin(), items.end()}));
-}
-
 void hidePieces(Steps& effect, const std::string& prefix, std::size_t count) {
   for (const std::string& piece : family(prefix, 1, static_cast<int>(count))) effect.push_back(hide(piece));
 }
@@ -22,7 +15,7 @@ void hidePieces(Steps& effect, const std::string& prefix, std::size_t count) {
 DialLock LockRow::lock() const {
   Steps effect;
   if (!opens.empty()) effect.push_back(pose(opens, 2));
-  if (!item.empty()) offer(effect, {item});
+  if (!item.empty()) effect.push_back(offer({item}));
   if (!plays.empty()) effect.push_back(play(plays, 2));
   effect.insert(effect.end(), also.begin(), also.end());
   if (coin) effect.push_back(payCoins());
@@ -53,7 +46,7 @@ DialLock ViewLockRow::lock() const {
   Steps solving;
   std::vector<std::string> items;
   for (int prize : prizes) items.push_back(itemName(prize));
-  offer(solving, items);
+  if (!items.empty()) solving.push_back(offer(items));
   solving.insert(solving.end(), effect.begin(), effect.end());
   if (hidesPieces) hidePieces(solving, prefix, targets.size());
   return DialLock{.view = view,

@@ -171,6 +171,20 @@ Step armItems(std::vector<Path> items, bool sound) {
   return s;
 }
 
+Step offer(std::vector<std::string> items) {
+  Steps parts;
+  std::string names;
+  for (const std::string& item : items) {
+    parts.push_back(show(item));
+    names += (names.empty() ? "" : ", ") + item;
+  }
+  parts.push_back(armItems({items.begin(), items.end()}));
+  Step s{"offer " + names};
+  s.inner = parts;
+  s.run = [parts](StepContext& ctx) { SceneClip::runSteps(parts, ctx); };
+  return s;
+}
+
 Step countUp(int counter) {
   Step s{"count " + counterField(counter) + " up"};
   s.fields = {counterField(counter)};

@@ -37,6 +37,8 @@ Step hideSlots(std::vector<std::string> names);
 Step showSlot(std::string name);
 // Arm item: hand cursor, pick-up or hidden; `sound` false: the pick-up plays no pick-up sound.
 Step armItems(std::vector<Path> items, bool sound = true);
+// Shows items of the scene that stood hidden and arms them (a prize that comes out).
+Step offer(std::vector<std::string> items);
 Step countUp(int counter);
 Step countDown(int counter);
 Step hideCounter(int counter);

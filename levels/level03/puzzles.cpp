@@ -41,7 +41,7 @@ void drops(LevelBuilder& level) {
   level.add(DropSet{.view = "img49",
                     .target = "dia",
                     .pieces = shownPieces({"side26", "side27"}, 58, {"dia.dia1", "dia.dia2"}),
-                    .joint = {play("dia", 2), show("itm28"), armItems({"itm28"})}});
+                    .joint = {play("dia", 2), offer({"itm28"})}});
   addDrops(level, {{.view = "img49", .target = "dia", .slot = "side29", .flag = "hit61", .from = 19}});
 }
 

@@ -106,7 +106,7 @@ void drops(LevelBuilder& level) {
   level.add(DropSet{.view = "img44",
                     .target = "apphit",
                     .pieces = shownPieces({"side21", "side22", "side24", "side29"}, 47, family("app", 1, 4)),
-                    .joint = {show("itm30"), armItems({"itm30"})}});
+                    .joint = {offer({"itm30"})}});
   // itm30 lies on apphit, hidden until the set is full (its pick-up is offered only then).
   level.view("img44").item("itm30", all(family("hit", 47, 50)));
 

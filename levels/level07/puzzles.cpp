@@ -60,7 +60,7 @@ void locks(LevelBuilder& level) {
                         .prefix = "aol",
                         .targets = {6, 5, 3, 4},
                         .solved = "hit9",
-                        .effect = {show("itm8"), armItems({"itm8"})},
+                        .effect = {offer({"itm8"})},
                         .copies = {"img2"},
                         .prizes = {8},
                         .placed = family("hit", 5, 8)}});

@@ -45,7 +45,7 @@ void singleDrops(LevelBuilder& level) {
   level.drop({.view = "img31",
               .target = "muthu",
               .slots = {"side28"},
-              .effect = {show("muthu"), show("itm29"), show("itm30"), armItems({"itm29", "itm30"}), hideSlot(),
+              .effect = {show("muthu"), offer({"itm29", "itm30"}), hideSlot(),
                          set("hit40")}});
 }
 
@@ -66,11 +66,11 @@ void sets(LevelBuilder& level) {
                     .target = "frihit",
                     .pieces = posedPieces({"side16", "side19", "side20", "side21", "side22"}, 27,
                                           {"fri1", "fri2", "fri3", "fri4", "fri5"}),
-                    .joint = {show("itm23"), armItems({"itm23"})}});
+                    .joint = {offer({"itm23"})}});
   level.add(DropSet{.view = "img29",
                     .target = "coinhit",
                     .pieces = shownPieces({"side23", "side24", "side25", "side26"}, 35, {"coin1", "coin2", "coin3", "coin4"}),
-                    .joint = {show("itm27"), armItems({"itm27"})}});
+                    .joint = {offer({"itm27"})}});
   // side29 is looked at in img32; it and side30 go on the hidden itm31, which comes out once both
   // are in; side29 stays carried until itm31 is taken.
   ViewBuilder& img32 = level.view("img32");

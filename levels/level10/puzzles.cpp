@@ -18,13 +18,6 @@ namespace {
 std::string hit(int k) { return "hit" + std::to_string(k); }
 std::string side(int k) { return "side" + std::to_string(k); }
 
-// A prize shown and armed at once: the view left its pick-up off while the prize was hidden.
-Step offer(const std::string& item) {
-  Step s = when({}, {show(item), armItems({item})});
-  s.text = "offer " + item;
-  return s;
-}
-
 // A drop set of one target, any order: the K-th slot shows the K-th part and sets the K-th flag
 // from `firstFlag` on; `joint` when all lie. The parts are drawn in the view, hidden until placed.
 void dropSet(LevelBuilder& level, const std::string& view, const std::string& target, const std::vector<int>& slots,
@@ -47,7 +40,7 @@ void drops(LevelBuilder& level) {
                       {"img38", "door12", "side31", "hit56"},
                       {"img3", "mushes", "side34", "hit57"},  // the exit animation
                   });
-  dropSet(level, "img37", "ballhit", {32, 33}, {"ball1", "ball2"}, 54, {offer("itm31")});
+  dropSet(level, "img37", "ballhit", {32, 33}, {"ball1", "ball2"}, 54, {offer({"itm31"})});
   // The sixth egg poses the hen on frame 2, which sets hit52.
   dropSet(level, "img35", "egghit", {25, 26, 27, 28, 29, 30}, family("egg", 1, 6), 46, {pose("hen", 2)});
   addDrops(level, {{"img24", "rectd", "side12", "hit30"}});
@@ -58,8 +51,8 @@ void drops(LevelBuilder& level) {
   level.add(tool);
   dropSet(level, "img28", "peti", {21, 22, 23}, family("dai", 1, 3), 37, {pose("peti", 2)});
   // Two pairs of eyes on one target, each pair showing its own item.
-  dropSet(level, "img25", "eyehit", {14, 18}, {"eye1", "eye2"}, 31, {offer("itm21")});
-  dropSet(level, "img25", "eyehit", {19, 20}, {"eye3", "eye4"}, 33, {offer("itm22")});
+  dropSet(level, "img25", "eyehit", {14, 18}, {"eye1", "eye2"}, 31, {offer({"itm21"})});
+  dropSet(level, "img25", "eyehit", {19, 20}, {"eye3", "eye4"}, 33, {offer({"itm22"})});
   // The ron pieces: placed pieces of the ron lock, shown by their drops.
   level.drop({.view = "img22", .target = "redhit", .slots = {"side17"}, .effect = {show("ron1"), hideSlot(), set("hit26")}});
   level.drop({.view = "img22", .target = "redhit", .slots = {"side16"}, .effect = {show("ron2"), hideSlot(), set("hit27")}});

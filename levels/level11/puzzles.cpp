@@ -12,13 +12,6 @@ using namespace lb::scene;
 
 namespace {
 
-// A prize shown and armed at once: the view left its pick-up off while the prize was hidden.
-Step offer(const std::string& item) {
-  Step s = when({}, {show(item), armItems({item})});
-  s.text = "offer " + item;
-  return s;
-}
-
 void drops(LevelBuilder& level) {
   // The exit: bird1 and bird2 turn, the exit animation plays; no flag.
   level.drop({.view = "img1",
@@ -41,11 +34,11 @@ void drops(LevelBuilder& level) {
   level.add(DropSet{.view = "img40",
                     .target = "harhit",
                     .pieces = posedPieces(family("side", 25, 28), 53, family("har", 1, 4)),
-                    .joint = {offer("itm29")}});
+                    .joint = {offer({"itm29"})}});
   level.add(DropSet{.view = "img37",
                     .target = "jain1",
                     .pieces = posedPieces({"side13", "side23"}, 48, {"jain1", "jain2"}),
-                    .joint = {offer("itm24")}});
+                    .joint = {offer({"itm24"})}});
   // The rings in any order; the closing side22 stays carried and may start the clip again until
   // the rol lock takes it.
   level.add(DropSet{.view = "img32",

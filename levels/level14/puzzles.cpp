@@ -24,7 +24,7 @@ const std::vector<SingleDrop>& singles() {
       {"img1", "well1", "side32", "hit58"},
       {"img31", "door7", "side21", "hit41"},
       {.view = "img48", .target = "star1", .slot = "side36", .flag = "hit63", .posed = true,
-       .also = {show("itm37"), show("itm38"), armItems({"itm37", "itm38"})}},
+       .also = {offer({"itm37", "itm38"})}},
       {"img44", "key1", "side34", "hit59"},
       {"img47", "chair1", "side35", "hit62"},
       {"img45", "flowja", "side20", "hit60"},

@@ -23,7 +23,7 @@ const std::vector<SingleDrop>& singles() {
   static const std::vector<SingleDrop> rows = {
       {"img5", "sangu", "side29", "hit58"},
       {.view = "img50", .target = "iron", .slot = "side45", .flag = "hit85", .posed = true,
-       .also = {show("itm46"), armItems({"itm46"})}},
+       .also = {offer({"itm46"})}},
       {"img1", "face1", "side44", "hit83"},
       {"img1", "edoor", "side46", "", "eanim"},
       {"img47", "palli", "side42", "hit79"},

@@ -20,7 +20,7 @@ void drops(LevelBuilder& level) {
                     .target = "stnhit",
                     .pieces = {{.slot = "sid4", .flag = "hit5", .mark = {play("stnani1", 2)}},
                                {.slot = "sid5", .flag = "hit6", .mark = {play("stnani2", 2)}}},
-                    .joint = {show("itm2"), armItems({"itm2"})}});
+                    .joint = {offer({"itm2"})}});
   // sid6, then sid7, then sid8; the third plays nox1 on to its frame 42, which offers itm3.
   level.add(DropSet{.view = "img11",
                     .target = "egehit",

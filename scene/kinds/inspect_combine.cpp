@@ -16,8 +16,7 @@ void InspectCombine::addTo(LevelBuilder& level) const {
   if (hidesMarks)
     for (const Part& p : parts)
       if (!p.shows.empty()) full.push_back(hide(p.shows));
-  full.push_back(show(item));
-  full.push_back(armItems({item}));
+  full.push_back(offer({item}));
 
   std::vector<DropTest> tests;
   for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -1,6 +1,7 @@
 // The small-clip skeleton and its patterns: the one input lock, reveal clips and item holders,
 // two-stage and late-stop forms, flag clips, miniatures, and clips that never lock.
 #include "fixture.h"
+#include "scene/objects.h"
 
 namespace lb::scene::test {
 namespace {
@@ -26,6 +27,13 @@ LevelBuilder clipsLevel() {
   four.prop({.name = "plant1", .flag = "hit4", .rest = 10});
   four.add(oneShot("door", "door_1", 20));
   four.prop({.name = "door", .flag = "hit5", .rest = 20});
+  // A prize that stands hidden until the knob's tap offers it.
+  Obj prize;
+  prize.name = "itm40";
+  prize.role = "item";
+  prize.visible = false;
+  four.add(prize).add(still("knob", "prop", 2));
+  four.prop({.name = "knob", .flag = "hit31", .posed = true, .effect = {offer({"itm40"})}});
 
   ViewBuilder& five = b.view("img5");
   five.add(reveal("wood1", "kghkcghkghkgch_149", 16, {"itm3"}, Form::TwoStage));
@@ -228,6 +236,17 @@ TEST_F(Clips, AClipThatPlaysAtOnceRunsWhenItsViewShowsIt) {
   tap("click7");  // the miniature's hotspot opens img7, whose clip runs at once
   EXPECT_EQ(clip("auto").currentFrame(), 6);
   EXPECT_TRUE(scene().inputOn());
+}
+
+TEST_F(Clips, AnOfferShowsAHiddenItemAndArmsItsPickUp) {
+  play(clipsLevel().build());
+  tap("click4");
+  EXPECT_FALSE(visible("itm40"));
+  tap("knob");
+  ASSERT_TRUE(visible("itm40"));
+  tap("itm40");
+  EXPECT_EQ(flag("itmtaken40"), 1);
+  EXPECT_TRUE(visible("side40"));
 }
 
 TEST_F(Clips, AStageBreakGivesInputBackBetweenTwoLockedStages) {
