@@ -204,18 +204,23 @@ DialBox BoxRow::box() const {
   // No prize: a box whose last frame opens a way instead (the level adds that end action).
   std::vector<std::string> prizes;
   if (!prize.empty()) prizes.push_back(prize);
+  prizes.insert(prizes.end(), morePrizes.begin(), morePrizes.end());
   DialBox b{.name = name,
             .className = className,
             .views = views,
             .last = last,
             .form = form,
             .prize = prizes,
-            .posesPieces = posesPieces};
+            .pictureCopies = pictureCopies,
+            .posesPieces = posesPieces,
+            .copiesNear = copiesNear};
   b.rule.prefix = prefix;
   b.rule.targets = targets;
   b.rule.needs = all(needs);
   b.rule.solved = solved;
+  b.rule.guard = guard;
   b.rule.pieceFrames = pieceFrames;
+  b.rule.cycles = cycles;
   // Empty: the box plays itself open from frame 2.
   if (!first.empty() || !also.empty()) {
     b.rule.effect = first;

@@ -238,7 +238,8 @@ std::vector<DropSet::Piece> posedPieces(const std::vector<std::string>& slots, i
 // A dial box (see DialBox): its close-up first in `views`, then the main views with a copy. Solved
 // once every piece is on its target while every flag of `needs` is 1; it then plays itself open
 // from frame 2, running `first` before and `also` after that, and its last frame arms the prize
-// (none when `prize` is "").
+// (none when `prize` is "") and `morePrizes`. `guard`, `cycles`, `pictureCopies` and `copiesNear`
+// as in DialRule and DialBox.
 struct BoxRow {
   std::string name;
   std::string className;
@@ -254,6 +255,11 @@ struct BoxRow {
   Steps first{};
   Form form = Form::Standard;
   bool posesPieces = false;  // solved, its last frame turns the pieces to their targets
+  Guard guard = Guard::Solved;
+  bool cycles = false;
+  bool pictureCopies = false;
+  std::vector<std::string> morePrizes{};  // armed at the last frame beside `prize`
+  std::string copiesNear{};
 
   DialBox box() const;
 };

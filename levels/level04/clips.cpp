@@ -64,18 +64,24 @@ const std::vector<DialBox>& dialBoxes() {
                   .pieceFrames = 2},
          .last = 2,
          .form = Form::LockFree,
-         .prize = {"itm21"}}};
+         .prize = {"itm21"},
+         .copiesNear = "click26"}};
     for (DialBox& b : dialBoxesOf({
-             {"door9", "HFJKXFGJGXFJXFGJ45345_132", {"img28", "img4"}, "mol", {10, 8, 7, 9}, {"hit43"}, "hit44", "itm22",
-              {hideSlots({"side21"})}},
+             {.name = "door9", .className = "HFJKXFGJGXFJXFGJ45345_132", .views = {"img28", "img4"}, .prefix = "mol",
+              .targets = {10, 8, 7, 9}, .needs = {"hit43"}, .solved = "hit44", .prize = "itm22",
+              .also = {hideSlots({"side21"})}, .copiesNear = "click28"},
              // The last frames of solved door4 and stone2 show their pieces where they solved them.
-             {"door4", "JKCGHJKXFHJCHG_77", {"img17", "img2"}, "fol", {4, 5, 7, 3}, family("hit", 16, 19), "hit20", "itm7",
-              {hideSlots(family("side", 1, 4)), hideCounter(0)}, 11, 10, {}, Form::Standard, true},
-             {"stone2", "STONEGJHXFGJH_129", {"img20", "img4"}, "gol", {4, 2}, family("hit", 32, 34), "hit35", "itm16", {},
-              11, 10, {}, Form::Standard, true},
+             {.name = "door4", .className = "JKCGHJKXFHJCHG_77", .views = {"img17", "img2"}, .prefix = "fol",
+              .targets = {4, 5, 7, 3}, .needs = family("hit", 16, 19), .solved = "hit20", .prize = "itm7",
+              .also = {hideSlots(family("side", 1, 4)), hideCounter(0)}, .last = 11, .posesPieces = true,
+              .copiesNear = "click17"},
+             {.name = "stone2", .className = "STONEGJHXFGJH_129", .views = {"img20", "img4"}, .prefix = "gol",
+              .targets = {4, 2}, .needs = family("hit", 32, 34), .solved = "hit35", .prize = "itm16", .last = 11,
+              .posesPieces = true, .copiesNear = "click20"},
              // Pays the puzzle coin.
-             {"door5", "kgckhcgkjghckhg_140", {"img18", "img4"}, "dol", {4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 3, 3},
-              {}, "hit21", "itm8", {payCoins()}},
+             {.name = "door5", .className = "kgckhcgkjghckhg_140", .views = {"img18", "img4"}, .prefix = "dol",
+              .targets = {4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 3, 3}, .needs = {}, .solved = "hit21",
+              .prize = "itm8", .also = {payCoins()}, .copiesNear = "click18"},
          }))
       out.push_back(std::move(b));
     return out;

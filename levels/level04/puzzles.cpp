@@ -117,14 +117,7 @@ void dialLocks(LevelBuilder& level) {
   sceneLock(level, {"img35", "rol", {4, 5, 6, 3, 7, 8}, {"hit53"}, "hit54", "door13", 10, {play("door13", 2)},
                     "img3"});
 
-  // The dial boxes: in their close-up and, as the same clip, beside its hotspot in a main view.
-  for (const DialBox& b : dialBoxes()) {
-    const std::string& closeUp = b.views[0];
-    const std::string& main = b.views[1];
-    level.view(closeUp).add(clip(b.name));
-    addCopies(level, {{main, b.name, "click" + std::to_string(trailingNumber(closeUp)), "", 0, true}}, clip);
-    for (const std::string& v : b.views) level.view(v).step(poseIf(b.name, {b.rule.solved}, b.last));
-  }
+  for (const DialBox& b : dialBoxes()) level.add(b);
 }
 
 }  // namespace

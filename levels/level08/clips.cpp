@@ -126,36 +126,45 @@ const ClipTable& clips() {
 
 }  // namespace
 
-// Each box stands in its close-up and, as a picture, in the main view given after it; col, gol
-// and jol pay puzzle coins, hol takes the paper away. Solved, a box plays itself open with input
-// off; its frame 15 turns input on and offers the prize (the gate box: arms click3).
+// Each box stands in its close-up and, as a picture beside the close-up's hotspot, in the main view
+// given after it; its pieces turn round from their last frame to the first. col, gol and jol pay
+// puzzle coins, hol takes the paper away. Solved, a box plays itself open with input off; its
+// frame 15 turns input on and offers the prize (the gate box: arms click3).
 const std::vector<DialBox>& dialBoxes() {
-  static const std::vector<DialBox> boxes = [] {
-    const Step coin = payCoins();
-    std::vector<DialBox> out = dialBoxesOf({
-        {"door2", "JGFXJXFJ_65", {"img10", "img1"}, "bol", {4, 7, 8, 6, 10, 7}, {"hit9"}, "hit10", "itm3"},
-        {"door5", "cgjkcjvlvjhl_164", {"img17", "img2"}, "col", {9, 9, 9, 10, 9}, family("hit", 15, 20), "hit21",
-         "itm9", {coin}},
-        {"gate1", "kghghkfgxjfgj_226", {"img19"}, "dol", {7, 5, 6}, {"hit22"}, "hit23", ""},
-        {"door6", "klcgjkcgkg_196", {"img28", "img3"}, "fol", {2, 4, 6, 8}, {"hit24"}, "hit25", "itm19"},
-        {"door7", "hjxhfjchg_199", {"img32", "img3"}, "gol", {9, 10, 8, 6}, {"hit26"}, "hit27", "itm20", {coin}},
-        {"door8", "johtujkhgcjkcgh_169", {"img37", "img2"}, "hol", {2, 8, 4, 6}, {"hit31"}, "hit32", "itm24",
-         {hideSlots({"side21"})}},
-        {"door9", "KHGCJKFXHKGH_83", {"img39", "img1"}, "jol", {10, 9, 8, 3, 5}, {"hit38"}, "hit39", "itm25", {coin}},
-        {"door10", "hgjkfhxkcfhk_175", {"img41", "img2"}, "kol", {9, 10, 7, 5}, {"hit40"}, "hit41", "itm26"},
-        {"door11", "kgfxjgzdjxfg_178", {"img47", "img2"}, "mol", {3, 2, 4, 5}, family("hit", 42, 45), "hit46",
-         "itm28"},
-        {"door12", "ixkfhkfxhkhfk_94", {"img51", "img1"}, "nol", {7, 5, 8, 9, 6}, family("hit", 48, 52), "hit53",
-         "itm30"},
-        {"door13", "househgdhgdzxh_202", {"img56", "img3"}, "rol", {6, 7, 5, 4}, family("hit", 54, 57), "hit58",
-         "itm31"},
-    });
-    for (DialBox& b : out) {
-      b.rule.pieceFrames = kDialFrames;
-      b.rule.cycles = true;
-    }
-    return out;
-  }();
+  static const std::vector<DialBox> boxes = dialBoxesOf({
+      {.name = "door2", .className = "JGFXJXFJ_65", .views = {"img10", "img1"}, .prefix = "bol",
+       .targets = {4, 7, 8, 6, 10, 7}, .needs = {"hit9"}, .solved = "hit10", .prize = "itm3", .cycles = true,
+       .copiesNear = "click10"},
+      {.name = "door5", .className = "cgjkcjvlvjhl_164", .views = {"img17", "img2"}, .prefix = "col",
+       .targets = {9, 9, 9, 10, 9}, .needs = family("hit", 15, 20), .solved = "hit21", .prize = "itm9",
+       .also = {payCoins()}, .cycles = true, .copiesNear = "click17"},
+      {.name = "gate1", .className = "kghghkfgxjfgj_226", .views = {"img19"}, .prefix = "dol", .targets = {7, 5, 6},
+       .needs = {"hit22"}, .solved = "hit23", .prize = "", .cycles = true},
+      {.name = "door6", .className = "klcgjkcgkg_196", .views = {"img28", "img3"}, .prefix = "fol",
+       .targets = {2, 4, 6, 8}, .needs = {"hit24"}, .solved = "hit25", .prize = "itm19", .cycles = true,
+       .copiesNear = "click28"},
+      {.name = "door7", .className = "hjxhfjchg_199", .views = {"img32", "img3"}, .prefix = "gol",
+       .targets = {9, 10, 8, 6}, .needs = {"hit26"}, .solved = "hit27", .prize = "itm20", .also = {payCoins()},
+       .cycles = true, .copiesNear = "click32"},
+      {.name = "door8", .className = "johtujkhgcjkcgh_169", .views = {"img37", "img2"}, .prefix = "hol",
+       .targets = {2, 8, 4, 6}, .needs = {"hit31"}, .solved = "hit32", .prize = "itm24",
+       .also = {hideSlots({"side21"})}, .cycles = true, .copiesNear = "click37"},
+      {.name = "door9", .className = "KHGCJKFXHKGH_83", .views = {"img39", "img1"}, .prefix = "jol",
+       .targets = {10, 9, 8, 3, 5}, .needs = {"hit38"}, .solved = "hit39", .prize = "itm25", .also = {payCoins()},
+       .cycles = true, .copiesNear = "click39"},
+      {.name = "door10", .className = "hgjkfhxkcfhk_175", .views = {"img41", "img2"}, .prefix = "kol",
+       .targets = {9, 10, 7, 5}, .needs = {"hit40"}, .solved = "hit41", .prize = "itm26", .cycles = true,
+       .copiesNear = "click41"},
+      {.name = "door11", .className = "kgfxjgzdjxfg_178", .views = {"img47", "img2"}, .prefix = "mol",
+       .targets = {3, 2, 4, 5}, .needs = family("hit", 42, 45), .solved = "hit46", .prize = "itm28",
+       .cycles = true, .copiesNear = "click47"},
+      {.name = "door12", .className = "ixkfhkfxhkhfk_94", .views = {"img51", "img1"}, .prefix = "nol",
+       .targets = {7, 5, 8, 9, 6}, .needs = family("hit", 48, 52), .solved = "hit53", .prize = "itm30",
+       .cycles = true, .copiesNear = "click51"},
+      {.name = "door13", .className = "househgdhgdzxh_202", .views = {"img56", "img3"}, .prefix = "rol",
+       .targets = {6, 7, 5, 4}, .needs = family("hit", 54, 57), .solved = "hit58", .prize = "itm31",
+       .cycles = true, .copiesNear = "click56"},
+  });
   return boxes;
 }
 

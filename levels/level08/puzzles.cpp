@@ -94,8 +94,8 @@ void locks(LevelBuilder& level) {
   std::vector<CopyRow> copies;
   for (const DialBox& b : dialBoxes()) {
     posed.push_back({b.views.front(), b.name, b.rule.solved, b.last});
-    std::string hotspot = "click" + std::to_string(trailingNumber(b.views.front()));
-    for (std::size_t i = 1; i < b.views.size(); ++i) copies.push_back({b.views[i], b.name, hotspot, b.rule.solved, b.last});
+    for (std::size_t i = 1; i < b.views.size(); ++i)
+      copies.push_back({b.views[i], b.name, b.copiesNear, b.rule.solved, b.last});
   }
   addPosed(level, posed, clip);
   addCopies(level, copies, clip);

@@ -22,23 +22,6 @@ using namespace lb::scene;
 
 namespace {
 
-const std::vector<BoxRow>& boxRows() {
-  static const std::vector<BoxRow> rows = {
-      {"door2", "ioplhgjmkhfgjkcgh_40", {"img9", "img1"}, "aol", {3, 4, 6, 3, 2, 5}, {"hit8", "hit7"}, "hit9", "itm2"},
-      {"door6", "khfgjkfchjhcf_134", {"img28", "img4"}, "aol", {6, 5, 7, 4, 9, 8}, {"hit30"}, "hit31", "itm21"},
-      {"door7", "kxfgjkxfgkfxk_77", {"img32", "img2"}, "bol", {3, 4, 5, 2}, {"hit34"}, "hit35", "itm24"},
-      {.name = "door9", .className = "khgckjxfhkcghk_140", .views = {"img37", "img4"}, .prefix = "dol",
-       .targets = {7, 10, 11}, .needs = {"itmtaken28"}, .solved = "hit40", .prize = "itm29",
-       .also = {hideSlots({"side27"})}, .pieceFrames = 12},
-      {.name = "door13", .className = "gjkxfhkcghkcgk_64", .views = {"img44", "img1"}, .prefix = "mol",
-       .targets = {6, 5, 3}, .needs = {"hit49"}, .solved = "hit50", .prize = "itm35",
-       .also = {payCoins(), hideSlots({"side34"})}},
-      {"door15", "jojgckmxhm_92", {"img47", "img2"}, "nol", {4, 5, 6}, {"hit52"}, "hit53", "itm37"},
-      {"door16", "kxfhkjfxkxfkfx_150", {"img49", "img4"}, "vol", {9, 10, 8, 7}, {"hit54"}, "hit55", "itm38"},
-  };
-  return rows;
-}
-
 // The memory pairs board of img17: solved, it rests on frame 2, pays its coin, offers itm10 (an
 // item of the view) and sets hit20.
 MemoryBoard board() {
@@ -67,11 +50,26 @@ GateClip gate() {
 }
 
 const std::vector<DialBox>& dialBoxes() {
-  static const std::vector<DialBox> boxes = [] {
-    std::vector<DialBox> out = dialBoxesOf(boxRows());
-    for (DialBox& b : out) b.pictureCopies = true;  // the main views only show them
-    return out;
-  }();
+  // The main views only show pictures of the boxes.
+  static const std::vector<DialBox> boxes = dialBoxesOf({
+      {.name = "door2", .className = "ioplhgjmkhfgjkcgh_40", .views = {"img9", "img1"}, .prefix = "aol",
+       .targets = {3, 4, 6, 3, 2, 5}, .needs = {"hit8", "hit7"}, .solved = "hit9", .prize = "itm2",
+       .pictureCopies = true},
+      {.name = "door6", .className = "khfgjkfchjhcf_134", .views = {"img28", "img4"}, .prefix = "aol",
+       .targets = {6, 5, 7, 4, 9, 8}, .needs = {"hit30"}, .solved = "hit31", .prize = "itm21", .pictureCopies = true},
+      {.name = "door7", .className = "kxfgjkxfgkfxk_77", .views = {"img32", "img2"}, .prefix = "bol",
+       .targets = {3, 4, 5, 2}, .needs = {"hit34"}, .solved = "hit35", .prize = "itm24", .pictureCopies = true},
+      {.name = "door9", .className = "khgckjxfhkcghk_140", .views = {"img37", "img4"}, .prefix = "dol",
+       .targets = {7, 10, 11}, .needs = {"itmtaken28"}, .solved = "hit40", .prize = "itm29",
+       .also = {hideSlots({"side27"})}, .pieceFrames = 12, .pictureCopies = true},
+      {.name = "door13", .className = "gjkxfhkcghkcgk_64", .views = {"img44", "img1"}, .prefix = "mol",
+       .targets = {6, 5, 3}, .needs = {"hit49"}, .solved = "hit50", .prize = "itm35",
+       .also = {payCoins(), hideSlots({"side34"})}, .pictureCopies = true},
+      {.name = "door15", .className = "jojgckmxhm_92", .views = {"img47", "img2"}, .prefix = "nol",
+       .targets = {4, 5, 6}, .needs = {"hit52"}, .solved = "hit53", .prize = "itm37", .pictureCopies = true},
+      {.name = "door16", .className = "kxfhkjfxkxfkfx_150", .views = {"img49", "img4"}, .prefix = "vol",
+       .targets = {9, 10, 8, 7}, .needs = {"hit54"}, .solved = "hit55", .prize = "itm38", .pictureCopies = true},
+  });
   return boxes;
 }
 

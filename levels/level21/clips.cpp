@@ -15,25 +15,27 @@ using namespace lb::scene;
 // The seven boxes, all unguarded: every tap steps and tests, also after the solve. colbtn's twelve
 // buttons toggle between their two frames.
 const std::vector<DialBox>& dialBoxes() {
-  static const std::vector<DialBox> boxes = [] {
-    std::vector<DialBox> out = dialBoxesOf({
-        {"side1", "KGCKCGHK_27", {"img10"}, "col", {4, 6, 3, 5}, {"hit5", "hit6", "hit7", "hit8"}, "hit9", "wall1"},
-        {"side6", "CHFJKCGHKGHC_83", {"img17"}, "sum", {8, 10, 5, 7}, {"hit17"}, "hit18", "brush1",
-         {hideSlots({"obj6"})}},
-        {"side8", "UIYHJFXJHF_86", {"img19"}, "symsol", {3, 4, 5}, {"hit19"}, "hit20", "coin1"},
-        {"side9", "CHFJKCGHKGHC_92", {"img21"}, "nosol", {6, 4, 9, 9, 7, 5}, {"hit21"}, "hit22", "knife"},
-        {"side10", "KLIOMBNFGHXHF_95", {"img23"}, "clsol", {4, 3, 2, 5, 6}, {"hit23"}, "hit24", "knife1"},
-        {"side16", "OPIUTYPI_56", {"img27"}, "symm", {8, 3, 5, 7, 6, 4, 9}, {"hit29"}, "hit30", "hamour"},
-        {.name = "side22", .className = "opjhfhjchfj_64", .views = {"img36"}, .prefix = "colbtn",
-         .targets = {2, 1, 2, 2, 1, 2, 1, 2, 2, 1, 2, 1}, .needs = {"hit42"}, .solved = "hit43", .prize = "key2",
-         .also = {hideSlots({"obj20"})}, .pieceFrames = 2},
-    });
-    for (DialBox& b : out) {
-      b.rule.guard = Guard::Unguarded;
-      if (b.rule.prefix == "colbtn") b.rule.cycles = true;
-    }
-    return out;
-  }();
+  static const std::vector<DialBox> boxes = dialBoxesOf({
+      {.name = "side1", .className = "KGCKCGHK_27", .views = {"img10"}, .prefix = "col", .targets = {4, 6, 3, 5},
+       .needs = {"hit5", "hit6", "hit7", "hit8"}, .solved = "hit9", .prize = "wall1", .guard = Guard::Unguarded},
+      {.name = "side6", .className = "CHFJKCGHKGHC_83", .views = {"img17"}, .prefix = "sum", .targets = {8, 10, 5, 7},
+       .needs = {"hit17"}, .solved = "hit18", .prize = "brush1", .also = {hideSlots({"obj6"})},
+       .guard = Guard::Unguarded},
+      {.name = "side8", .className = "UIYHJFXJHF_86", .views = {"img19"}, .prefix = "symsol", .targets = {3, 4, 5},
+       .needs = {"hit19"}, .solved = "hit20", .prize = "coin1", .guard = Guard::Unguarded},
+      {.name = "side9", .className = "CHFJKCGHKGHC_92", .views = {"img21"}, .prefix = "nosol",
+       .targets = {6, 4, 9, 9, 7, 5}, .needs = {"hit21"}, .solved = "hit22", .prize = "knife",
+       .guard = Guard::Unguarded},
+      {.name = "side10", .className = "KLIOMBNFGHXHF_95", .views = {"img23"}, .prefix = "clsol",
+       .targets = {4, 3, 2, 5, 6}, .needs = {"hit23"}, .solved = "hit24", .prize = "knife1",
+       .guard = Guard::Unguarded},
+      {.name = "side16", .className = "OPIUTYPI_56", .views = {"img27"}, .prefix = "symm",
+       .targets = {8, 3, 5, 7, 6, 4, 9}, .needs = {"hit29"}, .solved = "hit30", .prize = "hamour",
+       .guard = Guard::Unguarded},
+      {.name = "side22", .className = "opjhfhjchfj_64", .views = {"img36"}, .prefix = "colbtn",
+       .targets = {2, 1, 2, 2, 1, 2, 1, 2, 2, 1, 2, 1}, .needs = {"hit42"}, .solved = "hit43", .prize = "key2",
+       .also = {hideSlots({"obj20"})}, .pieceFrames = 2, .guard = Guard::Unguarded, .cycles = true},
+  });
   return boxes;
 }
 

@@ -14,27 +14,23 @@ namespace level22 {
 using namespace lb::scene;
 
 // The boxes open without holding input: their solved flag is set by the solving tap, and a view
-// entered during the opening poses the box at its last frame, prize armed unless taken.
+// entered during the opening poses the box at its last frame, prize armed unless taken. dor1 holds
+// two prizes; the main views only show pictures of the boxes.
 const std::vector<DialBox>& dialBoxes() {
-  static const std::vector<DialBox> boxes = [] {
-    std::vector<DialBox> out = dialBoxesOf({
-        {.name = "dor1", .className = "fgxjdzgj_101", .views = {"img24", "img2"}, .prefix = "dol",
-         .targets = {3, 5, 4, 6}, .needs = {"hit31"}, .solved = "hit32", .prize = "itm19", .last = 7,
-         .form = Form::LockFree},
-        {.name = "dor2", .className = "kgxfjxfgjfg_105", .views = {"img28", "img2"}, .prefix = "fol",
-         .targets = {10, 9, 11, 8}, .needs = {"hit36"}, .solved = "hit37", .prize = "itm23", .last = 8,
-         .pieceFrames = 11, .form = Form::LockFree},
-        {.name = "dor3", .className = "jzdjgdj_60", .views = {"img31", "img1"}, .prefix = "hol",
-         .targets = {2, 3, 5}, .needs = {"hit39"}, .solved = "hit40", .prize = "itm25",
-         .also = {hideSlots({"side23"})}, .last = 8, .form = Form::LockFree},
-        {.name = "dor5", .className = "jdhjdxgjfgx_113", .views = {"img35", "img2"}, .prefix = "jol",
-         .targets = {9, 7, 3, 5}, .needs = {"hit44"}, .solved = "hit45", .prize = "itm27", .last = 9,
-         .form = Form::LockFree},
-    });
-    out[0].prize.push_back("itm20");  // dor1 holds two
-    for (DialBox& b : out) b.pictureCopies = true;  // the main views only show them
-    return out;
-  }();
+  static const std::vector<DialBox> boxes = dialBoxesOf({
+      {.name = "dor1", .className = "fgxjdzgj_101", .views = {"img24", "img2"}, .prefix = "dol",
+       .targets = {3, 5, 4, 6}, .needs = {"hit31"}, .solved = "hit32", .prize = "itm19", .last = 7,
+       .form = Form::LockFree, .pictureCopies = true, .morePrizes = {"itm20"}},
+      {.name = "dor2", .className = "kgxfjxfgjfg_105", .views = {"img28", "img2"}, .prefix = "fol",
+       .targets = {10, 9, 11, 8}, .needs = {"hit36"}, .solved = "hit37", .prize = "itm23", .last = 8,
+       .pieceFrames = 11, .form = Form::LockFree, .pictureCopies = true},
+      {.name = "dor3", .className = "jzdjgdj_60", .views = {"img31", "img1"}, .prefix = "hol",
+       .targets = {2, 3, 5}, .needs = {"hit39"}, .solved = "hit40", .prize = "itm25",
+       .also = {hideSlots({"side23"})}, .last = 8, .form = Form::LockFree, .pictureCopies = true},
+      {.name = "dor5", .className = "jdhjdxgjfgx_113", .views = {"img35", "img2"}, .prefix = "jol",
+       .targets = {9, 7, 3, 5}, .needs = {"hit44"}, .solved = "hit45", .prize = "itm27", .last = 9,
+       .form = Form::LockFree, .pictureCopies = true},
+  });
   return boxes;
 }
 

@@ -40,7 +40,9 @@ void DialBox::addTo(LevelBuilder& level) const {
   Obj live = clip();
   for (std::size_t i = 0; i < views.size(); ++i) {
     ViewBuilder& v = level.view(views[i]);
-    v.add(i > 0 && pictureCopies ? live.asPicture() : live);
+    Obj o = i > 0 && pictureCopies ? live.asPicture() : live;
+    if (i > 0) o.near = copiesNear;
+    v.add(std::move(o));
     if (!rule.solved.empty()) v.step(poseIf(name, {rule.solved}, last));
   }
 }

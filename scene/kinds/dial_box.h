@@ -2,7 +2,7 @@
 // and registers its pieces; solved, it plays itself from frame 2 (input locked in the locking
 // forms) and its last frame rests, unlocks and arms the prize. A view poses a solved box at its
 // last frame. Main-view copies are the same clip (live: their pieces take taps, their last frame
-// arms the prize there too) unless drawn as pictures.
+// arms the prize there too) unless drawn as pictures, laid out beside `copiesNear` when given.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ struct DialBox {
   std::vector<std::string> prize{};  // items armed at the last frame
   bool pictureCopies = false;
   bool posesPieces = false;  // solved, its last frame also turns each piece to its target
-
+  std::string copiesNear{};  // the hotspot the main-view copies stand beside (the close-up's)
 
   // The box as an object (for a level that places it itself, nested in another clip say).
   Obj clip() const;

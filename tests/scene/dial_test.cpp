@@ -1,5 +1,7 @@
 // Dial locks in their three guards, placed pieces, re-pose when solved, and dial boxes with their
-// live main-view copies.
+// live main-view copies and where those stand.
+#include <algorithm>
+
 #include "fixture.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/dial_lock.h"
@@ -225,6 +227,26 @@ TEST_F(Dials, AMainViewCopyOfADialBoxIsLive) {
 
 // A solved lock whose view does not re-pose its pieces: each entry shows them on frame 1, where
 // taps leave them, and only the effect's clip shows the lock open.
+// A main-view copy stands beside the hotspot `copiesNear` names; without one it follows the view's
+// other objects.
+TEST_F(Dials, AMainViewCopyStandsBesideItsHotspot) {
+  LevelBuilder b = skeleton(1, {4, 5});
+  b.view("img1").hotspots({"click4", "click5"});
+  auto box = [](const char* name, const char* view, const char* prefix, const char* solved, const char* near) {
+    return DialBox{.name = name,
+                   .className = "Box_1",
+                   .views = {view, "img1"},
+                   .rule = {.prefix = prefix, .targets = {2}, .solved = solved},
+                   .copiesNear = near};
+  };
+  b.add(box("box4", "img4", "kol", "hit6", "click4"));
+  b.add(box("box5", "img5", "mol", "hit7", ""));
+  play(b.build());
+  std::vector<double> xs;
+  for (const char* o : {"click4", "box4", "click5", "box5"}) xs.push_back(centre(o).x);
+  EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end())) << xs[0] << " " << xs[1] << " " << xs[2] << " " << xs[3];
+}
+
 TEST_F(Dials, ASolvedLockThatKeepsItsPiecesShowsThemOnFrameOneAndFrozen) {
   LevelBuilder b = skeleton(1, {4});
   b.view("img1").hotspots({"click4"});

@@ -283,5 +283,49 @@ TEST(BoxRow, PlaysItselfOpenBetweenItsFirstAndFurtherSteps) {
   EXPECT_EQ(gate.box().clip().children.size(), 2u);  // its two pieces, no item
 }
 
+// A box row that is unguarded and cycling, holds two prizes and shows only a picture in img1, laid
+// out beside the close-up's hotspot.
+TEST_F(RowsTest, ABoxRowCarriesItsGuardCyclingPrizesAndPictureCopy) {
+  BoxRow row{.name = "door1",
+             .className = "Box_1",
+             .views = {"img4", "img1"},
+             .prefix = "aol",
+             .targets = {2, 3},
+             .needs = {},
+             .solved = "hit3",
+             .prize = "itm1",
+             .last = 6,
+             .pieceFrames = 3,
+             .guard = Guard::Unguarded,
+             .cycles = true,
+             .pictureCopies = true,
+             .morePrizes = {"itm2"},
+             .copiesNear = "click4"};
+  EXPECT_EQ(row.box().prize, (std::vector<std::string>{"itm1", "itm2"}));
+  EXPECT_EQ(row.box().copiesNear, "click4");
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  b.add(row.box());
+  play(b.build());
+
+  tap("door1.aol1");  // the picture takes no taps
+  EXPECT_EQ(clip("door1.aol1").currentFrame(), 1);
+  tap("click4");
+  taps("door1.aol1", 3);  // on round from its last frame
+  EXPECT_EQ(clip("door1.aol1").currentFrame(), 1);
+  tap("door1.aol1");
+  taps("door1.aol2", 2);
+  EXPECT_EQ(flag("hit3"), 1);
+  EXPECT_EQ(clip("door1").currentFrame(), 6);
+  tap("door1.aol1");  // unguarded: still steps once solved
+  EXPECT_EQ(clip("door1.aol1").currentFrame(), 3);
+  tap("door1.itm1");
+  tap("door1.itm2");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  tap("closebtn");
+  EXPECT_EQ(clip("door1").currentFrame(), 6);  // the picture, posed open
+}
+
 }  // namespace
 }  // namespace lb::scene::test
