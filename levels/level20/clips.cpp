@@ -28,7 +28,7 @@ MemoryBoard board() {
   return {.name = "puz",
           .className = "Symbol2_74",
           .pairs = 5,
-          .solved = {pose(own(), 2), payCoins(), show("itm10"), armItems({"itm10"}), set("hit20")}};
+          .solved = {pose(own(), 2), payCoins(), offer({"itm10"}), set("hit20")}};
 }
 
 // The sequence box of img6: N1 .. N6 in order once img5 has been seen.

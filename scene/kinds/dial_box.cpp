@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "scene/objects.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
 
@@ -40,7 +41,9 @@ void DialBox::addTo(LevelBuilder& level) const {
   Obj live = clip();
   for (std::size_t i = 0; i < views.size(); ++i) {
     ViewBuilder& v = level.view(views[i]);
-    Obj o = i > 0 && pictureCopies ? live.asPicture() : live;
+    // A picture draws the box without its prizes: only the close-up offers them, and a picture
+    // would go on showing them once taken.
+    Obj o = i > 0 && pictureCopies ? pictureCopy(live, copiesNear) : live;
     if (i > 0) o.near = copiesNear;
     v.add(std::move(o));
     if (!rule.solved.empty()) v.step(poseIf(name, {rule.solved}, last));

@@ -2,7 +2,7 @@
 // and registers its pieces; solved, it plays itself from frame 2 (input locked in the locking
 // forms) and its last frame rests, unlocks and arms the prize. A view poses a solved box at its
 // last frame. Main-view copies are the same clip (live: their pieces take taps, their last frame
-// arms the prize there too) unless drawn as pictures, laid out beside `copiesNear` when given.
+// arms the prize there too) unless drawn as pictures (no taps, no prizes), laid out beside `copiesNear` when given.
 #pragma once
 
 #include <string>

@@ -325,6 +325,8 @@ TEST_F(RowsTest, ABoxRowCarriesItsGuardCyclingPrizesAndPictureCopy) {
   EXPECT_EQ(flag("itmtaken2"), 1);
   tap("closebtn");
   EXPECT_EQ(clip("door1").currentFrame(), 6);  // the picture, posed open
+  EXPECT_EQ(scene().find("door1.itm1"), nullptr);  // without the prizes taken in the close-up
+  EXPECT_EQ(scene().find("door1.itm2"), nullptr);
 }
 
 }  // namespace
