@@ -47,7 +47,8 @@ std::vector<std::string> problems(const SwapBoard &b) {
 
 class Runner {
  public:
-  Runner(std::shared_ptr<const SwapBoard> def, Clip &board) : def_(std::move(def)), board_(board.weak()) {}
+  Runner(std::shared_ptr<const SwapBoard> def, Clip &board, SceneClip &scene)
+      : def_(std::move(def)), board_(board.weak()), scene_(scene.weak()) {}
 
   // Frame 1: a new board.
   void setUp(SceneClip &scene, Clip &board) {
@@ -66,6 +67,7 @@ class Runner {
  private:
   std::shared_ptr<const SwapBoard> def_;
   std::weak_ptr<DisplayObject> board_;
+  std::weak_ptr<DisplayObject> scene_;
   std::shared_ptr<Play> play_ = std::make_shared<Play>();
 
   Clip *board() const {
@@ -81,6 +83,19 @@ class Runner {
     Clip *b = board();
     DisplayObject *m = b ? b->find(std::string("mc.") + name) : nullptr;
     return m ? m->asClip() : nullptr;
+  }
+  SceneClip *scene() const {
+    auto s = scene_.lock();
+    return s && !s->destroyed() ? dynamic_cast<SceneClip *>(s.get()) : nullptr;
+  }
+  void unlockHeld() const {
+    if (!def_->holdsInput) return;
+    if (SceneClip *s = scene()) s->unlockInput();
+  }
+  // What a callback that must lift the scene's lock belongs to: the scene while the board holds
+  // input, else `own` (dropped with the board).
+  std::weak_ptr<DisplayObject> owner(std::weak_ptr<DisplayObject> own) const {
+    return def_->holdsInput ? scene_ : std::move(own);
   }
   DisplayObject *blocker() const {
     Clip *b = board();
@@ -114,6 +129,8 @@ class Runner {
     DisplayObject *cover = blocker();
     if (!a || !b || !t1 || !t2 || !cover) return;
     play_->second = second;
+    if (def_->holdsInput)
+      if (SceneClip *s = scene()) s->lockInput(board());
     // The blocker is parked beside the tiles while it is hidden; shown, it
     // covers them all.
     if (DisplayObject *grid = a->parent())
@@ -128,16 +145,16 @@ class Runner {
     a->visible = b->visible = false;
     a->gotoAndStop(pictureB);
     b->gotoAndStop(pictureA);
-    travel(*t1, from, {});
+    travel(*t1, from, t1->weak(), {});
     auto self = std::make_shared<Runner>(*this);
-    travel(*t2, to, [self] { self->moved(); });
+    travel(*t2, to, owner(t2->weak()), [self] { self->moved(); });
   }
 
-  void travel(Clip &mover, Point to, std::function<void()> done) {
+  void travel(Clip &mover, Point to, std::weak_ptr<DisplayObject> owner, std::function<void()> done) {
     std::weak_ptr<DisplayObject> m = mover.weak();
     Point from{mover.x, mover.y};
     Player::current().tween(
-        m, 0, 1, def_->moveSeconds,
+        owner, 0, 1, def_->moveSeconds,
         Ease::QuadOut,  // the tweening facility's default ease
         [m, from, to](double t) {
           if (auto o = m.lock()) {
@@ -151,7 +168,7 @@ class Runner {
   // truefun: the end of a move.
   void moved() {
     Clip *b = board();
-    if (!b) return;
+    if (!b) return unlockHeld();
     for (const char *m : {"t1", "t2"})
       if (Clip *c = mover(m)) c->visible = false;
     if (DisplayObject *cover = blocker()) cover->visible = false;
@@ -162,10 +179,13 @@ class Runner {
       Clip *t = tile(k);
       pictures.push_back(t ? t->currentFrame() : 0);
     }
-    if (!def_->solvedBy(pictures)) return;
+    bool later = !def_->solvedLater.empty();
+    bool solved = def_->solvedBy(pictures);
+    if (!solved || !later) unlockHeld();
+    if (!solved) return;
     Player::current().trace().write(kSolvedTrace);
     SceneClip *scene = SceneClip::of(*b);
-    if (!scene) return;
+    if (!scene) return unlockHeld();
     for (int k = 1; k <= def_->tiles(); ++k)
       if (Clip *t = tile(k)) {
         t->off(EventType::Press, kPressKey);
@@ -173,10 +193,12 @@ class Runner {
       }
     StepContext ctx{*scene, *b};
     SceneClip::runSteps(def_->solvedNow, ctx);
-    if (def_->solvedLater.empty()) return;
+    if (!later) return;
     auto def = def_;
+    auto self = std::make_shared<Runner>(*this);
     std::weak_ptr<DisplayObject> w = b->weak();
-    Player::current().setTimeout(w, def_->delayMs, [def, w] {
+    Player::current().setTimeout(owner(w), def_->delayMs, [def, w, self] {
+      self->unlockHeld();
       auto o = w.lock();
       Clip *board = o && !o->destroyed() ? o->asClip() : nullptr;
       SceneClip *s = board ? SceneClip::of(*board) : nullptr;
@@ -260,7 +282,7 @@ Obj SwapBoard::obj() const {
   names.objects.push_back({own("hide_mc1")});
   for (const Need &need : restoredWhen) names.fields.push_back(need.field);
   Step setUp = custom(
-      "set up the swap board " + name, [def](StepContext &ctx) { Runner(def, ctx.self).setUp(ctx.scene, ctx.self); },
+      "set up the swap board " + name, [def](StepContext &ctx) { Runner(def, ctx.self, ctx.scene).setUp(ctx.scene, ctx.self); },
       names);
   setUp.inner = solvedNow;
   setUp.inner.insert(setUp.inner.end(), solvedLater.begin(), solvedLater.end());

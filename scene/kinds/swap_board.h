@@ -46,6 +46,11 @@ struct SwapBoard {
   // set itself); empty: the scene poses a solved board from its flag.
   Needs restoredWhen{};
 
+  // The scene takes no input from a swap's start until its end and, on the solving swap, until
+  // the delayed solve steps have run: the view cannot be left with a solve half done. The lock
+  // is the scene's and is lifted before the steps that follow it, even if the board went.
+  bool holdsInput = false;
+
   int last = 2;                      // the solved frame, where the prize is armed
   Form form = Form::LockFree;        // the skeleton of the frames after 1 (a locking reveal)
   std::vector<std::string> prize{};  // items armed on the last frame

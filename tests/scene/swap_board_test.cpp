@@ -157,6 +157,67 @@ TEST_F(SwapBoardTest, ANewBoardStartsAfreshAndAMoveCutShortByLeavingIsDropped) {
   EXPECT_EQ(pictures(), (std::vector<int>{2, 1, 3}));
 }
 
+// A board that holds the scene's input while it moves: the close button cannot cut a move short,
+// and on the solving move the lock lasts until the solve has run (at the move's end, or after
+// its delay), so leaving the view never loses a solve. Its reveal then locks input itself.
+struct HoldingBoardTest : SwapBoardTest {
+  void SetUp() override {}
+  void start(const SwapBoard &b) {
+    if (root && root->parent()) root->parent()->removeChild(root.get());
+    play(boardLevel(b));
+    go("img4");
+  }
+};
+
+TEST_F(HoldingBoardTest, TheViewCannotBeLeftBeforeTheSolveHasRun) {
+  struct Case {
+    const char *name;
+    double delayMs;
+  };
+  for (Case c : {Case{"solve at the move's end", 0}, Case{"solve after a delay", 300}}) {
+    SCOPED_TRACE(c.name);
+    SwapBoard b = board();
+    b.holdsInput = true;
+    b.restoredWhen = {};
+    b.last = 15;
+    b.form = Form::Standard;
+    b.delayMs = c.delayMs;
+    b.solvedNow = {set("hit1")};
+    b.solvedLater = {};
+    (c.delayMs > 0 ? b.solvedLater : b.solvedNow).push_back(lb::scene::play(own(), 2));
+    HoldingBoardTest &t = *this;
+    t.start(b);
+    // A move that solves nothing: input is off while it runs and back on at its end.
+    t.press("board.mc.a1");
+    t.press("board.mc.a3");
+    EXPECT_FALSE(t.scene().inputOn());
+    t.tapNow("closebtn");
+    t.settle();
+    EXPECT_EQ(t.view(), "img4");
+    EXPECT_TRUE(t.scene().inputOn());
+    EXPECT_EQ(t.pictures(), (std::vector<int>{3, 1, 2}));
+    // Back to the start, then the solving move with the close button tapped on every tick of it.
+    t.press("board.mc.a1");
+    t.press("board.mc.a3");
+    t.settle();
+    t.press("board.mc.a1");
+    t.press("board.mc.a2");
+    for (int i = 0; i < 12 + 8 && t.clip("board").currentFrame() < 2; ++i) {
+      EXPECT_FALSE(t.scene().inputOn()) << "tick " << i;
+      t.tapNow("closebtn");
+    }
+    EXPECT_EQ(t.view(), "img4");
+    EXPECT_EQ(t.flag("hit1"), 1);
+    EXPECT_GE(t.clip("board").currentFrame(), 2);
+    EXPECT_FALSE(t.scene().inputOn());  // the reveal's own lock
+    t.settle();
+    EXPECT_EQ(t.clip("board").currentFrame(), 15);
+    EXPECT_TRUE(t.scene().inputOn());
+    t.tap("board.itm1");
+    EXPECT_EQ(t.flag("itmtaken1"), 1);
+  }
+}
+
 TEST(SwapBoardGoal, AlternativesCountAsEqualAndEveryTileIsTested) {
   SwapBoard b = board();
   EXPECT_TRUE(b.solvedBy({1, 2, 3}));
