@@ -29,8 +29,7 @@ DialLock LockRow::lock() const {
                            .guard = Guard::Arming,
                            .arming = arming,
                            .effect = std::move(effect),
-                           .pieceFrames = pieceFrames,
-                           .cycles = cycles},
+                           .pieceFrames = pieceFrames},
                   .whenSolved = std::move(whenSolved),
                   .hidesPieces = hidesPieces};
 }

@@ -220,7 +220,6 @@ DialBox BoxRow::box() const {
   b.rule.solved = solved;
   b.rule.guard = guard;
   b.rule.pieceFrames = pieceFrames;
-  b.rule.cycles = cycles;
   // Empty: the box plays itself open from frame 2.
   if (!first.empty() || !also.empty()) {
     b.rule.effect = first;

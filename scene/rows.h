@@ -238,8 +238,8 @@ std::vector<DropSet::Piece> posedPieces(const std::vector<std::string>& slots, i
 // A dial box (see DialBox): its close-up first in `views`, then the main views with a copy. Solved
 // once every piece is on its target while every flag of `needs` is 1; it then plays itself open
 // from frame 2, running `first` before and `also` after that, and its last frame arms the prize
-// (none when `prize` is "") and `morePrizes`. `guard`, `cycles`, `pictureCopies` and `copiesNear`
-// as in DialRule and DialBox.
+// (none when `prize` is "") and `morePrizes`. `guard`, `pictureCopies` and `copiesNear` as in
+// DialRule and DialBox.
 struct BoxRow {
   std::string name;
   std::string className;
@@ -256,7 +256,6 @@ struct BoxRow {
   Form form = Form::Standard;
   bool posesPieces = false;  // solved, its last frame turns the pieces to their targets
   Guard guard = Guard::Solved;
-  bool cycles = false;
   bool pictureCopies = false;
   std::vector<std::string> morePrizes{};  // armed at the last frame beside `prize`
   std::string copiesNear{};
@@ -270,8 +269,7 @@ std::vector<DialBox> dialBoxesOf(const std::vector<BoxRow>& rows);
 // view re-poses it there on every entry), shows and offers `item` (drawn in the view, hidden until
 // then and offered on every later entry), plays `plays` from frame 2, runs `also`, pays a puzzle
 // coin when `coin`, and hides its pieces when `hidesPieces`; otherwise its view shows the pieces
-// at their targets. Each piece has `pieceFrames` frames; a piece on its last one stays there
-// unless the lock `cycles`.
+// at their targets. Each piece has `pieceFrames` frames (after the last, a tap turns it to frame 1).
 struct LockRow {
   std::string view;
   std::string prefix;
@@ -285,7 +283,6 @@ struct LockRow {
   bool hidesPieces = false;
   Steps also{};
   int pieceFrames = 10;
-  bool cycles = false;
 
   DialLock lock() const;
 };

@@ -85,8 +85,7 @@ void locks(LevelBuilder& level) {
                               .needs = all({"hit5", "hit6", "hit7"}),
                               .solved = "hit8",
                               .effect = {play("door1", 2)},
-                              .pieceFrames = kDialFrames,
-                              .cycles = true},
+                              .pieceFrames = kDialFrames},
                      .posesPieces = false});
   // Each box live in its close-up, a picture of it by the close-up's hotspot in its main view;
   // both posed open once solved.

@@ -97,7 +97,7 @@ Obj nestedLock() {
               .solved = "hit26",
               .guard = Guard::Unguarded,
               .effect = {play("dor1", 2), payCoins()},
-              .pieceFrames = 10};  // as the view locks' pieces; one on its last frame stays
+              .pieceFrames = 10};  // as the view locks' pieces
   Obj holder = still("golframe", "clip", 1);
   holder.add(box.clip());
   return holder;

@@ -86,8 +86,7 @@ void sets(LevelBuilder& level) {
 
 // The frozen locks of the close-ups: their pieces step until solved, and each opens once its
 // pieces show the targets while every flag it needs is 1. img1 keeps pictures of aol's, bol's and
-// col's pieces. Ten frames a piece; a piece on its last frame stays there until the view is
-// entered again.
+// col's pieces. Ten frames a piece; a piece stepped past its target comes round again from frame 1.
 void locks(LevelBuilder& level) {
   addViewLocks(level, {
                           {.view = "img7", .prefix = "aol", .targets = {3, 4, 5, 6, 7, 8, 2}, .needs = {"hit6"},

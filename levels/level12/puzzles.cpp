@@ -45,15 +45,15 @@ void drops(LevelBuilder& level) {
 // Ten frames a piece; a piece stepped past its target comes round again from frame 1.
 const std::vector<LockRow> kLocks = {
     {.view = "img19", .prefix = "arr", .targets = {6, 7, 8, 5}, .arming = {"hit14"}, .solved = "hit15",
-     .opens = "lock1", .cycles = true},
+     .opens = "lock1"},
     {.view = "img26", .prefix = "no", .targets = {8, 9, 10, 6}, .arming = {"hit18"}, .solved = "hit19",
-     .opens = "lock2", .item = "itm16", .coin = true, .cycles = true},
+     .opens = "lock2", .item = "itm16", .coin = true},
     {.view = "img28", .prefix = "star", .targets = {5, 4, 6}, .arming = {"hit20"}, .solved = "hit21",
-     .opens = "lock3", .item = "itm17", .coin = true, .cycles = true},
+     .opens = "lock3", .item = "itm17", .coin = true},
     {.view = "img32", .prefix = "ro", .targets = {6, 5, 4}, .arming = {"hit23", "hit24", "hit25"}, .solved = "hit22",
-     .opens = "lock4", .item = "itm18", .coin = true, .cycles = true},
+     .opens = "lock4", .item = "itm18", .coin = true},
     {.view = "img34", .prefix = "rod", .targets = {6, 4, 5}, .arming = {"hit26"}, .solved = "hit27",
-     .opens = "lock5", .item = "itm19", .cycles = true},
+     .opens = "lock5", .item = "itm19"},
 };
 
 void locks(LevelBuilder& level) {

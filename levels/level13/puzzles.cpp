@@ -60,7 +60,7 @@ void drops(LevelBuilder& level) {
 
 // The six armed locks. arr, no and co open a door (and hide their pieces), ball and ron bring
 // out an item of the stack of ten, cam plays keydoor open; arr, ball and ron pay a puzzle coin.
-// Ten frames a piece; a piece on its last frame stays there until the view is entered again.
+// Ten frames a piece; a piece stepped past its target comes round again from frame 1.
 const std::vector<LockRow>& locks() {
   static const std::vector<LockRow> rows = {
       {.view = "img17", .prefix = "arr", .targets = {7, 6, 4, 5}, .arming = {"hit8", "hit9", "hit10", "hit11"},

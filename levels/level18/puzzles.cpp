@@ -85,8 +85,7 @@ void locks(LevelBuilder& level) {
                                 .needs = {{r.clue}},
                                 .guard = Guard::Unguarded,
                                 .effect = effect,
-                                .pieceFrames = 10,
-                                .cycles = true}});
+                                .pieceFrames = 10}});
     Steps solved{pose(r.door, r.doorOpen)};
     solved.insert(solved.end(), hidePieces.begin(), hidePieces.end());
     v.step(when({{r.solved}}, solved));

@@ -59,14 +59,14 @@ void drops(LevelBuilder& level) {
 const std::vector<LockRow>& armedLocks() {
   static const std::vector<LockRow> rows = {
       {.view = "img10", .prefix = "ro", .targets = {3, 6, 5, 4, 7, 2}, .arming = {"hit9"}, .solved = "hit10",
-       .opens = "dra1", .coin = true, .cycles = true},
+       .opens = "dra1", .coin = true},
       // Armed by the sight of img13 (hit14: the disc flag hit16 stays the second disc's own).
       {.view = "img14", .prefix = "blo", .targets = {9, 8, 7}, .arming = {"hit14"}, .solved = "hit20",
-       .plays = "dra2", .coin = true, .hidesPieces = true, .cycles = true},
+       .plays = "dra2", .coin = true, .hidesPieces = true},
       {.view = "img21", .prefix = "clo", .targets = {2, 3, 4, 5}, .arming = {"hit23"}, .solved = "hit24",
-       .opens = "floopen1", .cycles = true},
+       .opens = "floopen1"},
       {.view = "img23", .prefix = "num", .targets = {9, 5, 6, 7}, .arming = {"hit25"}, .solved = "hit26",
-       .opens = "srp1", .coin = true, .cycles = true},
+       .opens = "srp1", .coin = true},
   };
   return rows;
 }
@@ -84,8 +84,7 @@ void locks(LevelBuilder& level) {
                               .solved = "hit27",
                               .guard = Guard::Unguarded,
                               .effect = {play("fdra1", 2)},
-                              .pieceFrames = 10,
-                              .cycles = true},
+                              .pieceFrames = 10},
                      .whenSolved = {pose("fdra1", 19)},
                      .posesPieces = false});
 }

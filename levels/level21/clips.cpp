@@ -34,7 +34,7 @@ const std::vector<DialBox>& dialBoxes() {
        .guard = Guard::Unguarded},
       {.name = "side22", .className = "opjhfhjchfj_64", .views = {"img36"}, .prefix = "colbtn",
        .targets = {2, 1, 2, 2, 1, 2, 1, 2, 2, 1, 2, 1}, .needs = {"hit42"}, .solved = "hit43", .prize = "key2",
-       .also = {hideSlots({"obj20"})}, .pieceFrames = 2, .guard = Guard::Unguarded, .cycles = true},
+       .also = {hideSlots({"obj20"})}, .pieceFrames = 2, .guard = Guard::Unguarded},
   });
   return boxes;
 }

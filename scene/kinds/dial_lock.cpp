@@ -63,10 +63,7 @@ void DialRule::arm(const std::shared_ptr<const DialRule>& rule, SceneClip& scene
       Clip* piece = tapped.asClip();
       if (!h || !s || !piece || !guardLets(*rule, *s)) return;
       int f = piece->currentFrame();
-      if (f < piece->totalFrames())
-        piece->gotoAndStop(f + 1);
-      else if (rule->cycles)
-        piece->gotoAndStop(1);
+      piece->gotoAndStop(f < piece->totalFrames() ? f + 1 : 1);
       if (!matches(*rule, *s, *h)) return;
       StepContext ctx{*s, *h, nullptr, &tapped};
       SceneClip::runSteps(rule->effect, ctx);

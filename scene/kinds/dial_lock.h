@@ -1,7 +1,7 @@
-// Dial locks: pieces that step one frame forward per tap; after each tap every piece's frame is
-// compared with the target pattern and the needed flags are read, and when all match the lock's
-// effect runs and its solved flag is set. A piece on its last frame stays there unless the lock
-// cycles. Held by the scene in one view (DialLock) or by a dial box (dial_box.h).
+// Dial locks: pieces that step one frame forward per tap, a piece on its last frame going back to
+// frame 1; after each tap every piece's frame is compared with the target pattern and the needed
+// flags are read, and when all match the lock's effect runs and its solved flag is set. Held by the
+// scene in one view (DialLock) or by a dial box (dial_box.h).
 #pragma once
 
 #include <memory>
@@ -28,7 +28,6 @@ struct DialRule {
   std::vector<std::string> arming{};
   Steps effect{};       // in order; the solved flag is set after it
   int pieceFrames = 0;  // frames of each piece (0: its largest target, at least 2)
-  bool cycles = false;  // a tap on the last frame goes back to frame 1
 
   int frames() const;
   std::string piece(int k) const { return prefix + std::to_string(k); }

@@ -1,11 +1,13 @@
 // Dial locks in their three guards, placed pieces, re-pose when solved, and dial boxes with their
 // live main-view copies and where those stand.
 #include <algorithm>
+#include <functional>
 
 #include "fixture.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/dial_lock.h"
 #include "scene/objects.h"
+#include "scene/rows.h"
 
 namespace lb::scene::test {
 namespace {
@@ -34,8 +36,7 @@ LevelBuilder dialLevel(int* effects) {
                  .rule = {.prefix = "sol",
                           .targets = {2},
                           .guard = Guard::Unguarded,
-                          .effect = {custom("count", [effects](StepContext&) { ++*effects; })},
-                          .cycles = true}});
+                          .effect = {custom("count", [effects](StepContext&) { ++*effects; })}}});
   b.add(DialLock{.view = "img7",
                  .rule = {.prefix = "jol", .targets = {1, 2}, .solved = "hit36", .pieceFrames = 4},
                  .copies = {"img1"},
@@ -66,8 +67,7 @@ LevelBuilder nestedLockLevel() {
               .solved = "hit26",
               .guard = Guard::Unguarded,
               .effect = {play("dor1", 2), set("hit26"), payCoins()},
-              .pieceFrames = 3,
-              .cycles = true};
+              .pieceFrames = 3};
   Obj frame = still("frame", "clip", 1);
   frame.add(box.clip());
   b.view("img4").add(std::move(frame));
@@ -102,7 +102,9 @@ TEST_F(Dials, APatternDialledBeforeItsNeedOpensOnlyAtALaterTap) {
   taps("dol3", 2);
   EXPECT_EQ(flag("hit15"), 0);
   scene().put("hit14", 1);
-  tap("dol3");  // on its last frame it stays: the pattern still holds, and now the need does
+  tap("dol3");  // round to frame 1
+  EXPECT_EQ(flag("hit15"), 0);
+  taps("dol3", 2);  // on its target again, and now the need holds
   EXPECT_EQ(frame("dol3"), 3);
   EXPECT_EQ(flag("hit15"), 1);
 }
@@ -325,6 +327,84 @@ TEST_F(NestedDial, ALockTwoClipsDownPlaysASceneClipAndRunsAgainOnALaterMatch) {
   EXPECT_EQ(clip("frame.box6.gol1").currentFrame(), 1);
   EXPECT_EQ(clip("dor1").currentFrame(), 6);
 }
+
+}  // namespace
+}  // namespace lb::scene::test
+
+namespace lb::scene::test {
+namespace {
+
+// Every dial lock, whatever holds its pieces and whatever its guard: a piece on its last frame goes
+// back to frame 1 on the next tap, so one stepped past its target comes round to it again. Each
+// case is a two-piece lock in img4, the second piece's target 2, the first's `target`.
+struct RoundCase {
+  const char* what;
+  std::function<void(LevelBuilder&)> add;
+  std::string prefix;  // path of the pieces, less their number
+  int frames;          // of each piece
+  int target;          // of the first piece (at least 2)
+  std::vector<std::string> set{};  // flags put before the taps
+};
+
+struct DialRound : SceneFixture, ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(DialRound, APieceSteppedPastItsTargetComesRoundToItAndTheLockThenOpens) {
+  const RoundCase& c = GetParam();
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  c.add(b);
+  play(b.build());
+  for (const std::string& f : c.set) scene().put(f, 1);
+  tap("click4");
+  std::string first = c.prefix + "1", second = c.prefix + "2";
+  taps(first, c.frames - 1);  // past its target (the second piece still off its own) to the last frame
+  ASSERT_EQ(clip(first).currentFrame(), c.frames);
+  tap(first);
+  EXPECT_EQ(clip(first).currentFrame(), 1);
+  tap(second);
+  EXPECT_EQ(flag("hit6"), 0);
+  taps(first, c.target - 2);
+  EXPECT_EQ(flag("hit6"), 0);
+  tap(first);
+  EXPECT_EQ(clip(first).currentFrame(), c.target);
+  EXPECT_EQ(flag("hit6"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryHolderAndGuard, DialRound,
+    ::testing::Values(
+        RoundCase{"a view lock, its frames its largest target",
+                  [](LevelBuilder& b) {
+                    b.add(DialLock{.view = "img4", .rule = {.prefix = "dol", .targets = {3, 2}, .solved = "hit6"}});
+                  },
+                  "dol", 3, 3},
+        RoundCase{"an unguarded lock of two-frame pieces",
+                  [](LevelBuilder& b) {
+                    b.add(DialLock{.view = "img4",
+                                   .rule = {.prefix = "sol", .targets = {2, 2}, .solved = "hit6",
+                                            .guard = Guard::Unguarded}});
+                  },
+                  "sol", 2, 2},
+        RoundCase{"an armed lock row",
+                  [](LevelBuilder& b) {
+                    addLocks(b, {{.view = "img4", .prefix = "arr", .targets = {3, 2}, .arming = {"hit5"},
+                                  .solved = "hit6", .pieceFrames = 4}});
+                  },
+                  "arr", 4, 3, {"hit5"}},
+        RoundCase{"a view lock row",
+                  [](LevelBuilder& b) {
+                    addViewLocks(b, {{.view = "img4", .prefix = "vol", .targets = {5, 2}, .solved = "hit6"}});
+                  },
+                  "vol", 10, 5},
+        RoundCase{"a dial box row",
+                  [](LevelBuilder& b) {
+                    for (const DialBox& box : dialBoxesOf({{.name = "box4", .className = "Box_1", .views = {"img4"},
+                                                            .prefix = "bol", .targets = {7, 2}, .needs = {"hit5"},
+                                                            .solved = "hit6", .prize = ""}}))
+                      b.add(box);
+                  },
+                  "box4.bol", 10, 7, {"hit5"}}),
+    [](const ::testing::TestParamInfo<RoundCase>& i) { return std::to_string(i.index); });
 
 }  // namespace
 }  // namespace lb::scene::test

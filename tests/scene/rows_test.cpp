@@ -192,7 +192,9 @@ TEST_F(RowsTest, AViewLockOpensOnlyWithItsNeedsAndOffersItsPrizeThen) {
   taps("aol2", 2);
   EXPECT_EQ(flag("hit6"), 0);  // its need is not met
   scene().put("hit5", 1);
-  tap("aol2");  // on its last frame it stays: the pattern holds, and now the need does
+  tap("aol2");  // round to frame 1
+  EXPECT_EQ(flag("hit6"), 0);
+  taps("aol2", 2);  // on its target again, and now the need holds
   EXPECT_EQ(flag("hit6"), 1);
   EXPECT_EQ(clip("door").currentFrame(), 3);
   tap("closebtn");
@@ -283,9 +285,9 @@ TEST(BoxRow, PlaysItselfOpenBetweenItsFirstAndFurtherSteps) {
   EXPECT_EQ(gate.box().clip().children.size(), 2u);  // its two pieces, no item
 }
 
-// A box row that is unguarded and cycling, holds two prizes and shows only a picture in img1, laid
+// A box row that is unguarded, holds two prizes and shows only a picture in img1, laid
 // out beside the close-up's hotspot.
-TEST_F(RowsTest, ABoxRowCarriesItsGuardCyclingPrizesAndPictureCopy) {
+TEST_F(RowsTest, ABoxRowCarriesItsGuardPrizesAndPictureCopy) {
   BoxRow row{.name = "door1",
              .className = "Box_1",
              .views = {"img4", "img1"},
@@ -297,7 +299,6 @@ TEST_F(RowsTest, ABoxRowCarriesItsGuardCyclingPrizesAndPictureCopy) {
              .last = 6,
              .pieceFrames = 3,
              .guard = Guard::Unguarded,
-             .cycles = true,
              .pictureCopies = true,
              .morePrizes = {"itm2"},
              .copiesNear = "click4"};

@@ -238,7 +238,9 @@ TEST_F(SocketsTest, ALockReadsItsGroupAtTheTapAfterTheGroupIsComplete) {
   drag("side1", "skull1");
   drag("side2", "skull2");
   EXPECT_EQ(flag("hit20"), 0);  // a fill does not open the lock
-  tap("gol1");                  // stays on its last frame: the pattern still holds
+  tap("gol1");                  // round to frame 1
+  EXPECT_EQ(flag("hit20"), 0);
+  tap("gol1");                  // on its target again, the group complete
   EXPECT_EQ(flag("hit20"), 1);
 }
 
