@@ -51,12 +51,12 @@ const std::vector<CopyRow>& copies() {
 const std::vector<PropRow>& props() {
   static const std::vector<PropRow> rows = {
       {"img5", "door1", "hit5", 10},
-      {"img6", "paper", "hit6"},
+      {"img6", "paper", "hit6", 2, {}, {pose("paper", 2), show("code")}},
       {"img8", "door3", "hit8", 10},
       {"img15", "redbtn", "hit16", 2, {}, {pose("tv", 2)},
        {when(all({"hit17"}), {pose("tv", 11)}, {poseIf("tv", {"hit16"}, 2)})}},
       {"img21", "pillo", "hit26", 15},
-      {"img37", "pap", "hit42"},
+      {"img37", "pap", "hit42", 2, {}, {pose("pap", 2), show("code")}},
   };
   return rows;
 }
@@ -70,6 +70,43 @@ const std::vector<PosedRow>& posed() {
       {"img36", "door14", "hit41", 15}, {"img39", "papers", "hit44", 5},
   };
   return rows;
+}
+
+// The codes of the ten locks as the placeholder art writes them: in the clue views, on the two
+// papers once turned, and in the close-up of each lock whose need is a drop once its needs hold.
+struct CodeRow {
+  std::string view;
+  std::string code;
+  std::vector<std::string> needs{};
+};
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img6", "3 3 1 3 3 3 1 1", {"hit6"}},
+      {"img10", "6 5 3 4"},
+      {"img13", "6 10 8 9"},
+      {"img16", "12 5 10 7 8", {"hit17"}},
+      {"img19", "4 3 5 2", family("hit", 19, 22)},
+      {"img24", "5 7 9 3", {"hit28"}},
+      {"img30", "5 6 7 8 9", family("hit", 30, 33)},
+      {"img33", "6 7 9", {"hit37"}},
+      {"img37", "3 2 4", {"hit42"}},
+      {"img40", "7 9 3", {"hit44"}},
+  };
+  return rows;
+}
+
+void addCodes(LevelBuilder& level) {
+  for (const CodeRow& c : codes()) {
+    Obj text;
+    text.name = "code";
+    text.text = true;
+    text.initialText = c.code;
+    text.w = 160, text.h = 32;
+    text.visible = c.needs.empty();
+    ViewBuilder& v = level.view(c.view);
+    v.add(std::move(text));
+    if (!c.needs.empty()) v.step(when(all(c.needs), {show("code")}));
+  }
 }
 
 void mainViews(LevelBuilder& level) {
@@ -112,6 +149,7 @@ void closeUps(LevelBuilder& level) {
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level);
 }
 
 }  // namespace level23
