@@ -49,7 +49,7 @@ struct StageMachineTest : SceneFixture {
 
 TEST_F(StageMachineTest, StagesRunOneAfterAnotherEachPartYieldingTheNextSlotAfterTheButton) {
   start();
-  drag("side1", "hole");  // the first stage needs hit10
+  drag("side1", "hole");  // the first stage needs hit20
   EXPECT_EQ(flag("hit11"), 0);
   EXPECT_TRUE(slotShown("side1"));
   EXPECT_EQ(clip("s1").currentFrame(), 1);
