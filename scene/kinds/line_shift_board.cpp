@@ -285,8 +285,11 @@ Obj LineShiftBoard::obj() const {
 void LineShiftBoard::addTo(LevelBuilder& level) const {
   Obj live = obj();
   level.view(view).add(live).step(poseIf(name, {solved}, last));
-  for (const std::string& label : copies)
-    level.view(label).add(pictureCopy(live, copiesNear)).step(poseIf(name, {solved}, last));
+  // A main view's picture shows the board's frame alone, at a clip's size: no tiles, buttons or prize.
+  Obj picture = pictureCopy(live, copiesNear);
+  picture.children.clear();
+  picture.w = picture.h = 0;
+  for (const std::string& label : copies) level.view(label).add(picture).step(poseIf(name, {solved}, last));
 }
 
 }  // namespace lb::scene

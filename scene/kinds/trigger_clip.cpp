@@ -64,6 +64,7 @@ Obj TriggerClip::clip() const {
   Obj trigger;
   trigger.name = part;
   trigger.role = "button";
+  trigger.frames = partFrames;
   trigger.first = 2;
   o.add(std::move(trigger));
   auto rule = std::make_shared<const TapRule>(TapRule{form, played, tap});

@@ -29,6 +29,7 @@ struct TriggerClip {
   std::vector<std::string> copies{};  // views that show a picture of it, posed by the same rule
   int last = 13;
   std::string part{};                // the trigger part; its tap handler is the part's name + "fun"
+  int partFrames = 1;                // the part's frames (a tap step may turn it)
   std::string filled{};              // set by the scene's drop that poses the clip on frame 2
   std::string played{};              // tested and set by the trigger part's tap
   std::vector<std::string> items{};  // armed on the last frame
