@@ -1,5 +1,7 @@
 #include "scene/kinds/board_grid.h"
 
+#include "platform/core/player.h"
+
 namespace lb::scene {
 
 Rect gridPlace(int col, int row, double pitch, double size) {
@@ -14,6 +16,21 @@ Obj gridHolder(double w, double h) {
   mc.last = 1;
   mc.place = Rect{0, 0, w, h};
   return mc;
+}
+
+void slide(DisplayObject& mover, Point to, double seconds, std::weak_ptr<DisplayObject> owner,
+           std::function<void()> done) {
+  std::weak_ptr<DisplayObject> m = mover.weak();
+  Point from{mover.x, mover.y};
+  Player::current().tween(
+      std::move(owner), 0, 1, seconds, Ease::QuadOut,
+      [m, from, to](double f) {
+        if (auto o = m.lock()) {
+          o->x = from.x + (to.x - from.x) * f;
+          o->y = from.y + (to.y - from.y) * f;
+        }
+      },
+      std::move(done));
 }
 
 }  // namespace lb::scene

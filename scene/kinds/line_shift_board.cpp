@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kTile = 40, kPitch = 48;
 constexpr const char* kPressKey = "click_fun";
-const std::string kSolvedTrace = "successsssssssssssss";
 
 std::string tilePath(int k) { return "mc.a" + std::to_string(k); }
 std::string moverPath(int i) { return "mc.t" + std::to_string(i); }
@@ -138,23 +137,9 @@ class Runner {
       const Clip& to = *tiles[static_cast<std::size_t>((i + 1) % n)];
       std::function<void()> done;
       if (i == n - 1) done = [self] { self->moved(); };
-      travel(*movers[static_cast<std::size_t>(i)], {to.x, to.y}, std::move(done));
+      Clip& m = *movers[static_cast<std::size_t>(i)];
+      slide(m, {to.x, to.y}, def_->moveSeconds, m.weak(), std::move(done));
     }
-  }
-
-  void travel(Clip& mover, Point to, std::function<void()> done) {
-    std::weak_ptr<DisplayObject> m = mover.weak();
-    Point from{mover.x, mover.y};
-    Player::current().tween(
-        m, 0, 1, def_->moveSeconds,
-        Ease::QuadOut,  // the tweening facility's default ease
-        [m, from, to](double f) {
-          if (auto o = m.lock()) {
-            o->x = from.x + (to.x - from.x) * f;
-            o->y = from.y + (to.y - from.y) * f;
-          }
-        },
-        std::move(done));
   }
 
   // truefun: the end of a move.
@@ -175,7 +160,7 @@ class Runner {
       return;
     }
     // Solved: the blocker stays over the board until it opens.
-    Player::current().trace().write(kSolvedTrace);
+    Player::current().trace().write(kBoardSolvedTrace);
     auto def = def_;
     std::weak_ptr<DisplayObject> w = b->weak();
     Player::current().setTimeout(w, def_->delayMs, [def, w] { open(*def, w); });

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kTile = 40, kPitch = 48;
 constexpr const char *kPressKey = "click_fun";
-const std::string kSolvedTrace = "successsssssssssssss";
 
 std::string tileName(int k) { return "a" + std::to_string(k); }
 std::string tilePath(int k) { return "mc." + tileName(k); }
@@ -145,24 +144,9 @@ class Runner {
     a->visible = b->visible = false;
     a->gotoAndStop(pictureB);
     b->gotoAndStop(pictureA);
-    travel(*t1, from, t1->weak(), {});
+    slide(*t1, from, def_->moveSeconds, t1->weak(), {});
     auto self = std::make_shared<Runner>(*this);
-    travel(*t2, to, owner(t2->weak()), [self] { self->moved(); });
-  }
-
-  void travel(Clip &mover, Point to, std::weak_ptr<DisplayObject> owner, std::function<void()> done) {
-    std::weak_ptr<DisplayObject> m = mover.weak();
-    Point from{mover.x, mover.y};
-    Player::current().tween(
-        owner, 0, 1, def_->moveSeconds,
-        Ease::QuadOut,  // the tweening facility's default ease
-        [m, from, to](double t) {
-          if (auto o = m.lock()) {
-            o->x = from.x + (to.x - from.x) * t;
-            o->y = from.y + (to.y - from.y) * t;
-          }
-        },
-        std::move(done));
+    slide(*t2, to, def_->moveSeconds, owner(t2->weak()), [self] { self->moved(); });
   }
 
   // truefun: the end of a move.
@@ -183,7 +167,7 @@ class Runner {
     bool solved = def_->solvedBy(pictures);
     if (!solved || !later) unlockHeld();
     if (!solved) return;
-    Player::current().trace().write(kSolvedTrace);
+    Player::current().trace().write(kBoardSolvedTrace);
     SceneClip *scene = SceneClip::of(*b);
     if (!scene) return unlockHeld();
     for (int k = 1; k <= def_->tiles(); ++k)
