@@ -45,7 +45,7 @@ SymbolPtr buildSymbol(const LaidOut& lo) {
   auto s = std::make_shared<Symbol>();
   s->className = o.className.empty() ? o.name : o.className;
   s->role = o.role;
-  s->kind = o.text ? Symbol::Kind::Text : Symbol::Kind::Clip;
+  s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
   s->initialText = o.initialText;
   s->frames = std::max(1, o.frames);
   s->w = lo.rect.w;
@@ -208,7 +208,8 @@ bool within(const std::string& path, const std::string& ancestor) {
 }
 
 bool tappable(const std::string& role) {
-  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" || role == "slot";
+  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" || role == "slot" ||
+         role == "field";
 }
 
 bool blocks(const DrawnBox& b) { return !b.text && b.role != "background"; }

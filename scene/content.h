@@ -88,6 +88,7 @@ struct Obj {
   bool visible = true;
   bool autoPlay = false;  // plays as soon as it is created (frame 1 does not rest)
   bool text = false;      // a text field
+  bool editable = false;  // a text field the player types into (it takes taps, to focus it)
   std::string initialText{};
   int first = 1, last = 0;       // inside a clip: the frames it exists on (last 0: to the end)
   std::optional<Rect> place{};   // a fixed place in its parent instead of the layout's

@@ -147,6 +147,11 @@ void SceneClip::enterView(std::size_t index) {
 
 void SceneClip::go(const std::string& label) { gotoAndStop(label); }
 
+std::string SceneClip::text(const std::string& field) const {
+  auto it = texts_.find(field);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
 bool SceneClip::holds(const Needs& needs) const {
   return std::all_of(needs.begin(), needs.end(), [&](const Need& n) { return num(n.field) == n.value; });
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ class SceneClip : public Clip {
   double get(const std::string& field) const { return num(field); }
   void put(const std::string& field, double v) { set(field, v); }
   bool holds(const Needs& needs) const;
+  // Text values of the scene (a code lock's answer word), apart from its numeric fields; "" until
+  // written.
+  void putText(const std::string& field, std::string value) { texts_[field] = std::move(value); }
+  std::string text(const std::string& field) const;
+  bool hasText(const std::string& field) const { return texts_.count(field) != 0; }
 
   // The input switches: one state, not counted. The first unlock frees input. `by` is the clip
   // whose frame locks: one that a view's set-up starts keeps input locked past that set-up,
@@ -94,6 +100,7 @@ class SceneClip : public Clip {
  private:
   std::shared_ptr<const CompiledLevel> level_;
   std::weak_ptr<DisplayObject> dragged_;
+  std::map<std::string, std::string> texts_{};
   bool dragging_ = false;
   ChannelId bgChannel_ = 0, bgChannel1_ = 0, bgChannell_ = 0;
   bool inViewSetUp_ = false;

@@ -48,6 +48,8 @@ const std::vector<Syntax>& syntaxTable() {
       {"settle manual", Op::SettleManual, {}},
       {"settle auto", Op::SettleAuto, {}},
       {"key back", Op::KeyBack, {}},
+      {"key backspace", Op::KeyBackspace, {}},
+      {"type", Op::Type, {{Arg::Name, "NAME"}, {Arg::Rest, "TEXT"}}},
       {"idle", Op::Idle, {}},
       {"present", Op::Present, {}},
       {"deactivate", Op::Deactivate, {}},
@@ -240,8 +242,8 @@ std::string unknownCommand(const std::vector<Token>& tokens) {
            " (screen, stage, view, flag, coins, store, visible, frame, text, trace, url)";
   }
   if (first == "key") {
-    if (tokens.size() < 2) return "missing the key (usage: key back)";
-    return "unknown key " + inQuotes(tokens[1].word) + " (usage: key back)";
+    if (tokens.size() < 2) return "missing the key (usage: key back, key backspace)";
+    return "unknown key " + inQuotes(tokens[1].word) + " (usage: key back, key backspace)";
   }
   return "unknown command " + inQuotes(first);
 }

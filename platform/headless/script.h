@@ -28,6 +28,8 @@ enum class Op {
   SettleManual,   // settle manual
   SettleAuto,     // settle auto
   KeyBack,        // key back
+  Type,           // type NAME TEXT (the rest of the line)
+  KeyBackspace,   // key backspace
   Idle,           // idle
   Present,        // present
   Deactivate,     // deactivate
@@ -49,7 +51,7 @@ struct Command {
   Op op = Op::Settle;
   int line = 0;                    // 1-based line number in the script
   std::string text;                // the line as written, without surrounding blanks
-  std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING
+  std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING, TEXT
   std::vector<double> numbers;     // numeric arguments in order: K; X Y; A B C ...; N; F
   Value value = 0.0;               // expect flag/store V (NaN for "nan"); expect visible: yes = true
   bool seconds = false;            // wait Ns: numbers[0] is seconds, not ticks

@@ -101,6 +101,8 @@ class Driver {
       case Op::SettleManual: autoSettle_ = false; return std::nullopt;
       case Op::SettleAuto: autoSettle_ = true; return std::nullopt;
       case Op::KeyBack: return notice(Notice::Back);
+      case Op::Type: return then(type(w[0], w[1]), &Driver::inputEnded);
+      case Op::KeyBackspace: player_.backspace(); player_.pumpInput(); return std::nullopt;
       case Op::Idle: return notice(Notice::Idle);
       case Op::Present: return notice(Notice::Present);
       case Op::Deactivate: return notice(Notice::Deactivate);
@@ -212,6 +214,24 @@ class Driver {
     for (int i = 0; i < count; ++i) {
       if (auto why = tap(name)) return "tap " + std::to_string(i + 1) + ": " + *why;
       if (auto why = inputEnded()) return "tap " + std::to_string(i + 1) + ": " + *why;
+    }
+    return std::nullopt;
+  }
+
+  // A tap on the field, which focuses it as a player's tap would (unless something takes the tap
+  // instead), then the text one key, a UTF-8 character, at a time into the focused field.
+  Outcome type(const std::string& name, const std::string& text) {
+    DisplayObject* obj = nullptr;
+    if (auto why = findShown(name, obj)) return why;
+    auto* field = dynamic_cast<TextField*>(obj);
+    if (!field || !field->editable) return name + " is not an editable text field";
+    if (auto why = tap(name)) return why;
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t n = 1;
+      while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+      player_.typeText(text.substr(i, n));
+      player_.pumpInput();
+      i += n;
     }
     return std::nullopt;
   }

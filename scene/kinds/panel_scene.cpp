@@ -14,7 +14,10 @@ void PanelScene::addTo(LevelBuilder& level) const {
   if (!problems.empty()) throw LevelError(std::move(problems));
 
   level.scene(sceneClass);
-  for (int k = 1; k <= mainViews; ++k) level.addView("img" + std::to_string(k), frameOf(k), true);
+  std::vector<int> mains = mainViewNumbers;
+  if (mains.empty())
+    for (int k = 1; k <= mainViews; ++k) mains.push_back(k);
+  for (int k : mains) level.addView("img" + std::to_string(k), frameOf(k), true);
   for (int k : closeUps) level.addView("img" + std::to_string(k), frameOf(k), false);
   level.startView(startView);
   level.slots(slotCount, slotPrefix, "sidepanel");

@@ -28,6 +28,7 @@ struct PanelScene {
   std::vector<Item> items{};             // their taken flags, in this order, are zeroed first
   std::vector<std::string> stateFlags{};  // hit1 ... as the level declares them
   int mainViews = 1;                      // img1 .. imgN
+  std::vector<int> mainViewNumbers{};     // instead: the numbers K of the main views imgK
   std::vector<int> closeUps{};            // the numbers K of the close-ups imgK
   std::function<int(int)> frameOf = [](int k) { return 5 * k; };  // the frame of view imgK
   std::string startView = "img1";

@@ -93,6 +93,8 @@ struct ScriptFixture : ::testing::Test {
     auto label = symbol("Label", 1, 100, 20);
     label->kind = Symbol::Kind::Text;
     label->initialText = "Hello  world";
+    auto field = symbol("Field", 1, 100, 20);
+    field->kind = Symbol::Kind::EditableText;
     auto view = [](SymbolPtr s, std::string name, double x, double y, bool visible = true) {
       return place(std::move(s), std::move(name), x, y, 1, 1, visible);
     };
@@ -118,6 +120,9 @@ struct ScriptFixture : ::testing::Test {
         view(symbol("Flip", 3), "flip1", 250, 200),
         view(mover, "mover", 300, 200),
         view(label, "label", 10, 300),
+        view(field, "field", 10, 430),
+        view(field, "field2", 150, 430),
+        view(field, "hiddenfield", 290, 430, false),
         view(symbol("ViewDup"), "dup", 400, 300),
         place(symbol("Far"), "far", 10, 10, 2, 2),
         place(symbol("PersistDup"), "dup", 450, 300),

@@ -81,6 +81,47 @@ TEST_F(ScriptDriver, LockedInputTakesNoTapAndSettlingWaitsForItToComeBack) {
       << output;
 }
 
+// --- typing ---------------------------------------------------------------------------------
+
+TEST_F(ScriptDriver, TypeFocusesTheFieldItNamesAndAddsTheTextAtItsEndOneKeyAtATime) {
+  EXPECT_EQ(run("type field ab  c\n"
+                "type field \xc3\xa9!\n"
+                "expect text field ab  c\xc3\xa9!\n"
+                "type field2 xy\n"
+                "key backspace\n"
+                "expect text field2 x\n"
+                "expect text field ab  c\xc3\xa9!\n"
+                "tap field\n"
+                "key backspace\n"
+                "key backspace\n"
+                "expect text field ab  c"),
+            0)
+      << output;
+}
+
+TEST_F(ScriptDriver, KeysGoNowhereWhenNoFieldHasTheFocus) {
+  dynamic_cast<TextField&>(obj("field")).maxChars = 3;
+  // The limit of the field holds; a tap elsewhere takes the focus away.
+  EXPECT_EQ(run("type field abcdef\ntap box\nkey backspace\nexpect text field abc"), 0) << output;
+  // A locked scene takes the tap meant for the field: nothing is focused and nothing typed.
+  EXPECT_EQ(run("settle manual\ntap lockbtn\ntype field xyz\nkey backspace\nexpect text field abc"), 0) << output;
+}
+
+TEST_F(ScriptDriver, TypeNeedsAShownEditableTextField) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"type label hi", "FAIL line 1: type label hi: label is not an editable text field"},
+      {"type box hi", "FAIL line 1: type box hi: box is not an editable text field"},
+      {"type hiddenfield hi", "FAIL line 1: type hiddenfield hi: no visible object named hiddenfield (it is hidden)"},
+      {"type nosuch hi", "FAIL line 1: type nosuch hi: no object named nosuch"},
+  };
+  for (const auto& [line, failure] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(run(line), 1);
+    EXPECT_TRUE(said(failure)) << output;
+  }
+  EXPECT_EQ(run("expect text label Hello  world"), 0) << output;
+}
+
 TEST_F(ScriptDriver, AHiddenObjectCannotBeTappedButTakesADrop) {
   EXPECT_EQ(run("tap ghost"), 1);
   EXPECT_TRUE(said("FAIL line 1: tap ghost: no visible object named ghost (it is hidden)")) << output;
