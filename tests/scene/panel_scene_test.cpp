@@ -266,3 +266,33 @@ TEST(PanelSceneLayout, AnOverlayOverThePanelIsNamed) {
 
 }  // namespace
 }  // namespace lb::scene::test
+
+namespace lb::scene::test {
+namespace {
+
+// Main views by number (a tree of rooms): img1 and img4 hide the return button, the close-ups
+// around them show it and return by their lists.
+TEST_F(SceneFixture, PanelMainViewsByNumberHideTheReturnButton) {
+  LevelBuilder b(97);
+  b.add(PanelScene{.sceneClass = "rooms_1",
+                   .slotCount = 1,
+                   .stateFlags = {"hit1"},
+                   .mainViewNumbers = {1, 4},
+                   .closeUps = {2, 3, 5},
+                   .returnLists = {{{"img2", "img3"}, "img1"}, {{"img5"}, "img4"}}});
+  play(b.build());
+  for (auto [label, shown] : {std::pair{"img1", false}, {"img4", false}, {"img2", true}, {"img5", true}}) {
+    SCOPED_TRACE(label);
+    go(label);
+    EXPECT_EQ(scene().currentFrame(), 5 * trailingNumber(label));
+    EXPECT_EQ(visible("downbtn"), shown);
+  }
+  tap("downbtn");
+  EXPECT_EQ(view(), "img4");
+  go("img3");
+  tap("downbtn");
+  EXPECT_EQ(view(), "img1");
+}
+
+}  // namespace
+}  // namespace lb::scene::test
