@@ -39,7 +39,7 @@ Obj book() {
   Obj word;
   word.name = "bookword";
   word.text = true;
-  word.initialText = kAnswerWord;
+  word.initialText = std::string(kAnswerWord);
   word.w = 72;
   word.first = 21;
   o.add(std::move(word));

@@ -13,13 +13,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "scene/builder.h"
 
 namespace level26 {
 
-// The laptop's answer word: six lowercase letters, shown by the opened book in img26.
-inline constexpr const char* kAnswerWord = "candle";
+// The laptop's answer word, a content setting of the level: six lowercase letters, typed into the
+// laptop in img24 and shown by the opened book in img26 (movie11's bookword), which reads it from
+// here, so the clue and the lock cannot disagree.
+inline constexpr std::string_view kAnswerWord = "candle";
+
+constexpr bool sixLowercaseLetters(std::string_view w) {
+  if (w.size() != 6) return false;
+  for (char c : w)
+    if (c < 'a' || c > 'z') return false;
+  return true;
+}
+static_assert(sixLowercaseLetters(kAnswerWord), "the answer word is six lowercase letters");
 
 // A small clip of the level by instance name, with its frame steps.
 lb::scene::Obj clip(const std::string& name);

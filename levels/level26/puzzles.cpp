@@ -86,7 +86,7 @@ void locks(LevelBuilder& level) {
 // The laptop opens to the answer word once the book in img26 has been opened.
 void laptop(LevelBuilder& level) {
   level.view("img24").add(clip("lapin"));
-  level.add(CodeLock{.view = "img24", .answer = kAnswerWord, .clue = "hit19", .target = "lapin", .solved = "hit24"});
+  level.add(CodeLock{.view = "img24", .answer = std::string(kAnswerWord), .clue = "hit19", .target = "lapin", .solved = "hit24"});
 }
 
 }  // namespace

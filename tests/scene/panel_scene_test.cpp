@@ -264,12 +264,6 @@ TEST(PanelSceneLayout, AnOverlayOverThePanelIsNamed) {
   EXPECT_TRUE(has("overlay lens open: sidepanel.side1 is not tappable: lens lies over its centre"));
 }
 
-}  // namespace
-}  // namespace lb::scene::test
-
-namespace lb::scene::test {
-namespace {
-
 // Main views by number (a tree of rooms): img1 and img4 hide the return button, the close-ups
 // around them show it and return by their lists.
 TEST_F(SceneFixture, PanelMainViewsByNumberHideTheReturnButton) {
