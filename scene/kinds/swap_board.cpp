@@ -32,12 +32,16 @@ std::vector<std::string> problems(const SwapBoard &b) {
   std::string me = kindEntry("swap board", b.name);
   int n = b.tiles();
   if (n < 2) out.push_back(me + ": needs two tiles or more");
-  if (static_cast<int>(b.neighbours.size()) != n || static_cast<int>(b.goal.size()) != n)
+  if (!b.links.empty() && !b.neighbours.empty()) out.push_back(me + ": give its links or its neighbour table, not both");
+  if ((b.links.empty() && static_cast<int>(b.neighbours.size()) != n) || static_cast<int>(b.goal.size()) != n)
     out.push_back(me + ": the neighbour table and the goal need one entry per tile");
   if (!b.cells.empty() && static_cast<int>(b.cells.size()) != n) out.push_back(me + ": one grid place per tile");
   for (const auto &list : b.neighbours)
     for (int k : list)
       if (k < 1 || k > n) out.push_back(me + ": neighbour " + std::to_string(k) + " is not a tile");
+  for (auto [from, to] : b.links)
+    if (from < 1 || from > n || to < 1 || to > n || from == to)
+      out.push_back(me + ": link " + std::to_string(from) + "-" + std::to_string(to) + " does not join two tiles");
   for (int p : b.start)
     if (p < 1 || p > n) out.push_back(me + ": start picture " + std::to_string(p) + " is not a picture");
   if (b.last < 2) out.push_back(me + ": the solved frame comes after frame 1");
@@ -95,6 +99,14 @@ class Runner {
   // input, else `own` (dropped with the board).
   std::weak_ptr<DisplayObject> owner(std::weak_ptr<DisplayObject> own) const {
     return def_->holdsInput ? scene_ : std::move(own);
+  }
+  std::vector<int> pictures() const {
+    std::vector<int> out;
+    for (int k = 1; k <= def_->tiles(); ++k) {
+      Clip *t = tile(k);
+      out.push_back(t ? t->currentFrame() : 0);
+    }
+    return out;
   }
   DisplayObject *blocker() const {
     Clip *b = board();
@@ -158,13 +170,8 @@ class Runner {
     if (DisplayObject *cover = blocker()) cover->visible = false;
     for (int k : {play_->first, play_->second})
       if (Clip *t = tile(k)) t->visible = true;
-    std::vector<int> pictures;
-    for (int k = 1; k <= def_->tiles(); ++k) {
-      Clip *t = tile(k);
-      pictures.push_back(t ? t->currentFrame() : 0);
-    }
     bool later = !def_->solvedLater.empty();
-    bool solved = def_->solvedBy(pictures);
+    bool solved = def_->solvedBy(pictures());
     if (!solved || !later) unlockHeld();
     if (!solved) return;
     Player::current().trace().write(kBoardSolvedTrace);
@@ -213,6 +220,18 @@ Obj picture(std::string name, int frames, bool visible) {
 
 }  // namespace
 
+std::vector<int> SwapBoard::neighboursOf(int k) const {
+  if (links.empty())
+    return k >= 1 && k <= static_cast<int>(neighbours.size()) ? neighbours[static_cast<std::size_t>(k - 1)]
+                                                              : std::vector<int>{};
+  std::vector<int> out;
+  for (auto [from, to] : links) {
+    if (from == k) out.push_back(to);
+    if (to == k) out.push_back(from);
+  }
+  return out;
+}
+
 bool SwapBoard::solvedBy(const std::vector<int> &pictures) const {
   if (pictures.size() != goal.size()) return false;
   for (std::size_t k = 0; k < goal.size(); ++k)
@@ -222,7 +241,13 @@ bool SwapBoard::solvedBy(const std::vector<int> &pictures) const {
 
 Obj SwapBoard::obj() const {
   if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
-  auto def = std::make_shared<const SwapBoard>(*this);
+  // The runner reads the neighbour table; the graph form fills it from the links.
+  SwapBoard table = *this;
+  if (!links.empty()) {
+    table.neighbours.clear();
+    for (int k = 1; k <= tiles(); ++k) table.neighbours.push_back(neighboursOf(k));
+  }
+  auto def = std::make_shared<const SwapBoard>(std::move(table));
   int n = tiles();
 
   Obj board = smallClip(name, className.empty() ? name : className, last, form);

@@ -10,10 +10,14 @@
 //
 // A move still under way when the view is left ends with its board: the movers'
 // tweens belong to the board and are dropped with it, so such a move never
-// counts as solving.
+// counts as solving (unless the board holds the scene's input, below).
+//
+// The neighbour table is given tile by tile (the first-pressed tile's list
+// decides), or in the graph form as links, each usable from either end.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene/builder.h"
@@ -31,6 +35,8 @@ struct SwapBoard {
   std::string className{};
   std::vector<std::vector<int>> neighbours{};  // tile k (from 1) -> the tiles it may swap with when
                                                // pressed first
+  // The graph form: the board's links, each usable from either end, instead of `neighbours`.
+  std::vector<std::pair<int, int>> links{};
   std::vector<int> start{};                    // tile k -> its start picture
   std::vector<std::vector<int>> goal{};        // tile k -> the pictures accepted there
   std::vector<Cell> cells{};                   // tile k -> its grid place (empty: rows of ceil(sqrt N))
@@ -56,6 +62,8 @@ struct SwapBoard {
   std::vector<std::string> prize{};  // items armed on the last frame
 
   int tiles() const { return static_cast<int>(start.size()); }
+  // The tiles that tile k (from 1) may swap with when pressed first: its links in the graph form.
+  std::vector<int> neighboursOf(int k) const;
   Obj obj() const;
   // The goal met by these pictures (tile k shows pictures[k-1]).
   bool solvedBy(const std::vector<int> &pictures) const;

@@ -246,5 +246,114 @@ TEST(SwapBoardTables, AFaultyBoardIsRefusedWithItsName) {
   }
 }
 
+// The graph form on a small fixture: four tiles on the links 1-2, 2-3, 3-4 and 4-1 (a loop),
+// each usable from either end, 1 and 3 not linked. It holds the scene's input while it moves;
+// solved, 300 ms after the move's end it plays its reveal from frame 2 and sets the level's flag,
+// and the view poses it on its last frame from that flag.
+namespace graph {
+
+SwapBoard board() {
+  SwapBoard b;
+  b.name = "ring";
+  b.className = "MC_2";
+  b.links = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+  b.start = {2, 1, 3, 4};
+  b.goal = {{1}, {2}, {3}, {4}};
+  b.cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  b.holdsInput = true;
+  b.solvedLater = {play(own(), 2), set("hit5")};
+  b.delayMs = 300;
+  b.last = 6;
+  b.form = Form::Standard;
+  b.prize = {"itm1"};
+  return b;
+}
+
+struct GraphBoardTest : SwapBoardTest {
+  void SetUp() override {
+    LevelBuilder l = skeleton(1, {4, 5});
+    l.view("img1").hotspots({"click4", "click5"});
+    l.view("img4").add(board().obj()).step(poseIf("ring", {"hit5"}, 6));
+    play(l.build());
+    go("img4");
+  }
+  std::string tile(int k) { return "ring.mc.a" + std::to_string(k); }
+  std::vector<int> ring() {
+    std::vector<int> out;
+    for (int k = 1; k <= 4; ++k) out.push_back(clip(tile(k)).currentFrame());
+    return out;
+  }
+};
+
+TEST(GraphBoardTables, EveryLinkListsBothEndsAndNothingElse) {
+  SwapBoard b = graph::board();
+  EXPECT_EQ(b.neighboursOf(1), (std::vector<int>{2, 4}));
+  EXPECT_EQ(b.neighboursOf(3), (std::vector<int>{2, 4}));
+  EXPECT_EQ(b.neighboursOf(4), (std::vector<int>{3, 1}));
+}
+
+TEST_F(GraphBoardTest, ALinkSwapsFromEitherEndAndTilesNotLinkedDoNot) {
+  struct Case {
+    const char *name;
+    int first, second;
+    std::vector<int> after;
+  };
+  // Each case starts from what the one before left.
+  for (const Case &c : {Case{"1-4 from its far end", 4, 1, {4, 1, 3, 2}}, Case{"1-4 from its near end", 1, 4, {2, 1, 3, 4}},
+                        Case{"1 and 3 are not linked", 1, 3, {2, 1, 3, 4}},
+                        Case{"nor are 2 and 4", 4, 2, {2, 1, 3, 4}}, Case{"3-2 from its far end", 3, 2, {2, 3, 1, 4}},
+                        Case{"and back", 2, 3, {2, 1, 3, 4}}}) {
+    SCOPED_TRACE(c.name);
+    press(tile(c.first));
+    press(tile(c.second));
+    settle();
+    EXPECT_EQ(ring(), c.after);
+    EXPECT_FALSE(obj(tile(c.first))->glow || obj(tile(c.second))->glow);
+    EXPECT_TRUE(scene().inputOn());
+  }
+  EXPECT_EQ(flag("hit5"), 0);
+}
+
+TEST_F(GraphBoardTest, TheSolveOverALinkPlaysTheRevealAndAViewPosesItFromTheFlag) {
+  press(tile(2));
+  press(tile(1));  // 1-2 pressed from its far end solves the start layout
+  ticks(12);       // the move's end: the tiles go dead, the reveal waits 300 ms
+  EXPECT_EQ(flag("hit5"), 0);
+  EXPECT_FALSE(obj(tile(1))->buttonMode);
+  tapNow("closebtn");
+  settle();
+  EXPECT_EQ(view(), "img4");
+  EXPECT_EQ(flag("hit5"), 1);
+  EXPECT_EQ(clip("ring").currentFrame(), 6);
+  EXPECT_TRUE(scene().inputOn());
+  tap("ring.itm1");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  leaveAndReturn();
+  EXPECT_EQ(clip("ring").currentFrame(), 6);
+  EXPECT_FALSE(visible("ring.itm1"));
+}
+
+TEST(GraphBoardTables, AFaultyGraphIsRefusedWithItsName) {
+  struct Case {
+    const char *name;
+    void (*spoil)(SwapBoard &);
+  };
+  for (Case c : {Case{"a link beyond the tiles", [](SwapBoard &b) { b.links.push_back({4, 5}); }},
+                 Case{"a tile linked to itself", [](SwapBoard &b) { b.links.push_back({2, 2}); }},
+                 Case{"links and a table", [](SwapBoard &b) { b.neighbours = {{2}, {1}, {4}, {3}}; }}}) {
+    SCOPED_TRACE(c.name);
+    SwapBoard b = graph::board();
+    c.spoil(b);
+    try {
+      b.obj();
+      ADD_FAILURE() << "accepted";
+    } catch (const LevelError &e) {
+      EXPECT_NE(std::string(e.what()).find("swap board ring"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace graph
+
 }  // namespace
 }  // namespace lb::scene::test
