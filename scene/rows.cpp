@@ -156,6 +156,20 @@ void addClues(LevelBuilder& level, const std::vector<ClueRow>& rows) {
   for (const ClueRow& c : rows) level.view(c.view).clue(c.flag);
 }
 
+void addCodes(LevelBuilder& level, const std::vector<CodeRow>& rows) {
+  for (const CodeRow& c : rows) {
+    Obj text;
+    text.name = "code";
+    text.text = true;
+    text.initialText = c.code;
+    text.w = 160, text.h = 32;
+    text.visible = c.needs.empty();
+    ViewBuilder& v = level.view(c.view);
+    v.add(std::move(text));
+    if (!c.needs.empty()) v.step(when(all(c.needs), {show("code")}));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Puzzles
 

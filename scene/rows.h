@@ -4,7 +4,7 @@
 // only the rules that are truly its own against the builder.
 //
 // Views: Hotspots, HotspotRow, HiddenRow, PropRow, PosedRow, CopyRow, MiniatureRow, BesideRow,
-// PictureRow, ItemRow, NamedItemRow, ClueRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
+// PictureRow, ItemRow, NamedItemRow, ClueRow, CodeRow. Puzzles: SingleDrop, shownPieces/posedPieces, BoxRow, LockRow,
 // ViewLockRow. Clips: RevealClip, OneShotClip, PlainClip, StillClip, HolderClip, MiniatureClip, LidClip in a
 // ClipTable. Names and numbers: closeUps(from, to), clicks({...}), taken(K), itemName(K).
 //
@@ -204,6 +204,15 @@ struct ClueRow {
   std::string flag;
 };
 void addClues(LevelBuilder& level, const std::vector<ClueRow>& rows);
+
+// A lock's code written in a view as a text field "code" (what the placeholder art shows of a
+// clue): shown from the start, or, with `needs`, on every entry once they all hold.
+struct CodeRow {
+  std::string view;
+  std::string code;
+  std::vector<std::string> needs{};
+};
+void addCodes(LevelBuilder& level, const std::vector<CodeRow>& rows);
 
 // ---------------------------------------------------------------------------------------------
 // Puzzles

@@ -74,11 +74,6 @@ const std::vector<PosedRow>& posed() {
 
 // The codes of the ten locks as the placeholder art writes them: in the clue views, on the two
 // papers once turned, and in the close-up of each lock whose need is a drop once its needs hold.
-struct CodeRow {
-  std::string view;
-  std::string code;
-  std::vector<std::string> needs{};
-};
 const std::vector<CodeRow>& codes() {
   static const std::vector<CodeRow> rows = {
       {"img6", "3 3 1 3 3 3 1 1", {"hit6"}},
@@ -93,20 +88,6 @@ const std::vector<CodeRow>& codes() {
       {"img40", "7 9 3", {"hit44"}},
   };
   return rows;
-}
-
-void addCodes(LevelBuilder& level) {
-  for (const CodeRow& c : codes()) {
-    Obj text;
-    text.name = "code";
-    text.text = true;
-    text.initialText = c.code;
-    text.w = 160, text.h = 32;
-    text.visible = c.needs.empty();
-    ViewBuilder& v = level.view(c.view);
-    v.add(std::move(text));
-    if (!c.needs.empty()) v.step(when(all(c.needs), {show("code")}));
-  }
 }
 
 void mainViews(LevelBuilder& level) {
@@ -149,7 +130,7 @@ void closeUps(LevelBuilder& level) {
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
-  addCodes(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level23

@@ -330,5 +330,33 @@ TEST_F(RowsTest, ABoxRowCarriesItsGuardPrizesAndPictureCopy) {
   EXPECT_EQ(scene().find("door1.itm2"), nullptr);
 }
 
+// A code written in a view: one without needs is always shown; one with needs is hidden until
+// they all hold, and shown on the entry after that, every time.
+TEST_F(RowsTest, ACodeIsShownOnceItsNeedsHold) {
+  LevelBuilder b = skeleton(1, {4, 5});
+  addHotspots(b, {{"img1", {"click4", "click5"}}});
+  addCodes(b, {{"img4", "6 3"}, {"img5", "2 7 5", {"hit3", "hit4"}}});
+  play(b.build());
+  tap("click4");
+  ASSERT_TRUE(visible("code"));
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("code"))->text, "6 3");
+  tap("closebtn");
+  tap("click5");
+  EXPECT_FALSE(visible("code"));
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("code"))->text, "2 7 5");
+  scene().put("hit3", 1);
+  tap("closebtn");
+  tap("click5");
+  EXPECT_FALSE(visible("code"));  // one need of two
+  scene().put("hit4", 1);
+  EXPECT_FALSE(visible("code"));  // shown on entry, not at once
+  tap("closebtn");
+  tap("click5");
+  EXPECT_TRUE(visible("code"));
+  tap("closebtn");
+  tap("click5");
+  EXPECT_TRUE(visible("code"));
+}
+
 }  // namespace
 }  // namespace lb::scene::test
