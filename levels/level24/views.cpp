@@ -1,7 +1,7 @@
 // The views of level 24: the main views' hotspots and their pictures of the close-ups' objects
 // (posed from the same flags), the click steppers and the gate, the props with their taps, the
-// clue views, the items and the clips posed from the flags in their close-ups. The drops, the
-// sets, the tool and the locks are in puzzles.cpp.
+// clue views with the locks' codes, the items and the clips posed from the flags in their
+// close-ups. The drops, the sets, the tool and the locks are in puzzles.cpp.
 #include "level24.h"
 #include "scene/kinds/click_stepper.h"
 #include "scene/rows.h"
@@ -85,6 +85,26 @@ const std::vector<HiddenRow>& hidden() {
   return rows;
 }
 
+// The codes of the eleven dial locks as the placeholder art writes them: in the clue views (img6
+// only with the lamps on), and in the close-up of each lock whose needs are drops or other locks,
+// once they hold.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img6", "6 3", {"hit5"}},
+      {"img17", "3 7 4 5 6 2", family("hit", 12, 17)},
+      {"img19", "2 7 5 6", {"hit19"}},
+      {"img20", "5 4 3 5 6"},
+      {"img23", "4 8 4 8 4 8", {"hit23"}},
+      {"img28", "7 3 6 2 4", family("hit", 28, 32)},
+      {"img30", "6 9 10"},
+      {"img32", "2 5 4"},
+      {"img34", "5 6 3"},
+      {"img36", "4 7 5", {"hit38", "hit40", "hit42"}},
+      {"img43", "7 5 10 8 4"},
+  };
+  return rows;
+}
+
 // jain1 and jain2: four taps bring each to frame 5, which opens the way to its close-up; a view
 // entered afterwards poses it there again.
 void steppers(LevelBuilder& level) {
@@ -133,6 +153,7 @@ void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
   addHidden(level, hidden());
+  addCodes(level, codes());
 }
 
 }  // namespace level24
