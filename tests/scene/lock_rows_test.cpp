@@ -147,5 +147,36 @@ TEST(ViewLockRow, LaysItsPiecesOutBesideTheObjectsItNames) {
   EXPECT_EQ(nearOf("img4", "co1"), "");
 }
 
+// A lock whose pieces are placed one by one and hidden once solved, with copies in the main view:
+// the copies follow the placed flags and are gone on the first entry after the solve.
+TEST_F(LockRowsTest, TheCopiesOfPlacedPiecesFollowTheirFlagsAndGoOnceTheLockIsSolved) {
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  b.view("img4").add(still("door", "clip", 2));
+  b.view("img1").add(still("door", "clip", 2));
+  addViewLocks(b, {{.view = "img4", .prefix = "mol", .targets = {3, 2}, .solved = "hit6",
+                    .effect = {pose("door", 2)}, .copies = {"img1"}, .whenSolved = {pose("door", 2)},
+                    .pieceFrames = 3, .hidesPieces = true, .placed = {"hit7", "hit8"}, .copiesNear = "click4"}});
+  play(b.build());
+  EXPECT_FALSE(visible("mol1"));
+  EXPECT_FALSE(visible("mol2"));
+  scene().put("hit7", 1);
+  enter("click4");
+  tap("closebtn");
+  EXPECT_TRUE(visible("mol1"));
+  EXPECT_FALSE(visible("mol2"));
+  scene().put("hit8", 1);
+  enter("click4");
+  taps("mol1", 2);
+  tap("mol2");
+  EXPECT_EQ(flag("hit6"), 1);
+  EXPECT_FALSE(visible("mol1"));  // hidden by the solving tap itself
+  tap("closebtn");
+  EXPECT_EQ(view(), "img1");
+  EXPECT_EQ(clip("door").currentFrame(), 2);
+  EXPECT_FALSE(visible("mol1"));
+  EXPECT_FALSE(visible("mol2"));
+}
+
 }  // namespace
 }  // namespace lb::scene::test
