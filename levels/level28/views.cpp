@@ -1,8 +1,8 @@
 // The views of level 28: the main views' hotspots (click41 routed to img2 once mol is solved,
 // click35 dead until the room clip has run, some re-posed or hidden from the flags), the step
 // button of img3, the main views' copies and pictures of their close-ups' objects, the props, the
-// clue views, the items and the clips posed from the flags in their close-ups. The drops, sets,
-// combine, sockets and locks are in puzzles.cpp.
+// clue views, the items, the clips posed from the flags in their close-ups and the locks' codes.
+// The drops, sets, combine, sockets and locks are in puzzles.cpp.
 #include "level28.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
@@ -84,8 +84,8 @@ const std::vector<PictureRow>& pictures() {
 const std::vector<PropRow>& props() {
   static const std::vector<PropRow> rows = {
       {"img6", "chadi", "hit6", 10},    {"img9", "egale", "hit9", 12},    {"img27", "book", "hit28"},
-      {"img36", "door10", "hit41"},     {"img37", "door11", "hit42"},     {"img40", "paper", "hit47"},
-      {"img44", "vauval", "hit52"},     {"img46", "mutai1", "hit54", 15}, {"img47", "mutai2", "hit55", 15},
+      {"img36", "door10", "hit41"},     {"img37", "door11", "hit42"},     {"img40", "paper", "hit47", 2, {}, {pose("paper", 2), show("code")}},
+      {"img44", "vauval", "hit52", 2, {}, {pose("vauval", 2), show("code")}},     {"img46", "mutai1", "hit54", 15}, {"img47", "mutai2", "hit55", 15},
       {"img51", "bird", "hit59", 8},
   };
   return rows;
@@ -101,6 +101,27 @@ const std::vector<PosedRow>& posed() {
       {"img30", "fir3", "hit33", 12},  {"img31", "drum1", "hit34", 15, "", "drumhit"},
       {"img31", "drum2", "hit35", 21}, {"img31", "drum3", "hit36", 21}, {"img33", "door8", "hit38", 21},
       {"img43", "dabara", "hit51", 24},
+  };
+  return rows;
+}
+
+// The codes of the twelve locks as the placeholder art writes them: in the clue views, on the
+// paper and vauval once tapped, and in the close-up of each lock whose needs are drops once they
+// hold.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img7", "5 10 9 6 6 10 8 4"},
+      {"img12", "4 3 5 2", {"hit10"}},
+      {"img14", "3 2 4 5 9 7 6 10", family("hit", 12, 15)},
+      {"img22", "1 3 2 4"},
+      {"img24", "5 4 2 3"},
+      {"img29", "10 4 5 8", {"hit29"}},
+      {"img32", "5 6 4", family("hit", 34, 36)},
+      {"img34", "4 5 3 6 2"},
+      {"img37", "8 10 9", family("hit", 43, 45)},
+      {"img40", "10 7", {"hit47"}},
+      {"img44", "7 6 2 3 4 5", {"hit52"}},
+      {"img50", "2 3 5 6 6 5 4 3", {"hit56", "hit57"}},
   };
   return rows;
 }
@@ -168,6 +189,7 @@ void closeUps(LevelBuilder& level) {
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level28
