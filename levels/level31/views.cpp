@@ -130,6 +130,19 @@ const std::vector<CopyRow>& copies() {
   return rows;
 }
 
+// The locks' codes, so that the window shows them: in the clue views that arm no, arr and tri,
+// and in the close-ups of the locks whose needs are drops, once those are in.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img23", "2 3 5 6"},           {"img40", "7 9"},
+      {"img42", "8 8 4"},             {"img27", "8 7 6 5 4", {"hit58"}},
+      {"img31", "6 5 4", {"hit40"}},  {"img35", "6 3 6", {"hit47"}},
+      {"img36", "7 8 4", {"hit47"}},  {"img37", "10 4 7", {"hit47"}},
+      {"img41", "8 6 5 9", {"hit29"}},
+  };
+  return rows;
+}
+
 void mainViews(LevelBuilder& level) {
   addHotspotRows(level, hotspotRows());
   addCopies(level, copies(), clip);
@@ -186,6 +199,7 @@ void closeUps(LevelBuilder& level) {
   level.view("img39").add(clip("door3 of img39")).step(poseIf("door3", {"hit14"}, 2));
   level.view("img39").add(clip("anim1"));
   addClues(level, {{"img23", "hit30"}, {"img40", "hit42"}, {"img42", "hit55"}});
+  addCodes(level, codes());
   addPosed(level, posed(), clip);
   level.view("img29").item("itm31");
   // img22: the honey chain at rest once side24 is in; posing each link runs its end, which starts
