@@ -78,6 +78,17 @@ class SceneLevelMap : public LevelMap {
     return out;
   }
 
+  // What the view's own set-up writes as it runs (its tests' branches included); the main-view
+  // flags and close-up marks, which the way back sets again, are left out.
+  std::vector<std::string> setOnEntry(const std::string& label) const override {
+    std::vector<std::string> out;
+    scene::SceneClip* s = scene();
+    const scene::ViewInfo* v = s ? s->level().view(label) : nullptr;
+    if (!v) return out;
+    for (const Step& step : v->def->enter) out.insert(out.end(), step.sets.begin(), step.sets.end());
+    return out;
+  }
+
  private:
   const Game& game_;
   scene::SceneClip* scene() const { return dynamic_cast<scene::SceneClip*>(sceneClip(game_)); }

@@ -63,6 +63,7 @@ struct Step {
   std::vector<std::string> slots{};   // slots it names
   std::vector<std::string> items{};   // items it arms (their pick-up rules must exist)
   std::vector<Step> inner{};          // steps it may run (when, joint ...), checked in its place
+  std::vector<std::string> sets{};    // of `fields`, those it may write as it runs (not in taps it arms)
 };
 using Steps = std::vector<Step>;
 

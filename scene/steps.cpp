@@ -86,6 +86,7 @@ Step hide(Path target) {
 Step set(std::string field, double value) {
   Step s{field + " = " + std::to_string(static_cast<long long>(value))};
   s.fields = {field};
+  s.sets = {field};
   s.run = [field, value](StepContext& ctx) { ctx.scene.put(field, value); };
   return s;
 }
@@ -93,6 +94,8 @@ Step set(std::string field, double value) {
 Step when(Needs needs, Steps then, Steps otherwise) {
   Step s{"when " + describe(needs)};
   s.fields = fieldsOf(needs);
+  for (const Steps* branch : {&then, &otherwise})
+    for (const Step& b : *branch) s.sets.insert(s.sets.end(), b.sets.begin(), b.sets.end());
   s.inner = then;
   s.inner.insert(s.inner.end(), otherwise.begin(), otherwise.end());
   s.run = [needs, then = std::move(then), otherwise = std::move(otherwise)](StepContext& ctx) {
@@ -188,6 +191,7 @@ Step offer(std::vector<std::string> items) {
 Step countUp(int counter) {
   Step s{"count " + counterField(counter) + " up"};
   s.fields = {counterField(counter)};
+  s.sets = s.fields;
   s.run = [counter](StepContext& ctx) { ctx.scene.countUp(counter); };
   return s;
 }
@@ -195,6 +199,7 @@ Step countUp(int counter) {
 Step countDown(int counter) {
   Step s{"count " + counterField(counter) + " down"};
   s.fields = {counterField(counter)};
+  s.sets = s.fields;
   s.run = [counter](StepContext& ctx) { ctx.scene.countDown(counter); };
   return s;
 }

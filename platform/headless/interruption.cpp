@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -43,7 +42,23 @@ struct Place {
 
 struct Route {
   std::vector<WayOut> taps;  // in order
+  int setting = 0;           // how many of them enter a view, short of the goal, whose entry sets flags
 };
+
+// What a route costs: first the views it enters that set flags on entry, then its length.
+using Cost = std::pair<int, std::size_t>;
+
+// The scene's fields as they stand (empty when no scene is on display).
+using Fields = std::map<std::string, Value>;
+
+// One interruption taken, for a failure later on.
+struct Taken {
+  int line = 0;
+  std::string summary;  // as printed
+  std::string changed;  // what the taps of its way out and back changed, "" for nothing
+};
+
+std::string formatField(const std::optional<Value>& v) { return v ? formatValue(*v) : "unset"; }
 
 class Interrupter {
  public:
@@ -51,17 +66,16 @@ class Interrupter {
               const std::vector<Invariant>& invariants, std::ostream& out)
       : player_(player), host_(host), map_(map), session_(session), invariants_(invariants), out_(out) {}
 
-  int interruptions = 0;
   int noWayOut = 0;
   int line = 0;              // the script line that runs
-  std::string last{};        // the last interruption, for a failure later on
+  std::vector<Taken> taken;  // every interruption so far, in order
 
   // `wait N`, watching each tick for a moment to leave.
   Outcome waitTicks(long long ticks) {
     int held = 0;
-    for (long long i = 0; i < ticks; ++i) {
+    for (long long i = 0; i < ticks && !ended_; ++i) {
       if (auto done = leaveIfHeld(held); done.failure) return done.failure;
-      player_.tick();
+      if (!ended_) player_.tick();
     }
     return std::nullopt;
   }
@@ -71,7 +85,7 @@ class Interrupter {
   // counts at once; while time runs it must last two ticks, longer than the one frame a late-stop
   // clip gives input back before its last frame runs its end action.
   AfterInput afterInput(bool settles) {
-    if (inside_ || player_.pointerDown()) return {};
+    if (inside_ || ended_ || player_.pointerDown()) return {};
     if (interruptible()) return leave();
     int held = 0;
     for (int ticks = 0; settles && ticks < kSettleTicks && !atRest(); ++ticks) {
@@ -81,9 +95,9 @@ class Interrupter {
     return {};
   }
 
-  // Whether the level ended while the player was away (what the walkthrough says of the level
-  // after that no longer applies).
-  bool endedAway() const { return endedAway_; }
+  // Whether the level reached "gover" during an interruption: the walkthrough has shown what it
+  // is run for, and its later lines are not played.
+  bool ended() const { return ended_; }
 
  private:
   Player& player_;
@@ -93,15 +107,16 @@ class Interrupter {
   const std::vector<Invariant>& invariants_;
   std::ostream& out_;
   bool inside_ = false;
-  bool endedAway_ = false;
+  bool ended_ = false;
+  std::map<std::string, std::pair<std::optional<Value>, std::optional<Value>>> changed_;  // by the taps
 
   AfterInput leave() {
     const Clip* clip = interruptible();
     inside_ = true;
-    int before = interruptions;
+    std::size_t before = taken.size();
     Outcome why = interrupt(map_.view(), clip->describe());
     inside_ = false;
-    return {why, interruptions != before};
+    return {why, taken.size() != before, ended_};
   }
 
   // Leaves once a clip has played with input on for two ticks running; `held` counts them.
@@ -144,43 +159,87 @@ class Interrupter {
     return Place{to, map_.remember(from.memory, to)};
   }
 
-  // The shortest route from `from` to `goal` by the tables; the first tap must be usable now
-  // when `firstUsable`, and no (view, object) in `dead` is taken.
+  // Whether entering `view` on the way to `goal` may set a flag.
+  bool setsFlags(const std::string& view, const std::string& goal) const {
+    return view != goal && !map_.setOnEntry(view).empty();
+  }
+
+  // The route from `from` to `goal` by the tables that enters fewest views setting flags on entry,
+  // and of those the shortest; the first tap must be usable now when `firstUsable`, and no (view,
+  // object) in `dead` is taken.
   std::optional<Route> route(const Place& from, const std::string& goal, bool firstUsable,
                              const std::set<std::pair<std::string, std::string>>& dead) const {
     if (from.view == goal) return Route{};
+    std::map<Place, Cost> best{{from, {0, 0}}};
     std::map<Place, std::pair<Place, WayOut>> cameFrom;
-    std::set<Place> seen{from};
-    std::deque<Place> queue{from};
-    while (!queue.empty()) {
-      Place p = queue.front();
-      queue.pop_front();
+    std::set<std::pair<Cost, Place>> open{{{0, 0}, from}};
+    while (!open.empty()) {
+      auto [cost, p] = *open.begin();
+      open.erase(open.begin());
+      if (p.view == goal) {
+        Route r{{}, cost.first};
+        for (Place at = p; at != from;) {
+          auto& [prev, tap] = cameFrom.at(at);
+          r.taps.insert(r.taps.begin(), tap);
+          at = prev;
+        }
+        return r;
+      }
       for (const WayOut& w : map_.waysOut(p.view)) {
         if (dead.count({p.view, w.object})) continue;
         if (firstUsable && p == from && !usable(w)) continue;
         auto next = after(p, w);
-        if (!next || !seen.insert(*next).second) continue;
-        cameFrom[*next] = {p, w};
-        if (next->view == goal) {
-          Route r;
-          for (Place at = *next; at != from;) {
-            auto& [prev, tap] = cameFrom.at(at);
-            r.taps.insert(r.taps.begin(), tap);
-            at = prev;
-          }
-          return r;
-        }
-        queue.push_back(*next);
+        if (!next) continue;
+        Cost c{cost.first + (setsFlags(next->view, goal) ? 1 : 0), cost.second + 1};
+        auto known = best.find(*next);
+        if (known != best.end() && known->second <= c) continue;
+        if (known != best.end()) open.erase({known->second, *next});
+        best[*next] = c;
+        cameFrom.insert_or_assign(*next, std::make_pair(p, w));
+        open.insert({c, *next});
       }
     }
     return std::nullopt;
   }
 
+  Fields fields() const {
+    Clip* scene = sceneClip(host_);
+    return scene ? scene->vars() : Fields{};
+  }
+
+  // Keeps what a tap of the way out or back changed: each field's value before the first such
+  // change and after the last.
+  void keepChanges(const Fields& before, const Fields& after) {
+    auto note = [this](const std::string& f, std::optional<Value> was, std::optional<Value> now) {
+      auto it = changed_.find(f);
+      if (it == changed_.end()) changed_.emplace(f, std::make_pair(was, now));
+      else it->second.second = now;
+    };
+    for (const auto& [f, v] : after) {
+      auto it = before.find(f);
+      if (it == before.end()) note(f, std::nullopt, v);
+      else if (it->second != v) note(f, it->second, v);
+    }
+    for (const auto& [f, v] : before)
+      if (!after.count(f)) note(f, v, std::nullopt);
+  }
+
+  std::string changes() const {
+    std::string s;
+    for (const auto& [f, values] : changed_)
+      if (values.first != values.second)
+        s += (s.empty() ? "" : ", ") + f + " " + formatField(values.first) + " -> " + formatField(values.second);
+    return s;
+  }
+
   // Taps the way out and settles; `landed` is the view the tap itself led to, before the settle
   // (an end action that runs whatever view is shown may move on from there meanwhile).
   Outcome tapAndSettle(const WayOut& w, std::string& landed) {
+    Clip* scene = sceneClip(host_);
+    Fields before = fields();
     if (auto why = session_.tapOnly(w.object)) return why;
     player_.pumpInput();
+    if (scene && sceneClip(host_) == scene) keepChanges(before, fields());  // not once the level has gone
     landed = map_.view();
     if (auto why = session_.settle()) return "settle: " + *why;
     return brokenInvariant(invariants_, true);
@@ -197,10 +256,12 @@ class Interrupter {
 
   Outcome interrupt(const std::string& view, const std::string& clip) {
     std::string what = "clip " + clip + " playing in view " + view;
-    // The ways out shown now that lead somewhere the tables lead back from; buttons first, then
-    // the shortest round trip.
+    // The ways out shown now that lead somewhere the tables lead back from. A round trip that sets
+    // no flag first (a clue view's seen flag set by the test would fail a later `expect flag`),
+    // and one that does only when no other is left; then buttons first, then the shortest way back.
     struct Candidate {
       WayOut way;
+      bool setsFlags;
       std::size_t back;
       std::size_t order;
     };
@@ -210,11 +271,13 @@ class Interrupter {
     for (std::size_t i = 0; i < outs.size(); ++i) {
       auto next = after(start, outs[i]);
       if (!next || !usable(outs[i])) continue;
-      if (auto back = route(*next, view, false, {})) list.push_back({outs[i], back->taps.size(), i});
+      if (auto back = route(*next, view, false, {}))
+        list.push_back({outs[i], setsFlags(next->view, view) || back->setting > 0, back->taps.size(), i});
     }
     std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
-      return std::tie(a.way.kind, a.back, a.order) < std::tie(b.way.kind, b.back, b.order);
+      return std::tie(a.setsFlags, a.way.kind, a.back, a.order) < std::tie(b.setsFlags, b.way.kind, b.back, b.order);
     });
+    changed_.clear();
     std::string left, away;
     for (const Candidate& c : list) {
       if (auto why = tapAndSettle(c.way, away)) return what + ": left by tapping " + c.way.object + ": " + *why;
@@ -227,19 +290,13 @@ class Interrupter {
       ++noWayOut;
       return std::nullopt;
     }
-    ++interruptions;
     what += ", left by tapping " + left + " to " + away;
     std::string summary = "left " + view + " by " + left + " to " + away + " while " + clip + " played; ";
 
     // The clip's end action ran on the view shown and moved the level on (to another view, or to
     // its end): the player would be there had they stayed, so there is no way back to take.
-    std::string settled = map_.view();
-    if (levelMovedOn() || settled != away) {
-      endedAway_ = endedAway_ || levelMovedOn();
-      std::string where = levelMovedOn() ? "the level moved on to stage " + host_.stageLabel()
-                                         : "the level moved on to view " + settled;
-      return report(summary + where);
-    }
+    if (levelMovedOn()) return movedOn(what, summary);
+    if (std::string settled = map_.view(); settled != away) return report(summary + "the level moved on to view " + settled);
 
     std::set<std::pair<std::string, std::string>> dead;
     std::vector<std::string> tried;
@@ -252,27 +309,37 @@ class Interrupter {
       tried.push_back(w.object + (w.to.empty() ? "" : " (to " + w.to + ")"));
       std::string landed;
       if (auto why = tapAndSettle(w, landed)) return what + ": on the way back, tapping " + w.object + ": " + *why;
-      if (levelMovedOn()) {
-        endedAway_ = true;
-        return report(summary + "the level moved on to stage " + host_.stageLabel());
-      }
+      if (levelMovedOn()) return movedOn(what + ", back by " + names(tried), summary + "back by " + names(tried) + ", ");
       if (landed == now.view) dead.insert({now.view, w.object});
     }
     return report(summary + "back by " + names(tried));
   }
 
+  // The level left the view for good while the player was away: it ended, or it shows nothing.
+  Outcome movedOn(const std::string& what, const std::string& summary) {
+    if (host_.stageLabel() != "gover")
+      return what + ": the level shows no view meanwhile (stage " + host_.stageLabel() + ")";
+    ended_ = true;
+    return report(summary + "the level ended (stage gover)");
+  }
+
   Outcome report(const std::string& summary) {
-    last = "line " + std::to_string(line) + ": " + summary;
-    out_ << "  " << summary << std::endl;
+    taken.push_back({line, summary, changes()});
+    out_ << "  " << summary;
+    if (!taken.back().changed.empty()) out_ << "; the way out and back changed " << taken.back().changed;
+    out_ << std::endl;
     return std::nullopt;
   }
 };
 
-// A look at the level's scene or stage short of its end: it no longer applies once the level has
-// ended while the player was away from the view where it would have ended.
-bool looksAtLevel(const Command& c) {
-  if (c.op == Op::ExpectStage) return c.words[0] != "gover";
-  return c.op == Op::ExpectView || c.op == Op::ExpectFlag || c.op == Op::ExpectText;
+// Every interruption taken so far, each with what its way out and back changed.
+void listTaken(const std::vector<Taken>& taken, const std::string& heading, std::ostream& out) {
+  if (taken.empty()) return;
+  out << "  " << heading << ":\n";
+  for (const Taken& t : taken)
+    out << "    line " << t.line << ": " << t.summary << "; "
+        << (t.changed.empty() ? "the way out and back changed no flag" : "the way out and back changed " + t.changed)
+        << "\n";
 }
 
 }  // namespace
@@ -291,36 +358,44 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
   }
   int passed = 0, skipped = 0;
   bool gover = false;
-  for (const Command& c : script->commands) {
+  const auto& commands = script->commands;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& c = commands[i];
     out << c.text << std::endl;
     interrupter.line = c.line;
     Outcome why;
-    if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible || (interrupter.endedAway() && looksAtLevel(c))) {
+    if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible) {
       ++skipped;
     } else if (c.op == Op::Wait) {
       // A wait lets the last input play out: a player can leave at any of its ticks.
       why = interrupter.waitTicks(c.seconds ? std::llround(c.numbers[0] * player.config().fps) : std::llround(c.numbers[0]));
     } else {
       if (c.op == Op::Settle) why = interrupter.afterInput(true).failure;
-      if (!why) why = session.execute(c);
-      if (!why) why = brokenInvariant(invariants, c.op == Op::Settle);
+      if (!why && !interrupter.ended()) why = session.execute(c);
+      if (!why) why = brokenInvariant(invariants, c.op == Op::Settle && !interrupter.ended());
     }
     if (why) {
       out << "FAIL line " << c.line << ": " << c.text << ": " << *why << "\n";
-      if (!interrupter.last.empty()) out << "  the last interruption before it: " << interrupter.last << "\n";
+      listTaken(interrupter.taken, "the interruptions before it", out);
       out << passed << " passed, 1 failed" << std::endl;
       return 1;
     }
     gover = gover || host.stageLabel() == "gover";
     ++passed;
+    if (interrupter.ended()) {
+      std::size_t rest = commands.size() - i - 1;
+      out << "the level ended during the interruption at line " << c.line << "; the " << rest << " line"
+          << (rest == 1 ? "" : "s") << " after it not played" << std::endl;
+      break;
+    }
   }
   if (!gover) {
     out << "FAIL at the end: the level never reached \"gover\"\n";
-    if (!interrupter.last.empty()) out << "  the last interruption: " << interrupter.last << "\n";
+    listTaken(interrupter.taken, "the interruptions taken", out);
     out << passed << " passed, 1 failed" << std::endl;
     return 1;
   }
-  out << passed << " passed, 0 failed (" << skipped << " looks skipped); " << interrupter.interruptions
+  out << passed << " passed, 0 failed (" << skipped << " looks skipped); " << interrupter.taken.size()
       << " interruptions, " << interrupter.noWayOut << " with no way out" << std::endl;
   return 0;
 }

@@ -31,6 +31,9 @@ class LevelMap {
   // The taps that the tables say lead away from `view`, whatever the flags (a guarded hotspot is
   // listed with every view it may lead to).
   virtual std::vector<WayOut> waysOut(const std::string& view) const = 0;
+  // The flags that entering `view` may set besides what the close button goes by (a clue view's
+  // seen flag ...), whatever their values now; empty when its entry sets none.
+  virtual std::vector<std::string> setOnEntry(const std::string& view) const = 0;
 };
 
 }  // namespace lb

@@ -79,8 +79,10 @@ class Driver {
   std::size_t urlMark_ = 0;  // opened addresses before this index are consumed
   std::function<AfterInput(bool)> afterInput_;  // runs after each input that ends with the pointer up
   bool viewLeft_ = false;                   // the last input's hook left the view and came back
+  bool levelEnded_ = false;                 // the last input's hook saw the level end: stop there
 
   Outcome execute(const Command& c) {
+    levelEnded_ = false;
     const auto& w = c.words;
     const auto& n = c.numbers;
     switch (c.op) {
@@ -148,6 +150,7 @@ class Driver {
   Outcome inputDone() {
     AfterInput done = afterInput_ ? afterInput_(autoSettle_) : AfterInput{};
     viewLeft_ = done.viewLeft;
+    levelEnded_ = done.levelEnded;
     return done.failure;
   }
 
@@ -155,7 +158,7 @@ class Driver {
   Outcome inputEnded() { return then(inputDone(), &Driver::autoSettle); }
 
   Outcome autoSettle() {
-    if (!autoSettle_) return std::nullopt;
+    if (!autoSettle_ || levelEnded_) return std::nullopt;
     if (auto why = settle()) return "settle: " + *why;
     return std::nullopt;
   }
@@ -214,6 +217,7 @@ class Driver {
     for (int i = 0; i < count; ++i) {
       if (auto why = tap(name)) return "tap " + std::to_string(i + 1) + ": " + *why;
       if (auto why = inputEnded()) return "tap " + std::to_string(i + 1) + ": " + *why;
+      if (levelEnded_) break;
     }
     return std::nullopt;
   }
@@ -289,6 +293,7 @@ class Driver {
                  " taps (it is on frame " + std::to_string(now) + ")";
         if (auto why = tap(name)) return why;
         if (auto why = inputEnded()) return why;
+        if (levelEnded_) return std::nullopt;
         // Coming back to the view redraws the pieces from the scene's state: what this tap did to
         // the frames is no longer to be seen, and the frames are not checked in that mode.
         if (viewLeft_) break;

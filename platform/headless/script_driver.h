@@ -45,7 +45,8 @@ inline constexpr int kSettleTicks = 5000;
 // What a hook after an input did (ScriptSession::afterInput).
 struct AfterInput {
   std::optional<std::string> failure{};
-  bool viewLeft = false;  // it left the view and came back
+  bool viewLeft = false;     // it left the view and came back
+  bool levelEnded = false;  // the level ended meanwhile: the command goes no further, and holds
 };
 
 // Runs commands one at a time with the same semantics as a script (the monkey test builds its
@@ -61,7 +62,8 @@ class ScriptSession {
   // A hook that runs after every input that ends with the pointer up (a tap, each tap of `taps`
   // and `dial`, a drag, a release), before the automatic settle; its argument tells whether that
   // settle follows (`settle auto`). A failure fails the command. When it left the view and came
-  // back, `dial` counts the piece as done.
+  // back, `dial` counts the piece as done; when the level ended meanwhile, the command stops there
+  // (no further tap, no settle) and holds.
   void afterInput(std::function<AfterInput(bool settles)> hook);
 
  private:

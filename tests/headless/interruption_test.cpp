@@ -1,13 +1,21 @@
 // The interruption test's own guarantees, on a scene of three views (img1 main; img2 from img1's
 // click2; img3 only from img2's click3, a hidden click9 of img1 aside): a clip left while it
 // plays with input on is left and come back to by the shortest shown route; an exit clip whose end
-// action is lost that way fails the run, naming the clip, the view left and the way back; an exit
-// clip that keeps input locked is not interrupted; one whose end action runs whatever view is shown
-// ends the level meanwhile, and no way back is taken.
+// action is lost that way fails the run, naming the clip, the view left and the way back, and
+// listing every interruption before it; an exit clip that keeps input locked is not interrupted;
+// one whose end action runs whatever view is shown ends the level meanwhile, no way back is taken
+// and the run passes there.
+//
+// Then, on a scene built from a table of ways: the way out and back that sets no flag on entry
+// (a clue view's seen flag) is taken where one exists, one that does only when no other is left,
+// and then a failure lists it with the flag it changed; a level that ends on the way back passes
+// without playing the lines after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/headless/interruption.h"
@@ -98,6 +106,7 @@ class FakeMap : public LevelMap {
     if (v == "img2") return {{"closebtn", "", K::Button}, {"click3", "img3", K::Hotspot}};
     return {{"closebtn", "", K::Button}};
   }
+  std::vector<std::string> setOnEntry(const std::string&) const override { return {}; }
 
  private:
   const InterruptApp& app_;
@@ -125,13 +134,17 @@ TEST(Interruption, LeavesAndComesBackByTheShortestShownRouteAndCatchesALostExit)
        {backRoute, "left img3 by closebtn to img1 while exit (Exit) played",
         "FAIL line 6: expect stage gover: expected stage gover, found game"}},
       {ExitForm::RunsOnAnyView, 0,
-       {backRoute, "left img3 by closebtn to img1 while exit (Exit) played; the level moved on to stage gover",
-        "6 passed, 0 failed (1 looks skipped); 2 interruptions"}},
+       {backRoute, "left img3 by closebtn to img1 while exit (Exit) played; the level ended (stage gover)",
+        "the level ended during the interruption at line 5; the 1 line after it not played",
+        "5 passed, 0 failed (1 looks skipped); 2 interruptions"}},
       {ExitForm::LeavesInputOn, 1,
        {backRoute, "left img3 by closebtn to img1 while exit (Exit) played",
-        "FAIL line 6: expect stage gover: expected stage gover, found game",
-        "the last interruption before it: line 5: left img3 by closebtn to img1 while exit (Exit) played; back by "
-        "click2 (to img2), click3 (to img3)"}},
+        "FAIL line 6: expect stage gover: expected stage gover, found game\n"
+        "  the interruptions before it:\n"
+        "    line 3: " + backRoute + "; the way out and back changed no flag\n"
+        "    line 5: left img3 by closebtn to img1 while exit (Exit) played; back by click2 (to img2), click3 (to "
+        "img3); the way out and back changed no flag\n"
+        "5 passed, 1 failed"}},
   };
   std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-test.lbs").string();
   std::ofstream(path) << kWalkthrough;
@@ -163,6 +176,199 @@ TEST(Interruption, AnInvariantBrokenOnTheWayFailsTheLine) {
             std::string::npos)
       << out.str();
   std::filesystem::remove(path);
+}
+
+// A scene built from a table of ways (each a hotspot or button of a view that goes to another
+// view), with clue views whose entry sets their seen flag. img3 holds the lamp (it plays with input
+// on) and the exit; the exit either locks input until its end, or leaves input on and, once
+// started, ends the level on img3's next entry (its end action done on return): the level then
+// goes (the shell is back on its strip, nothing of the level is left to tap).
+struct Way {
+  std::string view, object, to;
+  WayOut::Kind kind = WayOut::Kind::Hotspot;
+};
+
+struct RoutesApp : HostedScene {
+  std::vector<Way> ways;
+  std::map<std::string, std::string> clues;  // view -> its seen flag
+
+  RoutesApp(std::vector<Way> table, std::map<std::string, std::string> clueFlags, bool exitEndsOnReturn)
+      : ways(std::move(table)), clues(std::move(clueFlags)) {
+    host.stage = "game";
+    const std::vector<std::string> views = {"img1", "img2", "img3", "img4", "img5"};
+    auto sceneSymbol = symbol("Scene", int(views.size()), 0, 0);
+    sceneSymbol->role = "scene";
+    for (std::size_t f = 0; f < views.size(); ++f) sceneSymbol->labels.push_back({views[f], int(f + 1)});
+    auto frameOf = [&views](const std::string& v) {
+      return int(std::find(views.begin(), views.end(), v) - views.begin()) + 1;
+    };
+    std::map<std::string, int> placed;  // per view, for positions
+    for (const Way& w : ways) {
+      auto s = symbol(w.object, 1, 60, 40);
+      s->role = w.kind == WayOut::Kind::Button ? "button" : "hotspot";
+      int f = frameOf(w.view);
+      sceneSymbol->children.push_back(place(s, w.object, 20 + 90 * placed[w.view]++, 20, f, f));
+    }
+    auto lamp = symbol("Lamp", 4);
+    lamp->scripts[1] = [](Clip& c) { c.stop(); };
+    lamp->scripts[4] = [](Clip& c) { c.stop(); };
+    auto exit = symbol("Exit", 5);
+    exit->scripts[1] = [](Clip& c) { c.stop(); };
+    exit->scripts[2] = [exitEndsOnReturn](Clip& c) {
+      Clip* scene = c.parent()->asClip();
+      if (exitEndsOnReturn) scene->set("exiting", 1);
+      else scene->mouseChildren = false;
+    };
+    exit->scripts[5] = [this](Clip& c) {
+      c.stop();
+      endLevel();
+    };
+    sceneSymbol->children.push_back(place(lamp, "lamp", 100, 200, 3, 3));
+    sceneSymbol->children.push_back(place(exit, "exit", 300, 200, 3, 3));
+    for (std::size_t f = 0; f < views.size(); ++f) {
+      std::string view = views[f];
+      sceneSymbol->scripts[int(f + 1)] = [this, view](Clip& s) {
+        s.stop();
+        if (auto clue = clues.find(view); clue != clues.end()) s.set(clue->second, 1);
+        for (const Way& w : ways)
+          if (w.view == view)
+            if (DisplayObject* b = s.child(w.object))
+              b->on(EventType::Tap, w.object, [&s, to = w.to](Event&) { s.gotoAndStop(to); });
+        if (view != "img3") return;
+        if (s.num("exiting") == 1) return endLevel();
+        for (const char* name : {"lamp", "exit"})
+          if (auto* c = s.childAs<Clip>(name)) c->on(EventType::Tap, name, [c](Event&) { c->gotoAndPlay(2); });
+      };
+    }
+    hostScene(sceneSymbol);
+    for (const auto& [view, flag] : clues) scene->set(flag, 0);
+  }
+
+  void endLevel() {
+    scene->mouseChildren = true;
+    host.stage = "gover";
+    host.screen = "level";
+    host.level = nullptr;
+  }
+};
+
+class TableMap : public LevelMap {
+ public:
+  explicit TableMap(const RoutesApp& app) : app_(app) {}
+  std::string view() const override { return app_.host.level ? app_.scene->currentLabel() : ""; }
+  std::string memory() const override { return ""; }
+  std::string remember(const std::string& memory, const std::string&) const override { return memory; }
+  std::string closeTarget(const std::string&, const std::string&) const override { return ""; }
+  std::vector<WayOut> waysOut(const std::string& v) const override {
+    std::vector<WayOut> out;
+    for (const Way& w : app_.ways)
+      if (w.view == v) out.push_back({w.object, w.to, w.kind});
+    return out;
+  }
+  std::vector<std::string> setOnEntry(const std::string& v) const override {
+    auto clue = app_.clues.find(v);
+    return clue == app_.clues.end() ? std::vector<std::string>{} : std::vector<std::string>{clue->second};
+  }
+
+ private:
+  const RoutesApp& app_;
+};
+
+int runText(const std::string& name, const std::string& text, RoutesApp& app, std::string& said) {
+  std::string path = (std::filesystem::temp_directory_path() / ("lockbox-interruption-" + name + ".lbs")).string();
+  std::ofstream(path) << text;
+  TableMap map(app);
+  std::ostringstream out;
+  int rc = runInterruptionScript(path, app.player, app.host, map, {}, out);
+  std::filesystem::remove(path);
+  said = out.str();
+  return rc;
+}
+
+// img1 -> img2 -> img5 -> img3 is the walkthrough's way; img4 is a clue view (hit4) between img1
+// and img3, a route one tap shorter.
+std::vector<Way> withImg3Ways(std::vector<Way> img3) {
+  using K = WayOut::Kind;
+  std::vector<Way> ways = {{"img1", "click4", "img4"}, {"img1", "click2", "img2"},  {"img2", "closebtn", "img1", K::Button},
+                           {"img2", "click5", "img5"}, {"img5", "click3", "img3"},  {"img5", "closebtn", "img1", K::Button},
+                           {"img4", "back3", "img3"},  {"img4", "closebtn", "img1", K::Button}};
+  ways.insert(ways.end(), img3.begin(), img3.end());
+  return ways;
+}
+
+TEST(Interruption, TakesAWayOutAndBackThatSetsNoFlagWhereOneExists) {
+  using K = WayOut::Kind;
+  const std::string walkthrough =
+      "tap click2\n"
+      "tap click5\n"
+      "tap click3\n"
+      "tap lamp\n"
+      "tap lamp\n"
+      "expect flag hit4 0\n"
+      "tap exit\n"
+      "expect stage gover\n";
+  struct Case {
+    const char* what;
+    std::vector<Way> img3;
+    int exitCode;
+    std::string said;
+  };
+  const std::string byClue = "left img3 by click4 to img4 while lamp (Lamp) played; back by back3 (to img3)";
+  const Case cases[] = {
+      {"a button serves; its shortest way back would pass the clue view",
+       {{"img3", "click4", "img4"}, {"img3", "closebtn", "img1", K::Button}},
+       0,
+       "  left img3 by closebtn to img1 while lamp (Lamp) played; back by click2 (to img2), click5 (to img5), click3 "
+       "(to img3)\n"},
+      {"hotspots only: the clue view has the shorter way back",
+       {{"img3", "click4", "img4"}, {"img3", "back2", "img2"}},
+       0,
+       "  left img3 by back2 to img2 while lamp (Lamp) played; back by click5 (to img5), click3 (to img3)\n"},
+      {"the clue view is the only way out: taken, and the failure lists it with the flag it set",
+       {{"img3", "click4", "img4"}},
+       1,
+       "FAIL line 6: expect flag hit4 0: expected hit4 0, found 1\n"
+       "  the interruptions before it:\n"
+       "    line 4: " + byClue + "; the way out and back changed hit4 0 -> 1\n"
+       "    line 5: " + byClue + "; the way out and back changed no flag\n"
+       "5 passed, 1 failed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoutesApp app(withImg3Ways(c.img3), {{"img4", "hit4"}}, false);
+    std::string said;
+    EXPECT_EQ(runText("flags", walkthrough, app, said), c.exitCode) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.said << "\n" << said;
+    if (c.exitCode == 0) EXPECT_NE(said.find("8 passed, 0 failed (0 looks skipped); 2 interruptions"), std::string::npos) << said;
+  }
+}
+
+TEST(Interruption, ALevelThatEndsOnTheWayBackPassesWithoutItsLaterLines) {
+  using K = WayOut::Kind;
+  // With no clue view, the shortest way back (by img4) is taken. The lines after the exit tap
+  // would fail against a level that is gone; of `taps`, the second tap is not made.
+  struct Case {
+    const char* exitLine;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"tap exit", "the level ended during the interruption at line 5; the 3 lines after it not played\n5 passed"},
+      {"taps exit 2", "the level ended during the interruption at line 5; the 3 lines after it not played\n5 passed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exitLine);
+    RoutesApp app(withImg3Ways({{"img3", "closebtn", "img1", K::Button}}), {}, true);
+    std::string said;
+    const std::string walkthrough = std::string("tap click2\ntap click5\ntap click3\ntap lamp\n") + c.exitLine +
+                                    "\nexpect view img3\ntap click2\nexpect stage gover\n";
+    EXPECT_EQ(runText("ends", walkthrough, app, said), 0) << said;
+    EXPECT_NE(said.find("  left img3 by closebtn to img1 while exit (Exit) played; back by click4 (to img4), back3 (to "
+                        "img3), the level ended (stage gover)\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.said << "\n" << said;
+    EXPECT_EQ(said.find("FAIL"), std::string::npos) << said;
+  }
 }
 
 }  // namespace

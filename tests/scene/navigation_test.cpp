@@ -214,6 +214,35 @@ TEST_F(Navigation, PerViewButtonsAndClueViews) {
   EXPECT_EQ(flag("hit9"), 1);  // seen merely by being shown
 }
 
+// What routes are planned by: the fields a view's set-up says it writes are the ones entering it
+// changes (its tests' branches both listed), and not those of the taps it arms.
+TEST_F(Navigation, AViewsSetUpNamesTheFieldsItSetsOnEntry) {
+  LevelBuilder b = tour();
+  b.view("img5").clue("hit9");
+  b.view("img5").prop({.name = "lamp5", .flag = "hit14", .effect = {set("hit15")}});
+  b.view("img5").step(when({{"hit9"}}, {set("hit16")}, {set("hit17")}));
+  play(b.build());
+  const CompiledLevel& level = scene().level();
+  const ViewInfo& img5 = *level.view("img5");
+  std::vector<std::string> sets;
+  for (const Step& step : img5.def->enter) sets.insert(sets.end(), step.sets.begin(), step.sets.end());
+  EXPECT_EQ(sets, (std::vector<std::string>{"hit9", "hit16", "hit17"}));
+
+  auto before = scene().vars();
+  tap("click5");
+  ASSERT_EQ(view(), "img5");
+  const auto memoryFlags = entryFlags(level, img5);
+  std::vector<std::string> changed;
+  for (const auto& [field, value] : scene().vars()) {
+    bool memory = std::any_of(memoryFlags.begin(), memoryFlags.end(), [&](const auto& e) { return e.first == field; });
+    auto it = before.find(field);
+    if (!memory && (it == before.end() || it->second != value)) changed.push_back(field);
+  }
+  EXPECT_EQ(changed, (std::vector<std::string>{"hit16", "hit9"}));
+  tap("lamp5");
+  EXPECT_EQ(flag("hit15"), 1);  // the prop's tap, not its view's entry
+}
+
 TEST_F(Navigation, AGuardedItemStaysArmedUntilItsNeedsHold) {
   LevelBuilder b = tour();
   b.item({.name = "itm1", .needs = {{"hit23"}}});
