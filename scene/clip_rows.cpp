@@ -14,6 +14,15 @@ std::string classOf(const std::string& className, const std::string& name) { ret
 
 Obj roled(Obj o, const std::string& role) { return role.empty() ? o : withRole(std::move(o), role); }
 
+// Sets `flag` on the clip's last frame before the items there are armed (the arming step is that
+// frame's last), so that whatever the items' pick-ups read sees it.
+Obj flagged(Obj o, const std::string& flag, bool armsItems) {
+  if (flag.empty()) return o;
+  Steps& end = o.steps[o.frames];
+  end.insert(armsItems && !end.empty() ? end.end() - 1 : end.end(), set(flag));
+  return o;
+}
+
 }  // namespace
 
 ClipTable& ClipTable::add(std::string name, std::function<Obj()> make) {
@@ -26,7 +35,7 @@ ClipTable& ClipTable::reveals(const std::vector<RevealClip>& rows) {
     add(r.name, [r, size = partSize] {
       Obj o = roled(reveal(r.name, classOf(r.className, r.name), r.last, r.items, r.form), r.role);
       for (Obj& p : parts(r.parts, 2, true, size)) o.add(std::move(p));
-      return o;
+      return flagged(std::move(o), r.flag, !r.items.empty());
     });
   return *this;
 }
@@ -50,7 +59,10 @@ ClipTable& ClipTable::stills(const std::vector<StillClip>& rows) {
 
 ClipTable& ClipTable::holders(const std::vector<HolderClip>& rows) {
   for (const HolderClip& r : rows)
-    add(r.name, [r] { return roled(itemHolder(r.name, classOf(r.className, r.name), r.items, r.last), r.role); });
+    add(r.name, [r] {
+      Obj o = roled(itemHolder(r.name, classOf(r.className, r.name), r.items, r.last), r.role);
+      return flagged(std::move(o), r.flag, !r.items.empty());
+    });
   return *this;
 }
 
@@ -66,7 +78,7 @@ ClipTable& ClipTable::lids(const std::vector<LidClip>& rows) {
       Obj o = roled(smallClip(r.name, classOf(r.className, r.name), r.open, r.form), r.role);
       o.covers = r.item;
       o.at(r.open, {letTapsThrough()});
-      return o;
+      return flagged(std::move(o), r.flag, false);
     });
   return *this;
 }

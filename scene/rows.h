@@ -335,7 +335,8 @@ void addViewLocks(LevelBuilder& level, const std::vector<ViewLockRow>& rows);
 // is the instance name; an empty role keeps the pattern's own.
 
 // A reveal clip holding `items`; `parts` are two-frame parts drawn inside it, shown (a drop turns
-// them to frame 2), at the table's part size.
+// them to frame 2), at the table's part size. `flag` ("": none) is set on its last frame before
+// the items are armed.
 struct RevealClip {
   std::string name;
   std::string className;
@@ -344,6 +345,7 @@ struct RevealClip {
   std::vector<std::string> items;
   Form form = Form::Standard;
   std::vector<std::string> parts{};
+  std::string flag{};
 };
 // A one-shot clip (input locked while it plays, in the standard form), a drop target by default.
 struct OneShotClip {
@@ -367,13 +369,14 @@ struct StillClip {
   std::string role;
   int frames;
 };
-// An item holder: frame `last` (default 2) rests and offers the items.
+// An item holder: frame `last` (default 2) rests, sets `flag` ("": none) and offers the items.
 struct HolderClip {
   std::string name;
   std::string className;
   std::vector<std::string> items;
   std::string role{};
   int last = 2;
+  std::string flag{};
 };
 // A hotspot drawn as a small copy of a close-up object, with pictures of its items; only posed.
 struct MiniatureClip {
@@ -385,7 +388,8 @@ struct MiniatureClip {
 
 // A lid over items of its close-up: it covers `item` (one name or several) and takes their taps
 // until its frame `open` runs, where it rests and lets taps through. `className` "": the name;
-// `form` sets how it holds input while it opens (default: it does not).
+// `form` sets how it holds input while it opens (default: it does not); `flag` ("": none) is set
+// on its open frame.
 struct LidClip {
   std::string name;
   std::string role;
@@ -393,6 +397,7 @@ struct LidClip {
   int open;
   std::string className{};
   Form form = Form::LockFree;
+  std::string flag{};
 };
 
 // A level's small clips by instance name; a level's clip(name) looks them up here. Each lookup

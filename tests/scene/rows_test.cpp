@@ -1,5 +1,6 @@
 // The level-table rows on a small fixture: main view img1 with close-ups img4 (a prop and the item
 // it lets out), img5 (a drop target and the clip it starts, shown in img1 too) and img6 (a clue).
+#include <algorithm>
 #include <map>
 
 #include "fixture.h"
@@ -177,6 +178,78 @@ TEST(ClipTable, MakesEachClipAfreshByItsRowAndNamesWhatItLacks) {
   } catch (const std::out_of_range& e) {
     EXPECT_STREQ(e.what(), "level 7 has no clip door");
   }
+}
+
+// Clip rows that set a flag where they open: a holder (frame 2), a reveal clip (its last frame)
+// and a lid (its open frame), each set off by a drop in img4. The flag stands before the items
+// are armed, whatever frame the clip reaches it by (played, or posed on a later entry).
+Level flaggedRowsLevel() {
+  ClipTable t(99);
+  t.holders({{"shelf", "Shelf_1", {"itm1"}, "target", 2, "hit1"}});
+  t.reveals({{.name = "box", .className = "Box_1", .role = "target", .last = 6, .items = {"itm2"}, .flag = "hit2"}});
+  t.lids({{.name = "flap", .role = "target", .item = "itm3", .open = 3, .flag = "hit3"}});
+  LevelBuilder b = skeleton(1, {4}, 7);
+  b.view("img1").hotspots({"click4"});
+  ViewBuilder& v = b.view("img4");
+  v.item("itm3");
+  for (const char* name : {"shelf", "box", "flap"}) v.add(t(name));
+  addPosed(b, {{"img4", "shelf", "hit1", 2}, {"img4", "box", "hit2", 6}, {"img4", "flap", "hit3", 3}}, t);
+  addDrops(b, {{.view = "img4", .target = "shelf", .slot = "side5", .posed = true},
+               {.view = "img4", .target = "box", .slot = "side6"},
+               {.view = "img4", .target = "flap", .slot = "side7"}});
+  return b.build();
+}
+
+TEST_F(RowsTest, ClipRowsSetTheirFlagWhereTheyOpenBeforeArmingTheirItems) {
+  struct Case {
+    const char* clip;
+    int frame;
+    const char* flag;
+    bool armsItems;
+  };
+  ClipTable t(99);
+  t.holders({{"shelf", "", {"itm1"}, "", 2, "hit1"}, {"bare", "", {}, "", 2, "hit4"}});
+  t.reveals({{.name = "box", .className = "", .role = "", .last = 6, .items = {"itm2"}, .flag = "hit2"}});
+  t.lids({{.name = "flap", .role = "", .item = "itm3", .open = 3, .flag = "hit3"}});
+  for (const Case& c : {Case{"shelf", 2, "hit1", true}, Case{"bare", 2, "hit4", false}, Case{"box", 6, "hit2", true},
+                        Case{"flap", 3, "hit3", false}}) {
+    SCOPED_TRACE(c.clip);
+    const Obj made = t(c.clip);
+    const Steps& end = made.steps.at(c.frame);
+    std::vector<std::string> texts;
+    for (const Step& s : end) texts.push_back(s.text);
+    auto flagAt = std::find(texts.begin(), texts.end(), set(c.flag).text);
+    ASSERT_NE(flagAt, texts.end());
+    EXPECT_EQ(texts.front(), rest().text);
+    // Just before the arming step, which stays the frame's last; else the frame's last step.
+    EXPECT_EQ(flagAt - texts.begin(), static_cast<long>(texts.size()) - (c.armsItems ? 2 : 1));
+  }
+
+  play(flaggedRowsLevel());
+  tap("click4");
+  scene().showSlot("side5");
+  scene().showSlot("side6");
+  scene().showSlot("side7");
+  drag("side5", "shelf");
+  EXPECT_EQ(flag("hit1"), 1);
+  tap("shelf.itm1");
+  EXPECT_EQ(flag("itmtaken1"), 1);
+  drag("side6", "box");
+  EXPECT_EQ(clip("box").currentFrame(), 6);
+  EXPECT_EQ(flag("hit2"), 1);
+  drag("side7", "flap");
+  EXPECT_EQ(flag("hit3"), 1);
+  EXPECT_EQ(flag("itmtaken2"), 0);
+  // Posed again on the next entry, each still stands open; what was taken stays hidden.
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(clip("shelf").currentFrame(), 2);
+  EXPECT_FALSE(visible("shelf.itm1"));
+  EXPECT_TRUE(visible("box.itm2"));
+  tap("box.itm2");
+  EXPECT_EQ(flag("itmtaken2"), 1);
+  tap("itm3");  // the lid posed open lets the tap through
+  EXPECT_EQ(flag("itmtaken3"), 1);
 }
 
 // A view lock of img4 that needs hit5, opens the door and offers item 2 once solved.
