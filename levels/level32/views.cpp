@@ -1,7 +1,7 @@
 // The views of level 32: the hotspots of the three main views (six of the shore's only once the
 // raft is built), the pictures those views show of items and clips that lie in close-ups, the
 // items of the close-ups, the clips drawn in each close-up, and how each view redraws them from
-// the flags on every entry. The drops, the raft, the stars and the locks are in puzzles.cpp.
+// the flags on every entry, with the locks' codes. The drops, the raft, the stars and the locks are in puzzles.cpp.
 #include "level32.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -92,6 +92,9 @@ void closeUps(LevelBuilder& level) {
   for (auto [view, movie] : {std::pair{"img15", "movie4"}, {"img16", "movie1"}, {"img17", "movie5"}, {"img19", "movie7"}})
     level.view(view).add(clip(movie));
   level.view("img21").add(clip("lockop"));
+  // What the placeholder art shows of the locks' clues: each code, in the lock's close-up, once
+  // its needed flag is set in another view.
+  addCodes(level, {{"img11", "4 5 2 3", {"hit6"}}, {"img14", "4 2 3", {"hit9"}}});
 }
 
 }  // namespace
