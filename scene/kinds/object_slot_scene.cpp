@@ -27,6 +27,7 @@ std::vector<std::string> problems(const ObjectSlotScene& s) {
     int k = trailingNumber(i.slot);
     if (i.slot.rfind("obj", 0) != 0 || k < 1 || k > s.slotCount)
       out.push_back(what + ": item " + i.name + " shows " + i.slot + ", which is not one of its slots");
+    if (i.counter >= s.counters) out.push_back(what + ": item " + i.name + " counts on a counter the scene lacks");
   }
   return out;
 }
@@ -45,7 +46,7 @@ void ObjectSlotScene::addTo(LevelBuilder& level) const {
   tables.stateFlags = familyFromZero("hit", progressFlags);
   tables.takenFlags = familyFromZero("itmtaken", takenFlags);
   level.mainViewFlags(familyFromZero("hit", mainViews - 1));
-  for (const Item& i : items) level.item({.name = i.name, .slot = i.slot, .taken = i.taken, .hides = i.hides});
+  for (const Item& i : items) level.item({.name = i.name, .slot = i.slot, .taken = i.taken, .counter = i.counter, .hides = i.hides});
   for (const Inspect& i : inspects) level.inspect(i.slot, i.view);
   for (const NavRow& row : moves) level.nav(row.view, row.moves);
 }

@@ -15,12 +15,14 @@
 namespace lb::scene {
 
 struct ObjectSlotScene {
-  // An item, the slot its pick-up shows, its taken flag and the slots it takes along.
+  // An item, the slot its pick-up shows, its taken flag, the slots it takes along and the
+  // counter its pick-up raises (a counted pick-up; -1: none).
   struct Item {
     std::string name;
     std::string slot;
     std::string taken;
     std::vector<std::string> hides{};
+    int counter = -1;
   };
   // A carried slot whose tap opens an inspect view.
   struct Inspect {

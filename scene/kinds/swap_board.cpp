@@ -258,7 +258,9 @@ Obj SwapBoard::obj() const {
   // A column beside the grid where the movers, the blocker and the prize stand
   // while they are not in use, so that nothing hidden lies over a tile.
   auto parked = [cols](int row) { return gridPlace(cols, row, kPitch, kTile); };
-  board.w = w + kPitch, board.h = std::max(h, 4 * kPitch);
+  // The movers, the blocker and the prizes each take a row of that column.
+  int parkedRows = 3 + static_cast<int>(prize.size());
+  board.w = w + kPitch, board.h = std::max(h, std::max(4, parkedRows) * kPitch);
 
   Obj mc = gridHolder(w, h);
   for (int k = 1; k <= n; ++k) {
@@ -297,6 +299,24 @@ Obj SwapBoard::obj() const {
   setUp.inner.insert(setUp.inner.end(), solvedLater.begin(), solvedLater.end());
   board.at(1, {std::move(setUp)});
   return armsInside(board, prize, last);
+}
+
+SwapBoard reversedRow(std::string name, std::string className, int tiles, int perLine) {
+  if (perLine <= 0) perLine = std::max(tiles, 1);
+  SwapBoard b;
+  b.name = std::move(name);
+  b.className = std::move(className);
+  for (int k = 1; k <= tiles; ++k) {
+    std::vector<int> beside;
+    if (k > 1) beside.push_back(k - 1);
+    if (k < tiles) beside.push_back(k + 1);
+    b.neighbours.push_back(std::move(beside));
+    b.start.push_back(tiles + 1 - k);
+    b.goal.push_back({k});
+    int line = (k - 1) / perLine, along = (k - 1) % perLine;
+    b.cells.push_back({line % 2 == 0 ? along : perLine - 1 - along, line});
+  }
+  return b;
 }
 
 Step setMarker(std::string field, bool value) {

@@ -69,6 +69,13 @@ struct SwapBoard {
   bool solvedBy(const std::vector<int> &pictures) const;
 };
 
+// A row of `tiles` tiles, each swapping with the tiles beside it (the first and the last with one
+// tile only), starting fully reversed (tile k shows picture N + 1 - k) and solved when every tile
+// k shows picture k, with no alternative. It is drawn in lines of `perLine` tiles (0: one line)
+// that turn back at each end, so that tiles that swap stay side by side on the screen. The solve,
+// the prizes and the input hold are the caller's.
+SwapBoard reversedRow(std::string name, std::string className, int tiles, int perLine = 0);
+
 // Sets a Boolean field of the scene clip (a board's solved marker).
 Step setMarker(std::string field, bool value = true);
 

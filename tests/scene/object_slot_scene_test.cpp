@@ -142,6 +142,34 @@ TEST_F(ObjectSlotSceneTest, ADropOnItsTargetActsAndAnyReleaseReturnsTheSlotHome)
   EXPECT_EQ(centre("obj1").y, home.y);
 }
 
+// Two items counted on countNum: each pick-up raises it by one, writes it into txt and shows txt.
+TEST_F(ObjectSlotSceneTest, ACountedPickUpRaisesItsCounterAndShowsIt) {
+  ObjectSlotScene s = slotScene();
+  s.counters = 1;
+  s.items[0].counter = 0;
+  s.items[1].counter = 0;
+  LevelBuilder b(97);
+  b.add(s);
+  b.view("img1").hotspots({"click6", "click7"});
+  b.view("img6").item("wall1");
+  b.view("img6").item("key1");
+  b.view("img7").item("knife");
+  play(b.build());
+  EXPECT_FALSE(visible("txt"));
+  tap("click6");
+  tap("wall1");
+  EXPECT_EQ(flag("countNum"), 1);
+  EXPECT_TRUE(visible("txt"));
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("txt"))->text, "1");
+  tap("key1");
+  EXPECT_EQ(flag("countNum"), 2);
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("txt"))->text, "2");
+  tap("closebtn");
+  tap("click7");
+  tap("knife");  // not counted
+  EXPECT_EQ(flag("countNum"), 2);
+}
+
 TEST(ObjectSlotSceneTables, ItemsNeedDeclaredTakenFlagsOfTheirOwnAndObjSlots) {
   auto broken = [](auto change) {
     ObjectSlotScene s = slotScene();
@@ -153,6 +181,7 @@ TEST(ObjectSlotSceneTables, ItemsNeedDeclaredTakenFlagsOfTheirOwnAndObjSlots) {
   EXPECT_THROW(broken([](auto& s) { s.items.push_back({"rope", "obj3", "itmtaken"}); }), LevelError);
   EXPECT_THROW(broken([](auto& s) { s.items.push_back({"rope", "side3", "itmtaken3"}); }), LevelError);
   EXPECT_THROW(broken([](auto& s) { s.items.push_back({"rope", "obj4", "itmtaken3"}); }), LevelError);
+  EXPECT_THROW(broken([](auto& s) { s.items.push_back({"rope", "obj3", "itmtaken3", {}, 0}); }), LevelError);
   EXPECT_NO_THROW(broken([](auto& s) { s.items.push_back({"rope", "obj3", "itmtaken3"}); }));
 }
 
