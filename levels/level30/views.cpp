@@ -53,11 +53,13 @@ const std::vector<CopyRow>& copies() {
 }
 
 // One-shot props: a tap while the flag is 0 plays the fixture from frame 2 (paper1: poses it at
-// 2) and sets the flag; the view poses it at its rest frame once the flag is 1.
+// 2 and shows nol's code) and sets the flag; the view poses it at its rest frame once the flag
+// is 1.
 const std::vector<PropRow>& props() {
   static const std::vector<PropRow> rows = {
       {"img13", "side2", "hit7", 15}, {"img14", "side3", "hit8", 10}, {"img15", "side4", "hit9", 10},
-      {"img18", "side7", "hit14", 15}, {"img25", "side13", "hit25", 10}, {"img33", "paper1", "hit40"},
+      {"img18", "side7", "hit14", 15}, {"img25", "side13", "hit25", 10},
+      {"img33", "paper1", "hit40", 2, {}, {pose("paper1", 2), show("code")}},
   };
   return rows;
 }
@@ -83,6 +85,17 @@ void itemPicture(LevelBuilder& level, const std::string& view, const std::string
   Obj o = still(item, "part", 1);
   o.near = near;
   level.view(view).add(std::move(o)).step(hideIf(item, {taken}));
+}
+
+// The boxes' codes, so that the window shows them: in each box's close-up once its needs hold,
+// and for nol on the map's paper once it is unfolded.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img12", "5 8 5", family("hit", 15, 19)},   {"img17", "2 3 4", {"hit10", "hit11", "hit13"}},
+      {"img28", "9 6 7 8", family("hit", 30, 33)}, {"img33", "2 4 2 2 4 2", {"hit40"}},
+      {"img36", "2 3 4 5 6", {"hit42"}},           {"img40", "9 6 4 3 7 5", {"hit46"}},
+  };
+  return rows;
 }
 
 void mainViews(LevelBuilder& level) {
@@ -120,6 +133,7 @@ void closeUps(LevelBuilder& level) {
   level.view("img30").add(clip("side24")).add(clip("handout")).step(hide("side24.stone21"));
   addPosed(level, {{"img30", "side24", "hit36", 10}, {"img30", "handout", "hit37", 10}}, clip);
   addPosed(level, posed(), clip);
+  addCodes(level, codes());
 }
 
 }  // namespace
