@@ -21,15 +21,20 @@ const std::vector<std::string>& pieces() {
   return names;
 }
 
-Steps remoteButtons(const std::string& visible) {
+// The remote's buttons, shown or hidden together.
+Steps remoteButtons(bool shown) {
   Steps out;
-  for (const char* b : {"startbut", "offbtn", "remote2"}) out.push_back(visible == "show" ? show(b) : hide(b));
+  for (const char* b : {"startbut", "offbtn", "remote2"}) out.push_back(shown ? show(b) : hide(b));
   return out;
 }
 
-Steps piecesReady() {
+// What the start button shows: the pieces on their frame 2 and the lights (a path prefix reaches
+// the lights inside eanim in img4).
+Steps piecesReady(const std::string& lights = "") {
   Steps out;
   for (const std::string& p : pieces()) out.push_back(pose(p, 2));
+  out.push_back(play(lights + "light1", 2));
+  out.push_back(play(lights + "light2", 2));
   return out;
 }
 
@@ -49,23 +54,18 @@ void remote(LevelBuilder& level) {
     o.frames = 2;
     v.add(std::move(o));
   }
-  Steps drop = remoteButtons("show");
+  Steps drop = remoteButtons(true);
   drop.push_back(hideSlot());
   drop.push_back(set("hit51"));
   level.drop({.view = "img38", .target = "remote", .slots = {"side21"}, .effect = drop});
 
   // The start button tests nothing: a further press repeats the same steps.
   Steps start = piecesReady();
-  start.push_back(play("light1", 2));
-  start.push_back(play("light2", 2));
   start.push_back(set("hit52"));
-  v.steps(remoteButtons("hide"));
-  v.step(when(all({"hit51"}), remoteButtons("show")));
+  v.steps(remoteButtons(false));
+  v.step(when(all({"hit51"}), remoteButtons(true)));
   v.step(tapRuns("startbut", start));
-  Steps again = piecesReady();
-  again.push_back(play("light1", 2));
-  again.push_back(play("light2", 2));
-  v.step(when(all({"hit52"}), again));
+  v.step(when(all({"hit52"}), piecesReady()));
   for (const std::string& p : pieces()) v.item(p);
 }
 
@@ -100,18 +100,15 @@ void exitSide(LevelBuilder& level) {
   v.add(std::move(edoor));
   v.add(clip("eman")).add(clip("eanim")).add(clip("escapeanim"));
 
-  v.steps(remoteButtons("hide"));
-  v.step(when(all({"hit51"}), remoteButtons("show")));
-  Steps ready = piecesReady();
-  ready.push_back(play("eanim.light1", 2));
-  ready.push_back(play("eanim.light2", 2));
-  v.step(when(all({"hit52"}), ready));
+  v.steps(remoteButtons(false));
+  v.step(when(all({"hit51"}), remoteButtons(true)));
+  v.step(when(all({"hit52"}), piecesReady("eanim.")));
   for (int k = 0; k < 5; ++k) v.step(hideIf(pieces()[k], {taken(25 + k)}));
   for (int k = 0; k < 5; ++k) v.step(showIf(numbered("ronhit.ron", k + 1), {numbered("hit", 53 + k)}));
   v.step(when(all(family("hit", 53, 57)), {pose("edoor", 25)}));
   Steps leave = {hide("eman"), play("eanim", 2)};
   for (const std::string& p : pieces()) leave.push_back(hide(p));
-  for (Step& s : remoteButtons("hide")) leave.push_back(std::move(s));
+  for (Step& s : remoteButtons(false)) leave.push_back(std::move(s));
   v.step(when(all({"hit60"}), leave));
 }
 
