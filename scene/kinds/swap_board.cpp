@@ -171,7 +171,8 @@ class Runner {
     for (int k : {play_->first, play_->second})
       if (Clip *t = tile(k)) t->visible = true;
     bool later = !def_->solvedLater.empty();
-    bool solved = def_->solvedBy(pictures());
+    SceneClip *here = SceneClip::of(*b);
+    bool solved = def_->solvedBy(pictures()) && (def_->needs.empty() || (here && here->holds(def_->needs)));
     if (!solved || !later) unlockHeld();
     if (!solved) return;
     Player::current().trace().write(kBoardSolvedTrace);
@@ -292,6 +293,7 @@ Obj SwapBoard::obj() const {
   for (int k = 1; k <= n; ++k) names.objects.push_back({own(tilePath(k)), start[static_cast<std::size_t>(k - 1)]});
   names.objects.push_back({own("hide_mc1")});
   for (const Need &need : restoredWhen) names.fields.push_back(need.field);
+  for (const Need &need : needs) names.fields.push_back(need.field);
   Step setUp = custom(
       "set up the swap board " + name, [def](StepContext &ctx) { Runner(def, ctx.self, ctx.scene).setUp(ctx.scene, ctx.self); },
       names);

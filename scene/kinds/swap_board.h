@@ -39,6 +39,9 @@ struct SwapBoard {
   std::vector<std::pair<int, int>> links{};
   std::vector<int> start{};                    // tile k -> its start picture
   std::vector<std::vector<int>> goal{};        // tile k -> the pictures accepted there
+  // The goal counts only while these hold, read at the end of each swap: a goal laid out before
+  // they hold needs a further swap once they do.
+  Needs needs{};
   std::vector<Cell> cells{};                   // tile k -> its grid place (empty: rows of ceil(sqrt N))
   double moveSeconds = 0.5;
 

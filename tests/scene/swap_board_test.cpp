@@ -218,6 +218,27 @@ TEST_F(HoldingBoardTest, TheViewCannotBeLeftBeforeTheSolveHasRun) {
   }
 }
 
+TEST_F(HoldingBoardTest, AGoalLaidOutBeforeItsNeedsHoldSolvesOnlyOnAFurtherSwapOnceTheyDo) {
+  SwapBoard b = board();
+  b.needs = {{"hit7", 1}};
+  start(b);
+  press("board.mc.a1");
+  press("board.mc.a2");
+  settle();
+  EXPECT_EQ(pictures(), (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(scene().flag("puzzlesolved1"));
+  EXPECT_EQ(clip("board").currentFrame(), 1);
+  EXPECT_TRUE(obj("board.mc.a1")->buttonMode);
+  player.run([&] { scene().put("hit7", 1); });
+  // Nothing happens until a further swap ends on a goal (1, 3, 2 is one too).
+  EXPECT_FALSE(scene().flag("puzzlesolved1"));
+  press("board.mc.a2");
+  press("board.mc.a3");
+  settle();
+  EXPECT_TRUE(scene().flag("puzzlesolved1"));
+  EXPECT_EQ(clip("board").currentFrame(), 2);
+}
+
 TEST(SwapBoardGoal, AlternativesCountAsEqualAndEveryTileIsTested) {
   SwapBoard b = board();
   EXPECT_TRUE(b.solvedBy({1, 2, 3}));
