@@ -1,10 +1,11 @@
 // Level 35's scene: the standard scene `rect_24` with the effects-only sound set (no click sound
 // in use: navigation, hotspots and slot taps are silent), five main views and the close-ups img6
 // to img41, 85 state flags, 55 taken flags and 22 slots. Its level timeline rests on frames 1, 6
-// and 11. Every item fills the slot of its number; itm19 also takes side18, the slot it came out
-// of.
+// and 11, "gover" on 16. Every item fills the slot of its number; itm19 also takes side18, the
+// slot it came out of.
 #include "level35.h"
 #include "scene/module.h"
+#include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
 
@@ -33,6 +34,15 @@ Level buildLevel() {
   level.inspect("side16", "img35");
   level.inspect("side18", "img37");
   level.item({.name = "itm19", .hides = {"side18"}});
+  // Nine clips placed on the level timeline that no code addresses (not the scene's clips of the
+  // same names): pictures at rest on their first frames, in a row in the free part of the bottom
+  // band, clear of the arrows.
+  const char* placed[] = {"fire1", "fire2", "fire3", "fire4", "fire5", "click8", "itm25", "fly", "stone1"};
+  for (int i = 0; i < 9; ++i) {
+    Obj o = still(placed[i], "picture", 1);
+    o.place = lb::Rect{200.0 + 28 * i, 440, 20, 20};
+    level.timelinePicture(std::move(o));
+  }
 
   addViews(level);
   addPuzzles(level);
