@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "scene/clue_codes.h"
 #include "scene/scene_clip.h"
 #include "scene/steps.h"
 
@@ -127,6 +128,7 @@ ViewBuilder& ViewBuilder::prop(Prop p) {
 }
 
 ViewBuilder& ViewBuilder::clue(std::string seenFlag) {
+  view_.seenFlags.push_back(seenFlag);
   Step s = set(seenFlag);
   s.text = "clue view: " + s.text;
   return step(std::move(s));
@@ -310,6 +312,7 @@ Level LevelBuilder::build() {
     if (item.slot.empty() && k > 0) item.slot = numbered(out.slotPrefix, k);
     if (item.taken.empty() && k > 0) item.taken = numbered("itmtaken", k);
   }
+  addClueTexts(out);
   return out;
 }
 

@@ -45,6 +45,7 @@ SymbolPtr buildSymbol(const LaidOut& lo) {
   auto s = std::make_shared<Symbol>();
   s->className = o.className.empty() ? o.name : o.className;
   s->role = o.role;
+  s->caption = o.caption;
   s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
   s->initialText = o.initialText;
   s->frames = std::max(1, o.frames);
@@ -207,11 +208,6 @@ bool within(const std::string& path, const std::string& ancestor) {
          path[ancestor.size()] == '.';
 }
 
-bool tappable(const std::string& role) {
-  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" || role == "slot" ||
-         role == "field";
-}
-
 bool blocks(const DrawnBox& b) { return !b.text && b.role != "background"; }
 
 // `outer` lies over the whole of `inner`.
@@ -229,20 +225,27 @@ void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
     Rect r = t.rect;
     if (!r.empty() && (r.x < stage.x || r.y < stage.y || r.x + r.w > stage.w || r.y + r.h > stage.h))
       out.push_back(where + t.path + " lies off the stage");
-    if (!tappable(t.role) || r.empty()) continue;
-    Point c = r.centre();
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+    if (!takesTaps(t.role) || r.empty()) continue;
+    // Nothing but a declared cover may lie over a tap target, nor under it: a box over one takes
+    // its taps where they meet, and one under it looks tappable where the target takes the taps.
+    // Holders and what they hold share their place by design; so do a cover (or its parts) and
+    // what it covers (or its parts).
+    auto coverOf = [&](const DrawnBox& x, const DrawnBox& y) {
+      return std::any_of(x.coverOf.begin(), x.coverOf.end(),
+                         [&](const std::string& c) { return c == y.path || within(y.path, c); });
+    };
+    auto partOfCoverOf = [&](const DrawnBox& x, const DrawnBox& y) {
+      return coverOf(x, y) || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& h) {
+               return within(x.path, h.path) && coverOf(h, y);
+             });
+    };
+    for (std::size_t j = 0; j < boxes.size(); ++j) {
       const DrawnBox& b = boxes[j];
-      if (!blocks(b) || within(b.path, t.path) || !b.rect.contains(c)) continue;
-      // A cover lies over what it covers and what that holds; so do the parts of a cover.
-      auto over = [&](const DrawnBox& x) {
-        return std::any_of(x.coverOf.begin(), x.coverOf.end(),
-                           [&](const std::string& c) { return c == t.path || within(t.path, c); });
-      };
-      bool cover = over(b) || std::any_of(boxes.begin(), boxes.end(),
-                                          [&](const DrawnBox& x) { return over(x) && within(b.path, x.path); });
-      if (cover) continue;
-      out.push_back(where + t.path + " is not tappable: " + b.path + " lies over its centre");
+      if (j == i || !blocks(b) || within(b.path, t.path) || within(t.path, b.path) || !b.rect.overlaps(r)) continue;
+      if (partOfCoverOf(b, t) || partOfCoverOf(t, b)) continue;
+      // Two tap targets that meet are named once, by the one drawn under.
+      if (j < i && takesTaps(b.role)) continue;
+      out.push_back(where + t.path + (j > i ? " lies under " : " lies over ") + b.path);
       break;
     }
   }
@@ -260,7 +263,7 @@ void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
         continue;
       }
       bool lid = cover.role != "picture" && std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& b) {
-                   return (b.path == covered || within(b.path, covered)) && tappable(b.role);
+                   return (b.path == covered || within(b.path, covered)) && takesTaps(b.role);
                  });
       if (lid ? !spans(cover.rect, t->rect) : !cover.rect.contains(t->rect.centre()))
         out.push_back(where + cover.path + " does not lie over " + (lid ? "all of " : "") + covered);

@@ -64,6 +64,13 @@ struct Step {
   std::vector<std::string> items{};   // items it arms (their pick-up rules must exist)
   std::vector<Step> inner{};          // steps it may run (when, joint ...), checked in its place
   std::vector<std::string> sets{};    // of `fields`, those it may write as it runs (not in taps it arms)
+  // A lock's opening code: its pieces' target frames in order and the flags it needs. The clue
+  // views whose seen flag is among `needs` draw the code (clue_codes.h).
+  struct Code {
+    std::vector<int> targets{};
+    std::vector<std::string> needs{};
+  };
+  std::vector<Code> codes{};
 };
 using Steps = std::vector<Step>;
 
@@ -84,6 +91,7 @@ struct Obj {
   std::string name{};       // instance name
   std::string className{};  // the artists' symbol name; default: the instance name
   std::string role{};       // "hotspot", "item", "slot", "dial", "prop", "target", "button", "clip" ...
+  std::string caption{};    // written on it by the placeholder art instead of its name
   int frames = 1;
   double w = 0, h = 0;  // drawn size before the layout scales it; 0: the role's size
   bool visible = true;
@@ -114,6 +122,7 @@ struct ViewDef {
   bool main = false;
   std::vector<Obj> objects{};  // back to front
   Steps enter{};               // the view's own set-up, after its buttons and main-view flags
+  std::vector<std::string> seenFlags{};  // a clue view: set on every showing
 };
 
 // One test of the release handler.

@@ -96,8 +96,11 @@ void sizeCell(Cell& c, double scale) {
   }
 }
 
-// Lays objects out at a scale: the cells in order, and the objects with a fixed place.
-void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed) {
+// Lays objects out at a scale: the cells in order, and the objects with a fixed place. A fixed place
+// inside a holder is in the holder's own units and shrinks with it (`placeScale` = scale); one on
+// the stage stays where it is (1).
+void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed,
+               double placeScale) {
   auto exists = [&](const std::string& name, const Obj* besides) {
     return std::any_of(objs.begin(), objs.end(), [&](const Obj& x) { return x.name == name && &x != besides; });
   };
@@ -130,10 +133,10 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
   for (const Obj& o : objs) {
     if (o.place) {
       LaidOut lo = layOutObject(o, scale);
-      lo.rect.x = o.place->x;
-      lo.rect.y = o.place->y;
-      if (o.place->w > 0) lo.rect.w = o.place->w;
-      if (o.place->h > 0) lo.rect.h = o.place->h;
+      lo.rect.x = o.place->x * placeScale;
+      lo.rect.y = o.place->y * placeScale;
+      if (o.place->w > 0) lo.rect.w = o.place->w * placeScale;
+      if (o.place->h > 0) lo.rect.h = o.place->h * placeScale;
       lo.coverOf = o.covers;  // a lid in a place of its own: the check tests that it covers
       fixed.push_back(std::move(lo));
       continue;
@@ -167,6 +170,14 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
         c.spans.push_back(std::move(lo));
       else
         c.lanes[it->second.second].members.push_back(std::move(lo));
+    } else if (takesTaps(o.role) || std::any_of(c.lanes[it->second.second].members.begin(),
+                                                c.lanes[it->second.second].members.end(), [&](const LaidOut& m) {
+                                                  return m.obj->name == partnerOf(o) && takesTaps(m.obj->role);
+                                                })) {
+      laneOf[o.name] = {it->second.first, c.lanes.size()};
+      Lane beside;
+      beside.members.push_back(std::move(lo));
+      c.lanes.push_back(std::move(beside));
     } else {
       auto& members = c.lanes[it->second.second].members;
       members.insert(members.begin(), std::move(lo));
@@ -249,6 +260,11 @@ std::vector<LaidOut> flatten(std::vector<Cell>& cells, std::vector<LaidOut>& fix
 
 }  // namespace
 
+bool takesTaps(const std::string& role) {
+  return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" || role == "slot" ||
+         role == "field";
+}
+
 Rect ScreenGeometry::button(const std::string& name) const {
   auto it = buttons.find(name);
   return it == buttons.end() ? Rect{} : it->second;
@@ -294,7 +310,7 @@ LaidOut layOutObject(const Obj& obj, double scale) {
   double pad = 4 * scale, gap = 6 * scale;
   std::vector<Cell> cells;
   std::vector<LaidOut> fixed;
-  makeCells(obj.children, scale, cells, fixed);
+  makeCells(obj.children, scale, cells, fixed, scale);
   double cellW = 0;
   for (auto& c : cells) cellW = std::max(cellW, c.w);
   double cols = std::ceil(std::sqrt(static_cast<double>(cells.size())));
@@ -311,7 +327,7 @@ AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area) {
   for (double scale = 1;; scale *= 0.9) {
     std::vector<Cell> cells;
     std::vector<LaidOut> fixed;
-    makeCells(objects, scale, cells, fixed);
+    makeCells(objects, scale, cells, fixed, 1);
     Flowed used = flow(cells, area.w, 10 * scale, scale);
     bool fits = used.w <= area.w && used.h <= area.h;
     if (fits || scale * 0.9 < kMinScale) {

@@ -2,7 +2,9 @@
 // the counters under them; the movement buttons along the bottom; the close button, the mute
 // switch and the pause button along the top, clear of the shell's own controls at the top right.
 // Each view lays its objects out in rows over the rest of the stage, scaled down until they fit;
-// an object drawn over (or under) another takes that one's place.
+// an object drawn over (or under) another takes that one's place, except that nothing is drawn
+// under what takes taps: such an object stands beside it. Fixed places inside a holder shrink with
+// the holder.
 #pragma once
 
 #include <map>
@@ -38,6 +40,10 @@ struct AreaLayout {
   bool fits = true;
   double scale = 1;
 };
+
+// The roles whose objects take taps. Nothing but a declared cover lies over or under one of them:
+// an object named to be drawn under one is laid beside it instead.
+bool takesTaps(const std::string& role);
 
 // Lays out objects over an area (positions relative to the area's parent, the scene clip).
 AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area);

@@ -95,7 +95,12 @@ Obj itemHolder(std::string name, std::string className, std::vector<std::string>
 Obj miniature(std::string name, std::string className, int last, std::vector<std::string> itemCopies) {
   Obj o = smallClip(std::move(name), std::move(className), last, Form::UnlockOnly);
   o.role = "hotspot";
-  for (auto& item : itemsInside(itemCopies, last)) o.add(std::move(item));
+  // The copies are pictures, not items: a tap on them is the hotspot's, so they must not be drawn
+  // as tokens that look like they could be picked up here.
+  for (auto& item : itemsInside(itemCopies, last)) {
+    item.role = "picture";
+    o.add(std::move(item));
+  }
   return o;
 }
 

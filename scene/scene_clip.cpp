@@ -256,6 +256,8 @@ void SceneClip::pickUp(DisplayObject& item, bool sound) {
   item.off(EventType::Tap, item.name + "fun");
   item.visible = false;
   showSlot(d.slot);
+  // A slot several items fill in turn names the one it holds now.
+  if (Clip* s = slot(d.slot)) s->caption = item.name;
   if (d.counter >= 0) countUp(d.counter);
   for (const std::string& h : d.hides) hideSlot(h);
   set(d.taken, 1);

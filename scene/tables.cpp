@@ -41,16 +41,33 @@ void forEachObject(const std::vector<Obj>& objects, const std::function<void(con
   }
 }
 
+namespace {
+
+// The item each slot is filled by, to name on its tile: the item of the slot's own number where
+// several fill it, else the first by name.
+std::map<std::string, std::string> slotItems(const Level& level) {
+  std::map<std::string, std::string> out;
+  for (const auto& [name, def] : itemDefs(level)) {
+    auto it = out.find(def.slot);
+    if (it == out.end() || trailingNumber(name) == trailingNumber(def.slot)) out[def.slot] = name;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<Obj> persistentObjects(const Level& level) {
   ScreenGeometry g = screenGeometry(level);
   std::vector<Obj> out;
   for (const std::string& b : level.navButtons) out.push_back(placed(b, "button", g.button(b)));
   if (!level.closeButton.empty()) out.push_back(placed(level.closeButton, "button", g.button(level.closeButton)));
 
+  std::map<std::string, std::string> held = slotItems(level);
   std::vector<Obj> slots;
   for (int k = 1; k <= level.slotCount; ++k) {
     Obj s = placed(numbered(level.slotPrefix, k), "slot", g.slots[static_cast<std::size_t>(k - 1)]);
     s.visible = false;  // until its item is taken
+    if (auto h = held.find(s.name); h != held.end()) s.caption = h->second;
     if (auto d = level.slotDrawings.find(s.name); d != level.slotDrawings.end()) {
       s.className = d->second.className.empty() ? s.name : d->second.className;
       s.frames = d->second.frames;
@@ -86,6 +103,7 @@ std::vector<Obj> persistentObjects(const Level& level) {
   }
   if (music) {
     Obj cover = placed("pausemc", "background", {0, 0, 800, 480});
+    cover.caption = "Paused: tap to resume";
     cover.visible = false;
     out.push_back(std::move(cover));
   }

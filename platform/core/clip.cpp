@@ -29,6 +29,7 @@ std::shared_ptr<DisplayObject> makeRaw(const SymbolPtr& symbol);
 void describeFrom(DisplayObject& o, const Symbol& s) {
   o.className = s.className;
   o.role = s.role;
+  o.caption = s.caption;
   o.w = s.w;
   o.h = s.h;
 }

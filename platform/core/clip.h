@@ -48,6 +48,7 @@ struct Symbol {
   int frames = 1;
   double w = 0, h = 0;                          // the drawn area of the clip itself
   std::string role;
+  std::string caption;                          // what placeholder art writes on it ("": its name)
   bool autoPlay = false;                        // plays from frame 1 as soon as it is created
   std::vector<std::pair<std::string, int>> labels;
   std::map<int, FrameScript> scripts;           // frame number -> script

@@ -56,6 +56,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string name;
   std::string className;
   std::string role;
+  // What placeholder art writes on the object instead of its instance name (a filled inventory
+  // tile names the item in it); "" : the name.
+  std::string caption;
 
   // Appearance. Position is relative to the parent; w/h is the object's own drawn area.
   bool visible = true;

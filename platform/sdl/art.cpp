@@ -20,6 +20,8 @@ constexpr std::size_t kMaxCachedTexts = 512;
 constexpr Rgb kInk{20, 20, 24};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kGlow{255, 214, 64};
+// The smallest label size, in stage units, that still reads at the stage's own size.
+constexpr double kMinLabelSize = 8;
 
 std::uint8_t byteAlpha(double a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
 
@@ -89,6 +91,8 @@ bool showsText(const DisplayObject& o) {
 
 bool round(const std::string& role) { return role == "item" || role == "dial"; }
 
+const std::string& caption(const DisplayObject& o) { return o.caption.empty() ? o.name : o.caption; }
+
 std::string frameSuffix(DisplayObject& o) {
   Clip* c = o.asClip();
   if (!c || c->totalFrames() <= 1) return "";
@@ -126,8 +130,10 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   if (!o.visible) return;
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (a <= 0) return;
+  if (log_) path_.push_back(o.name);
   drawOwn(o, a);
   for (const auto& child : o.children()) drawTree(*child, a);
+  if (log_) path_.pop_back();
 }
 
 void Art::drawOwn(DisplayObject& o, double alpha) {
@@ -135,6 +141,13 @@ void Art::drawOwn(DisplayObject& o, double alpha) {
   if (area.empty()) return;
   Rect w = fit_->toWindow(area);
   SDL_FRect box{static_cast<float>(w.x), static_cast<float>(w.y), static_cast<float>(w.w), static_cast<float>(w.h)};
+  if (log_) {
+    std::string path;
+    for (const std::string& n : path_) path += (path.empty() ? "" : ".") + n;
+    bool seeThrough = o.role == "hotspot" || o.role == "opened" || alpha < 0.5 ||
+                      (dynamic_cast<TextField*>(&o) && !dynamic_cast<TextField*>(&o)->editable);
+    log_->boxes.push_back({std::move(path), w, !seeThrough});
+  }
   if (o.glow) drawGlow(box, alpha);
   if (auto* t = dynamic_cast<TextField*>(&o)) {
     drawTextField(*t, box, alpha);
@@ -166,32 +179,44 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   Rgb colour = classColour(o.className.empty() ? o.name : o.className);
   Rgb line = mix(colour, kInk, 0.6);
   const std::string& role = o.role;
+  // The scene clip spans the stage under everything: its colour only, no label for the slots to hide.
+  if (role == "scene") {
+    fill(r_, box, colour, alpha);
+    return;
+  }
+  // A view's background names the view in its lower right corner; a cover with a caption (the
+  // pause cover) says what it is in its middle.
   if (role == "background") {
     fill(r_, box, colour, alpha);
+    if (!o.caption.empty())
+      drawLabel(o.caption, 28, kInk, alpha, box, Align::Centre);
+    else if (o.name.rfind("img", 0) == 0)
+      drawLabel(o.name, 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
     return;
   }
   // An opened lid or cover: only its outline, so that what it lay over shows through.
   if (role == "opened") {
     frame(r_, box, line, alpha * 0.8, 2);
-    drawLabel(o.name + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
+    drawLabel(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
     return;
   }
   if (role == "hotspot") {
     fill(r_, box, colour, alpha * 0.22);
     frame(r_, box, line, alpha * 0.7, 1);
-    drawLabel(o.name, 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
+    drawLabel(caption(o), 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
     return;
   }
   if (role == "item") {
     ellipse(r_, box, colour, line, alpha);
-    drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
+    drawLabel(caption(o) + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
     return;
   }
   if (role == "slot") {
+    // A filled tile names what it holds, on one line.
     fill(r_, box, mix(colour, kWhite, 0.55), alpha);
     frame(r_, box, line, alpha, 3);
     frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
-    drawLabel(o.name + frameSuffix(o), 10, kInk, alpha, inset(box, 4), Align::TopLeft);
+    drawLabel(caption(o), 11, kInk, alpha, inset(box, 3), Align::Centre);
     return;
   }
   if (role == "dial") {
@@ -201,16 +226,16 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
     drawLabel(number, size, kInk, alpha, box, Align::Centre);
     SDL_FRect foot{box.x, box.y + box.h * 0.72f, box.w, box.h * 0.2f};
-    drawLabel(o.name, 9, line, alpha, foot, Align::Centre);
+    drawLabel(caption(o), 9, line, alpha, foot, Align::Centre);
     return;
   }
   fill(r_, box, colour, alpha);
   frame(r_, box, line, alpha, 1);
   // An object that shows a text of its own (a labelled button) keeps its name small in a corner.
   if (showsText(o))
-    drawLabel(o.name + frameSuffix(o), 8, line, alpha, inset(box, 2), Align::BottomRight);
+    drawLabel(caption(o) + frameSuffix(o), 8, line, alpha, inset(box, 2), Align::BottomRight);
   else
-    drawLabel(o.name + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
+    drawLabel(caption(o) + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
               role == "button" || o.buttonMode ? Align::Centre : Align::TopLeft);
 }
 
@@ -288,26 +313,57 @@ const Art::Text* Art::text(const std::string& s, double stageSize, Rgb colour, i
   return &texts_.emplace(key, t).first->second;
 }
 
+bool Art::measure(const std::string& s, double stageSize, int& w, int& h) {
+  TTF_Font* f = font(static_cast<int>(std::lround(stageSize * fit_->scaleY())));
+  return f && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0;
+}
+
 void Art::drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box,
                     Align align) {
-  if (box.w <= 0 || box.h <= 0) return;
-  const Text* t = text(s, stageSize, colour, align == Align::TopLeft ? static_cast<int>(box.w) : 0);
+  if (box.w <= 0 || box.h <= 0 || s.empty()) return;
+  // A label is never cut: it is drawn smaller until it fits its box, down to a floor that stays
+  // readable, and wrapped to the box's width below that. Only a label that still does not fit
+  // spills past its box, whole.
+  double size = stageSize;
+  int w = 0, h = 0;
+  if (!measure(s, size, w, h)) return;
+  while ((w > box.w || h > box.h) && size > kMinLabelSize) {
+    size = std::max(kMinLabelSize, size - 1);
+    if (!measure(s, size, w, h)) return;
+  }
+  bool wrap = w > box.w;
+  const Text* t = text(s, size, colour, wrap ? std::max(1, static_cast<int>(box.w)) : 0);
   if (!t) return;
   SDL_SetTextureAlphaMod(t->texture, byteAlpha(alpha));
-  // Only the part of the text that fits inside the object's area is drawn.
-  float w = std::min<float>(static_cast<float>(t->w), box.w), h = std::min<float>(static_cast<float>(t->h), box.h);
-  SDL_Rect src{0, 0, static_cast<int>(w), static_cast<int>(h)};
-  SDL_FRect dst{box.x, box.y, w, h};
+  auto tw = static_cast<float>(t->w), th = static_cast<float>(t->h);
+  SDL_FRect dst{box.x, box.y, tw, th};
   if (align == Align::Centre) {
-    src.x = static_cast<int>((t->w - w) / 2);
-    dst.x = box.x + (box.w - w) / 2;
-    dst.y = box.y + (box.h - h) / 2;
+    dst.x = box.x + (box.w - tw) / 2;
+    dst.y = box.y + (box.h - th) / 2;
   } else if (align == Align::BottomRight) {
-    src.x = static_cast<int>(t->w - w);
-    dst.x = box.x + box.w - w;
-    dst.y = box.y + box.h - h;
+    dst.x = box.x + box.w - tw;
+    dst.y = box.y + box.h - th;
   }
-  SDL_RenderCopyF(r_, t->texture, &src, &dst);
+  SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
+  if (log_ && !log_->boxes.empty())
+    log_->labels.push_back({s, log_->boxes.size() - 1, Rect{box.x, box.y, box.w, box.h}, Rect{dst.x, dst.y, dst.w, dst.h}});
+}
+
+std::vector<std::string> DrawLog::problems() const {
+  std::vector<std::string> out;
+  for (const Label& l : labels) {
+    const Box& owner = boxes[l.owner];
+    std::string what = owner.path + " \"" + l.text + "\"";
+    if (l.at.w > l.box.w + 1) out.push_back(what + " is wider than its room");
+    // A pixel of slack: neighbours laid edge to edge touch after rounding.
+    Rect text{l.at.x + 1, l.at.y + 1, l.at.w - 2, l.at.h - 2};
+    for (std::size_t j = l.owner + 1; j < boxes.size(); ++j)
+      if (boxes[j].opaque && boxes[j].at.overlaps(text)) {
+        out.push_back(what + " lies under " + boxes[j].path);
+        break;
+      }
+  }
+  return out;
 }
 
 }  // namespace lb::sdl

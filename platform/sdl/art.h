@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/player.h"
 #include "platform/sdl/class_colour.h"
@@ -21,6 +22,25 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace lb::sdl {
 
+// What one draw laid down, in window pixels and drawing order: every object's box and every
+// label with the box it was fitted to. Checks read it to find text that is cut off or covered.
+struct DrawLog {
+  struct Box {
+    std::string path;  // dotted instance names from the stage
+    Rect at;
+    bool opaque = true;  // hides what lies under it (hotspots and opened lids are see-through)
+  };
+  struct Label {
+    std::string text;
+    std::size_t owner = 0;  // index into boxes
+    Rect box, at;           // the room it was given, and where it was drawn
+  };
+  std::vector<Box> boxes;
+  std::vector<Label> labels;
+  // One line per label wider than its room or lying under an opaque box drawn after its owner.
+  std::vector<std::string> problems() const;
+};
+
 class Art {
  public:
   // `contentFolder` may be ""; fonts missing on the machine mean no text is drawn.
@@ -32,6 +52,8 @@ class Art {
   // Clears the target and draws the stage of `player`, scaled by `fit` (stage -> output pixels).
   void draw(Player& player, const StageFit& fit);
   bool hasFont() const { return !fontPath_.empty(); }
+  // Records the next draws into `log` (nullptr: no record).
+  void record(DrawLog* log) { log_ = log; }
 
  private:
   struct Text {
@@ -46,6 +68,8 @@ class Art {
   std::map<std::string, SDL_Texture*> images_;  // by file stem; nullptr: no such file
   const StageFit* fit_ = nullptr;
   TextField* focused_ = nullptr;
+  DrawLog* log_ = nullptr;
+  std::vector<std::string> path_;  // names from the stage to the object drawn, while recording
 
   void drawTree(DisplayObject& o, double alpha);
   void drawOwn(DisplayObject& o, double alpha);
@@ -57,6 +81,7 @@ class Art {
   // Text helpers; sizes are in stage units and scaled like everything else.
   TTF_Font* font(int pixelSize);
   const Text* text(const std::string& s, double stageSize, Rgb colour, int wrapWidth = 0);
+  bool measure(const std::string& s, double stageSize, int& w, int& h);
   enum class Align { TopLeft, Centre, BottomRight };
   void drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box, Align align);
 };

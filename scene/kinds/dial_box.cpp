@@ -26,6 +26,7 @@ Obj DialBox::clip() const {
   Step arm = custom(
       "register the pieces " + shared->prefix,
       [shared](StepContext& ctx) { DialRule::arm(shared, ctx.scene, ctx.self); }, names);
+  arm.codes = {shared->code()};
   arm.inner = shared->effect;
   box.at(1, {std::move(arm)});
   if (posesPieces) {

@@ -14,6 +14,12 @@ int DialRule::frames() const {
   return most;
 }
 
+Step::Code DialRule::code() const {
+  Step::Code c{targets, arming};
+  for (const Need& n : needs) c.needs.push_back(n.field);
+  return c;
+}
+
 std::vector<Obj> DialRule::pieces() const {
   std::vector<Obj> out;
   for (std::size_t k = 1; k <= targets.size(); ++k) {
@@ -125,6 +131,7 @@ void DialLock::addTo(LevelBuilder& level) const {
         DialRule::arm(shared, ctx.scene, *h);
       },
       names);
+  entry.codes = {shared->code()};
   entry.inner = shared->effect;
   entry.inner.insert(entry.inner.end(), whenSolved.begin(), whenSolved.end());
   v.step(std::move(entry));

@@ -31,6 +31,8 @@ struct DialRule {
 
   int frames() const;
   std::string piece(int k) const { return prefix + std::to_string(k); }
+  // The code that opens it, for the clue views of its needs and arming flags.
+  Step::Code code() const;
   // The pieces as objects (role "dial").
   std::vector<Obj> pieces() const;
   // Registers the tap handler `<prefix>fun` on every piece inside `holder`.

@@ -92,9 +92,13 @@ Obj SequenceBox::obj() const {
   for (int k = 1; k <= buttons; ++k) names.objects.push_back({own(buttonName(k))});
   for (const Need &n : needs) names.fields.push_back(n.field);
   if (!solved.empty()) names.fields.push_back(solved);
-  box.at(1, {custom(
-                "set up the sequence box " + name,
-                [def](StepContext &ctx) { setUp(def, ctx.scene, ctx.self); }, names)});
+  Step setUpStep = custom(
+      "set up the sequence box " + name, [def](StepContext &ctx) { setUp(def, ctx.scene, ctx.self); }, names);
+  Step::Code order;
+  for (int k = 1; k <= buttons; ++k) order.targets.push_back(k);
+  for (const Need &n : needs) order.needs.push_back(n.field);
+  setUpStep.codes = {order};
+  box.at(1, {std::move(setUpStep)});
   return armsInside(box, prize, last);
 }
 

@@ -1,5 +1,6 @@
 // The check of the tables at load, the layout rules, and a level made a module from its tables.
 #include "fixture.h"
+#include "scene/layout.h"
 #include "scene/module.h"
 #include "scene/objects.h"
 
@@ -120,7 +121,8 @@ std::vector<std::string> layoutOf(LevelBuilder b) { return checkLayout(*compile(
 
 TEST(LayoutCheck, EveryViewIsLaidOutByTheRules) {
   LevelBuilder b = base();
-  // A busy view: 60 objects of every kind, with copies under their hotspots and a lid over an item.
+  // A busy view: 60 objects of every kind, with copies named to be drawn under their hotspots
+  // (laid beside them) and a lid over an item.
   ViewBuilder& v = b.view("img5");
   for (int k = 1; k <= 20; ++k) v.hotspot({.name = "spot" + std::to_string(k), .to = "img1"});
   for (int k = 1; k <= 20; ++k) {
@@ -152,7 +154,7 @@ TEST(LayoutCheck, FaultsOfPlacement) {
     panel.place = Rect{280, 180, 100, 100};
     b.view("img5").add(item).add(panel);
     EXPECT_TRUE(
-        mentions(layoutOf(std::move(b)), "level 99, views, img5: itm1 is not tappable: panel lies over its centre"));
+        mentions(layoutOf(std::move(b)), "level 99, views, img5: itm1 lies under panel"));
   }
   {
     LevelBuilder b = base();
@@ -200,13 +202,90 @@ TEST(LayoutCheck, FaultsOfPlacement) {
     Obj ad = still("ad", "picture", 1);
     ad.place = Rect{0, 0, 800, 480};
     b.timelinePicture(ad);
-    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img1: click4 is not tappable: ad lies over its centre"));
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img1: click4 lies under ad"));
   }
   {
     LevelBuilder b = base();
     for (int k = 1; k <= 400; ++k) b.view("img5").hotspot({.name = "spot" + std::to_string(k), .to = "img1"});
     EXPECT_TRUE(mentions(layoutOf(std::move(b)), "level 99, views, img5: its objects do not fit"));
   }
+}
+
+// Only a declared cover may lie over or under what takes taps, however little of it it hides.
+TEST(LayoutCheck, NothingButACoverMeetsATapTarget) {
+  struct Case {
+    const char* what;
+    Rect picture;  // a picture at a fixed place of img5, drawn after the hotspot and the item
+    bool coversItem;
+    const char* message;  // "": no problem
+  };
+  // The hotspot lies at (300, 200, 96, 72), the item at (500, 200, 44, 44).
+  const Case cases[] = {
+      {"a corner of the hotspot, not its centre", {380, 260, 40, 40}, false, "img5: spot lies under pic"},
+      {"the item's edge", {530, 230, 40, 40}, false, "img5: itm1 lies under pic"},
+      {"the item, as its declared cover", {496, 196, 52, 52}, true, ""},
+      {"edge to edge with the hotspot", {396, 200, 40, 40}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelBuilder b = base();
+    ViewBuilder& v = b.view("img5");
+    v.hotspot({.name = "spot", .to = "img1"}).item("itm1");
+    v.def().objects[0].place = Rect{300, 200, 96, 72};
+    v.def().objects[1].place = Rect{500, 200, 44, 44};
+    Obj pic = still("pic", "picture", 1);
+    pic.place = c.picture;
+    if (c.coversItem) pic.covers = "itm1";
+    v.add(pic);
+    auto found = layoutOf(std::move(b));
+    if (*c.message)
+      EXPECT_TRUE(mentions(found, c.message)) << (found.empty() ? "no problem found" : found.front());
+    else
+      EXPECT_TRUE(found.empty()) << found.front();
+  }
+  {
+    // Drawn before the hotspot, under it: named from the hotspot's side.
+    LevelBuilder b = base();
+    ViewBuilder& v = b.view("img5");
+    Obj pic = still("pic", "picture", 1);
+    pic.place = Rect{320, 220, 40, 40};
+    v.add(pic).hotspot({.name = "spot", .to = "img1"});
+    v.def().objects[1].place = Rect{300, 200, 96, 72};
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "img5: spot lies over pic"));
+  }
+}
+
+// What the layout does so that nothing meets a tap target: a copy named to be drawn under a
+// hotspot stands beside it, and a holder's fixed places shrink with the holder in a crowded view.
+TEST(Layout, KeepsWhatIsDrawnApartFromTapTargets) {
+  std::vector<Obj> objects;
+  Obj spot;
+  spot.name = "spot";
+  spot.role = "hotspot";
+  Obj copy = still("copy", "picture", 1);
+  copy.under = "spot";
+  Obj holder = still("board", "prop", 1);
+  holder.w = 200;
+  holder.h = 150;
+  Obj piece = still("piece", "picture", 1);
+  piece.place = Rect{170, 120, 30, 30};  // its lower right corner
+  holder.add(piece);
+  objects = {spot, copy, holder};
+  for (int k = 1; k <= 40; ++k) objects.push_back(still("box" + std::to_string(k), "prop", 1));
+  AreaLayout laid = layOutArea(objects, Rect{100, 56, 694, 364});
+  ASSERT_LT(laid.scale, 1.0);  // crowded: shrunk
+  auto find = [&](const std::string& name) -> const LaidOut& {
+    for (const LaidOut& lo : laid.objects)
+      if (lo.obj->name == name) return lo;
+    throw std::runtime_error("no " + name);
+  };
+  EXPECT_FALSE(find("spot").rect.overlaps(find("copy").rect));
+  const LaidOut& board = find("board");
+  ASSERT_EQ(board.children.size(), 1u);
+  const Rect& p = board.children[0].rect;  // relative to the board
+  EXPECT_LE(p.x + p.w, board.rect.w + 1e-9);
+  EXPECT_LE(p.y + p.h, board.rect.h + 1e-9);
+  EXPECT_NEAR(p.w, 30 * laid.scale, 1e-9);
 }
 
 using Covers = SceneFixture;

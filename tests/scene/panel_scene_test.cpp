@@ -261,7 +261,7 @@ TEST(PanelSceneLayout, AnOverlayOverThePanelIsNamed) {
   auto has = [&](const std::string& text) {
     return std::any_of(problems.begin(), problems.end(), [&](auto& p) { return p.find(text) != std::string::npos; });
   };
-  EXPECT_TRUE(has("overlay lens open: sidepanel.side1 is not tappable: lens lies over its centre"));
+  EXPECT_TRUE(has("overlay lens open: sidepanel.side1 lies under lens"));
 }
 
 // Main views by number (a tree of rooms): img1 and img4 hide the return button, the close-ups

@@ -1,0 +1,25 @@
+// What a clue view shows. With no artwork a clue view would be a plain box, and the code it stands
+// for could not be learned; so every view that sets a seen flag on showing gets a text that
+// spells out the targets of each lock needing that flag, as the digits its pieces show, in the
+// pieces' order. The codes come from the locks' own steps (Step::codes), so they cannot drift
+// from what opens the locks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/content.h"
+
+namespace lb::scene {
+
+// The instance name of the text added to a clue view.
+inline constexpr const char* kClueText = "cluecode";
+
+// The codes the view's seen flags stand for, as one line ("3 1 4 1", several joined by " / ");
+// "" when no lock needs them.
+std::string clueText(const Level& level, const ViewDef& view);
+
+// Adds the text to every clue view whose flags some lock needs (on top of its objects).
+void addClueTexts(Level& level);
+
+}  // namespace lb::scene

@@ -1,0 +1,71 @@
+// Clue views write the codes of the locks that need their seen flags, taken from the locks
+// themselves: a dial lock, a dial box armed by the flag, a click stepper's target.
+#include "fixture.h"
+#include "scene/clue_codes.h"
+#include "scene/kinds/click_stepper.h"
+#include "scene/kinds/dial_box.h"
+#include "scene/kinds/dial_lock.h"
+
+namespace lb::scene::test {
+namespace {
+
+LevelBuilder clueLevel() {
+  LevelBuilder b = skeleton(1, {4, 5, 6, 7, 8, 9});
+  b.flags(40, 10);
+  b.view("img1").hotspots({"click4", "click5", "click6", "click7", "click8", "click9"});
+  b.view("img4").clue("hit4");  // two locks need it
+  b.view("img5").clue("hit5");  // arms a dial box
+  b.view("img6").clue("hit6");  // needed by nothing
+  b.view("img9").clue("hit9");  // arms a click stepper
+  b.add(DialLock{.view = "img7", .rule = {.prefix = "dol", .targets = {3, 1, 2}, .needs = {{"hit4"}}, .solved = "hit20"}});
+  b.add(DialLock{.view = "img7", .rule = {.prefix = "gol", .targets = {2, 1}, .needs = {{"hit4"}}, .solved = "hit21"}});
+  b.add(DialBox{.name = "door1",
+                .views = {"img8"},
+                .rule = {.prefix = "aol", .targets = {4, 4}, .solved = "hit22", .guard = Guard::Arming, .arming = {"hit5"}},
+                .last = 2});
+  Obj wheel;
+  wheel.name = "wheel";
+  wheel.role = "prop";
+  wheel.frames = 6;
+  b.view("img7").add(wheel);
+  b.add(ClickStepper{.view = "img7", .clip = "wheel", .positions = 6, .arming = {"hit9"}, .target = 5, .reached = "hit23"});
+  return b;
+}
+
+TEST(ClueCodes, EachClueViewSpellsTheCodesOfTheLocksThatNeedItsFlag) {
+  Level level = clueLevel().build();
+  struct Case {
+    const char* view;
+    const char* text;  // "": no code written
+  };
+  const Case cases[] = {{"img4", "3 1 2 / 2 1"}, {"img5", "4 4"}, {"img6", ""}, {"img9", "5"}, {"img7", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    const ViewDef* v = nullptr;
+    for (const ViewDef& d : level.views)
+      if (d.label == c.view) v = &d;
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(clueText(level, *v), c.text);
+    bool drawn = std::any_of(v->objects.begin(), v->objects.end(), [](const Obj& o) { return o.name == kClueText; });
+    EXPECT_EQ(drawn, *c.text != '\0');
+  }
+}
+
+struct ClueView : SceneFixture {};
+
+TEST_F(ClueView, TheCodeIsATextOfTheViewShownWithItAndClearOfItsTapTargets) {
+  play(clueLevel().build());
+  tap("click4");
+  ASSERT_EQ(view(), "img4");
+  auto* text = dynamic_cast<TextField*>(obj(kClueText));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->shownOnScreen());
+  EXPECT_EQ(text->text, "3 1 2 / 2 1");
+  EXPECT_EQ(flag("hit4"), 1);
+  // The close button still takes its tap: the text lies clear of it.
+  tap("closebtn");
+  EXPECT_EQ(view(), "img1");
+}
+
+}  // namespace
+}  // namespace lb::scene::test
