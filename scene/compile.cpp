@@ -46,6 +46,7 @@ SymbolPtr buildSymbol(const LaidOut& lo) {
   s->className = o.className.empty() ? o.name : o.className;
   s->role = o.role;
   s->caption = o.caption;
+  s->covers = lo.coverOf;
   s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
   s->initialText = o.initialText;
   s->frames = std::max(1, o.frames);

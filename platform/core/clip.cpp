@@ -30,6 +30,7 @@ void describeFrom(DisplayObject& o, const Symbol& s) {
   o.className = s.className;
   o.role = s.role;
   o.caption = s.caption;
+  o.covers = s.covers;
   o.w = s.w;
   o.h = s.h;
 }

@@ -49,6 +49,7 @@ struct Symbol {
   double w = 0, h = 0;                          // the drawn area of the clip itself
   std::string role;
   std::string caption;                          // what placeholder art writes on it ("": its name)
+  std::vector<std::string> covers;              // the siblings it hides by design (a lid's items)
   bool autoPlay = false;                        // plays from frame 1 as soon as it is created
   std::vector<std::pair<std::string, int>> labels;
   std::map<int, FrameScript> scripts;           // frame number -> script

@@ -59,6 +59,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // What placeholder art writes on the object instead of its instance name (a filled inventory
   // tile names the item in it); "" : the name.
   std::string caption;
+  std::vector<std::string> covers;  // siblings it lies over by design, to hide them (a lid)
 
   // Appearance. Position is relative to the parent; w/h is the object's own drawn area.
   bool visible = true;

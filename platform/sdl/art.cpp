@@ -130,10 +130,36 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   if (!o.visible) return;
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (a <= 0) return;
+  bool popup = log_ && (o.role == "panel" || o.role == "dialog" || o.role == "notice" || o.role == "overlay" ||
+                        o.role == "background");
   if (log_) path_.push_back(o.name);
+  if (popup) {
+    std::string path;
+    for (const std::string& n : path_) path += (path.empty() ? "" : ".") + n;
+    layers_.push_back(std::move(path));
+  }
+  bool holds = std::any_of(o.children().begin(), o.children().end(), [](const auto& c) { return c->visible; });
+  std::vector<PendingLabel> later;
+  pending_ = holds ? &later : nullptr;
   drawOwn(o, a);
+  pending_ = nullptr;
+  std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
   for (const auto& child : o.children()) drawTree(*child, a);
+  for (const PendingLabel& l : later) {
+    labelOwner_ = own;
+    SDL_FRect box{static_cast<float>(l.box.x), static_cast<float>(l.box.y), static_cast<float>(l.box.w),
+                  static_cast<float>(l.box.h)};
+    drawLabel(l.text, l.size, l.colour, l.alpha, box, static_cast<Align>(l.align));
+  }
+  if (popup) layers_.pop_back();
   if (log_) path_.pop_back();
+}
+
+void Art::label(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box, Align align) {
+  if (pending_)
+    pending_->push_back({s, stageSize, colour, alpha, Rect{box.x, box.y, box.w, box.h}, static_cast<int>(align)});
+  else
+    drawLabel(s, stageSize, colour, alpha, box, align);
 }
 
 void Art::drawOwn(DisplayObject& o, double alpha) {
@@ -146,7 +172,8 @@ void Art::drawOwn(DisplayObject& o, double alpha) {
     for (const std::string& n : path_) path += (path.empty() ? "" : ".") + n;
     bool seeThrough = o.role == "hotspot" || o.role == "opened" || alpha < 0.5 ||
                       (dynamic_cast<TextField*>(&o) && !dynamic_cast<TextField*>(&o)->editable);
-    log_->boxes.push_back({std::move(path), w, !seeThrough});
+    log_->boxes.push_back({std::move(path), w, !seeThrough, layers_.empty() ? "" : layers_.back(), o.covers});
+    labelOwner_ = log_->boxes.size() - 1;
   }
   if (o.glow) drawGlow(box, alpha);
   if (auto* t = dynamic_cast<TextField*>(&o)) {
@@ -189,26 +216,26 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   if (role == "background") {
     fill(r_, box, colour, alpha);
     if (!o.caption.empty())
-      drawLabel(o.caption, 28, kInk, alpha, box, Align::Centre);
+      label(o.caption, 28, kInk, alpha, box, Align::Centre);
     else if (o.name.rfind("img", 0) == 0)
-      drawLabel(o.name, 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
+      label(o.name, 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
     return;
   }
   // An opened lid or cover: only its outline, so that what it lay over shows through.
   if (role == "opened") {
     frame(r_, box, line, alpha * 0.8, 2);
-    drawLabel(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
+    label(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
     return;
   }
   if (role == "hotspot") {
     fill(r_, box, colour, alpha * 0.22);
     frame(r_, box, line, alpha * 0.7, 1);
-    drawLabel(caption(o), 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
+    label(caption(o), 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
     return;
   }
   if (role == "item") {
     ellipse(r_, box, colour, line, alpha);
-    drawLabel(caption(o) + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
+    label(caption(o) + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
     return;
   }
   if (role == "slot") {
@@ -216,7 +243,7 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     fill(r_, box, mix(colour, kWhite, 0.55), alpha);
     frame(r_, box, line, alpha, 3);
     frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
-    drawLabel(caption(o), 11, kInk, alpha, inset(box, 3), Align::Centre);
+    label(caption(o), 11, kInk, alpha, inset(box, 3), Align::Centre);
     return;
   }
   if (role == "dial") {
@@ -224,18 +251,16 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     Clip* c = o.asClip();
     std::string number = std::to_string(c ? c->currentFrame() : 1);
     double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
-    drawLabel(number, size, kInk, alpha, box, Align::Centre);
+    label(number, size, kInk, alpha, box, Align::Centre);
     SDL_FRect foot{box.x, box.y + box.h * 0.72f, box.w, box.h * 0.2f};
-    drawLabel(caption(o), 9, line, alpha, foot, Align::Centre);
+    label(caption(o), 9, line, alpha, foot, Align::Centre);
     return;
   }
   fill(r_, box, colour, alpha);
   frame(r_, box, line, alpha, 1);
-  // An object that shows a text of its own (a labelled button) keeps its name small in a corner.
-  if (showsText(o))
-    drawLabel(caption(o) + frameSuffix(o), 8, line, alpha, inset(box, 2), Align::BottomRight);
-  else
-    drawLabel(caption(o) + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
+  // An object that shows a text of its own (a labelled button) is read by that text.
+  if (!showsText(o))
+    label(caption(o) + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
               role == "button" || o.buttonMode ? Align::Centre : Align::TopLeft);
 }
 
@@ -331,7 +356,15 @@ void Art::drawLabel(const std::string& s, double stageSize, Rgb colour, double a
     size = std::max(kMinLabelSize, size - 1);
     if (!measure(s, size, w, h)) return;
   }
+  // Wrapped lines break at spaces only: a word wider than the box would be cut by the wrap, so
+  // such a label stays on one line instead.
   bool wrap = w > box.w;
+  for (std::size_t at = 0; wrap && at < s.size();) {
+    std::size_t end = std::min(s.find(' ', at), s.size());
+    int ww = 0, wh = 0;
+    if (!measure(s.substr(at, end - at), size, ww, wh) || ww > box.w) wrap = false;
+    at = end + 1;
+  }
   const Text* t = text(s, size, colour, wrap ? std::max(1, static_cast<int>(box.w)) : 0);
   if (!t) return;
   SDL_SetTextureAlphaMod(t->texture, byteAlpha(alpha));
@@ -346,19 +379,36 @@ void Art::drawLabel(const std::string& s, double stageSize, Rgb colour, double a
   }
   SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
   if (log_ && !log_->boxes.empty())
-    log_->labels.push_back({s, log_->boxes.size() - 1, Rect{box.x, box.y, box.w, box.h}, Rect{dst.x, dst.y, dst.w, dst.h}});
+    log_->labels.push_back(
+        {s, labelOwner_, log_->boxes.size(), Rect{box.x, box.y, box.w, box.h}, Rect{dst.x, dst.y, dst.w, dst.h}});
 }
+
+namespace {
+
+// `cover` is a lid over `path` or over what holds it: it hides it by design.
+bool hides(const DrawLog::Box& cover, const std::string& path) {
+  std::string parent = cover.path.substr(0, cover.path.rfind('.') + 1);
+  return std::any_of(cover.covers.begin(), cover.covers.end(), [&](const std::string& c) {
+    std::string hidden = parent + c;
+    return path == hidden || path.rfind(hidden + ".", 0) == 0;
+  });
+}
+
+}  // namespace
 
 std::vector<std::string> DrawLog::problems() const {
   std::vector<std::string> out;
   for (const Label& l : labels) {
     const Box& owner = boxes[l.owner];
     std::string what = owner.path + " \"" + l.text + "\"";
-    if (l.at.w > l.box.w + 1) out.push_back(what + " is wider than its room");
+    if (l.at.w > l.box.w + 1)
+      out.push_back(what + " is wider than its room (" + std::to_string(std::lround(l.at.w)) + " px in " +
+                    std::to_string(std::lround(l.box.w)) + ")");
     // A pixel of slack: neighbours laid edge to edge touch after rounding.
     Rect text{l.at.x + 1, l.at.y + 1, l.at.w - 2, l.at.h - 2};
-    for (std::size_t j = l.owner + 1; j < boxes.size(); ++j)
-      if (boxes[j].opaque && boxes[j].at.overlaps(text)) {
+    for (std::size_t j = l.order; j < boxes.size(); ++j)
+      if (boxes[j].opaque && boxes[j].at.overlaps(text) && (boxes[j].layer.empty() || boxes[j].layer == owner.layer) &&
+          !hides(boxes[j], owner.path)) {
         out.push_back(what + " lies under " + boxes[j].path);
         break;
       }

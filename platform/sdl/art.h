@@ -29,10 +29,15 @@ struct DrawLog {
     std::string path;  // dotted instance names from the stage
     Rect at;
     bool opaque = true;  // hides what lies under it (hotspots and opened lids are see-through)
+    // The nearest panel, dialog, notice, overlay or cover it belongs to ("" for none). Such a
+    // layer is meant to hide what lies under it; within one layer nothing may hide a text.
+    std::string layer;
+    std::vector<std::string> covers;  // the siblings it hides by design (a lid over its items)
   };
   struct Label {
     std::string text;
     std::size_t owner = 0;  // index into boxes
+    std::size_t order = 0;  // the boxes drawn before it
     Rect box, at;           // the room it was given, and where it was drawn
   };
   std::vector<Box> boxes;
@@ -69,7 +74,19 @@ class Art {
   const StageFit* fit_ = nullptr;
   TextField* focused_ = nullptr;
   DrawLog* log_ = nullptr;
-  std::vector<std::string> path_;  // names from the stage to the object drawn, while recording
+  std::vector<std::string> path_;    // names from the stage to the object drawn, while recording
+  std::vector<std::string> layers_;  // the layers around it, innermost last, while recording
+  // A holder's labels are drawn after what it holds, so that nothing it holds covers them.
+  struct PendingLabel {
+    std::string text;
+    double size;
+    Rgb colour;
+    double alpha;
+    Rect box;
+    int align;
+  };
+  std::vector<PendingLabel>* pending_ = nullptr;
+  std::size_t labelOwner_ = 0;  // the box whose labels are drawn, while recording
 
   void drawTree(DisplayObject& o, double alpha);
   void drawOwn(DisplayObject& o, double alpha);
@@ -84,6 +101,8 @@ class Art {
   bool measure(const std::string& s, double stageSize, int& w, int& h);
   enum class Align { TopLeft, Centre, BottomRight };
   void drawLabel(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box, Align align);
+  // drawLabel now, or after the object's children while a holder is drawn.
+  void label(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box, Align align);
 };
 
 }  // namespace lb::sdl

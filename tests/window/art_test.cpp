@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/sdl/art.h"
 #include "tests/platform/temp_dir.h"
@@ -119,5 +120,82 @@ TEST_F(ArtTest, ArtworkReplacesTheBoxAndAFrameFileWinsForThatFrame) {
   EXPECT_EQ(pixel(250, 50), (Rgb{200, 10, 30}));
 }
 
+
+// The record of a draw names every label that is wider than its room or lies under an opaque
+// object drawn after it, and none that is fine: a holder's label is drawn after what it holds, a
+// panel or a lid may hide what lies under it by design.
+TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
+  target(800, 480);
+  Art art(renderer, "");
+  if (!art.hasFont()) GTEST_SKIP() << "no font on this machine";
+  struct Case {
+    const char* what;
+    std::function<void(ArtTest&)> build;
+    const char* problem;  // "": none
+  };
+  const std::vector<Case> cases = {
+      {"a name that shrinks to fit", [](ArtTest& t) { t.add("Menu", "prop", 100, 100, 40, 30); }, ""},
+      {"a word too long for any size",
+       [](ArtTest& t) { t.add("averyveryverylongname", "prop", 100, 100, 30, 30); },
+       "averyveryverylongname \"averyveryverylongname\" is wider than its room"},
+      {"a later sibling over a name",
+       [](ArtTest& t) {
+         t.add("Box", "prop", 100, 100, 120, 80);
+         t.add("Over", "prop", 90, 90, 80, 60);
+       },
+       "Box \"Box\" lies under Over"},
+      {"a holder's name over what it holds",
+       [](ArtTest& t) {
+         DisplayObject& holder = t.add("Holder", "prop", 100, 100, 120, 80);
+         t.add("Part", "prop", 0, 0, 120, 80, &holder);
+       },
+       ""},
+      {"a panel over the screen",
+       [](ArtTest& t) {
+         t.add("Box", "prop", 100, 100, 120, 80);
+         t.add("Panel", "panel", 50, 50, 400, 300);
+       },
+       ""},
+      {"a lid over its item",
+       [](ArtTest& t) {
+         t.add("itm1", "item", 100, 100, 44, 44);
+         DisplayObject& lid = t.add("Lid", "prop", 90, 90, 64, 64);
+         lid.covers = {"itm1"};
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    while (!player.stage().children().empty()) player.stage().removeChild(player.stage().children().back().get());
+    c.build(*this);
+    DrawLog log;
+    art.record(&log);
+    art.draw(player, fit);
+    std::vector<std::string> found = log.problems();
+    if (*c.problem) {
+      ASSERT_EQ(found.size(), 1u) << (found.empty() ? "none" : found.front());
+      EXPECT_NE(found.front().find(c.problem), std::string::npos) << found.front();
+    } else {
+      EXPECT_TRUE(found.empty()) << found.front();
+    }
+  }
+}
+
+// A filled inventory tile names what it holds, whole, on one line.
+TEST_F(ArtTest, AFilledTileNamesItsItemOnOneLine) {
+  target(800, 480);
+  Art art(renderer, "");
+  if (!art.hasFont()) GTEST_SKIP() << "no font on this machine";
+  DisplayObject& tile = add("side12", "slot", 6, 8, 36, 36);
+  tile.caption = "itm12";
+  DrawLog log;
+  art.record(&log);
+  art.draw(player, fit);
+  ASSERT_EQ(log.labels.size(), 1u);
+  EXPECT_EQ(log.labels[0].text, "itm12");
+  EXPECT_LE(log.labels[0].at.w, 36);
+  EXPECT_LT(log.labels[0].at.h, 18) << "on one line";
+  EXPECT_TRUE(log.problems().empty());
+}
 }  // namespace
 }  // namespace lb::sdl

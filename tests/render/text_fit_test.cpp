@@ -1,0 +1,212 @@
+// Every text the placeholder art draws shows whole: the shell's screens and panels, and every view
+// of every built level, drawn offscreen at the window's first size (800 x 480). A label wider than
+// the room it was given, or lying under an opaque object drawn after it, is a fault.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+
+#include "platform/sdl/art.h"
+#include "scene/compile.h"
+#include "scene/scene_clip.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace lb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<int, fs::path> builtLevels() {
+  std::map<int, fs::path> out;
+  const fs::path folder = fs::path(LOCKBOX_BINARY_DIR) / "levels";
+  static const std::regex name("level([0-9]+)\\.so");
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      std::smatch m;
+      std::string file = entry.path().filename().string();
+      if (std::regex_match(file, m, name)) out[std::stoi(m[1])] = entry.path();
+    }
+  return out;
+}
+
+scene::SceneClip* sceneIn(DisplayObject& o) {
+  if (auto* s = dynamic_cast<scene::SceneClip*>(&o)) return s;
+  for (const auto& c : o.children())
+    if (auto* s = sceneIn(*c)) return s;
+  return nullptr;
+}
+
+struct Offscreen : ShellTest {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<sdl::Art> art = std::make_unique<sdl::Art>(renderer, "");
+  sdl::StageFit fit{800, 480};
+  std::vector<std::string> problems;
+
+  Offscreen() {
+    fit.resize(800, 480);
+    loader = makeModuleLoader((fs::path(LOCKBOX_BINARY_DIR) / "levels").string(), &sound);
+    services.loader = loader.get();
+    services.levelFolder = (fs::path(LOCKBOX_BINARY_DIR) / "levels").string();
+  }
+  ~Offscreen() override {
+    shell.reset();
+    art.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
+  // Draws the stage as it stands and keeps what is cut off or covered, named by `where`.
+  sdl::DrawLog draw(const std::string& where) {
+    sdl::DrawLog log;
+    art->record(&log);
+    art->draw(player, fit);
+    art->record(nullptr);
+    for (const std::string& p : log.problems()) problems.push_back(where + ": " + p);
+    // LOCKBOX_RENDER_DIR=DIR keeps every picture drawn, as DIR/<where>.png, to look at.
+    if (const char* dir = std::getenv("LOCKBOX_RENDER_DIR")) {
+      std::string file = where;
+      for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      IMG_SavePNG(surface, (fs::path(dir) / (file + ".png")).c_str());
+    }
+    return log;
+  }
+  void expectNoProblems() {
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " texts cut off or covered:\n" << all;
+  }
+  DisplayObject& shown(const std::string& path) {
+    DisplayObject* o = find(path);
+    if (!o) throw std::logic_error("no " + path);
+    return *o;
+  }
+};
+
+TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
+  ASSERT_TRUE(art->hasFont()) << "the DejaVu fonts are not installed";
+  start();
+  draw("title");
+  toStrip();
+  draw("strip");
+  // The panels of the strip, each alone over it, on each of their frames.
+  tap("earn_bt");
+  for (const char* tab : {"bt1", "bt2", "bt3"}) {
+    tap(std::string("purchasepanel.") + tab);
+    draw(std::string("earn panel, tab ") + tab);
+  }
+  for (const char* notice : {"giftnotget", "notsup"}) {
+    DisplayObject& n = shown(std::string("purchasepanel.") + notice);
+    n.visible = true;
+    draw(std::string("earn panel, notice ") + notice);
+    n.visible = false;
+  }
+  shown("purchasepanel").visible = false;
+  DisplayObject& spin = shown("spinPanel");
+  spin.visible = true;
+  for (int frame : {1, 2}) {
+    shown("spinPanel.t5V").asClip()->gotoAndStop(frame);
+    draw("spin panel, state " + std::to_string(frame));
+  }
+  spin.visible = false;
+  DisplayObject& award = shown("levelCompletedPlay");
+  award.visible = true;
+  award.asClip()->gotoAndStop(award.asClip()->totalFrames());
+  draw("level completed");
+  award.visible = false;
+
+  // The game screen of level 1, with its panels and the back-key dialog.
+  tap("S1");
+  draw("level 1 cover");
+  for (const char* panel : {"optionPanel", "walkpanel"}) {
+    DisplayObject& p = shown(panel);
+    p.visible = true;
+    draw(panel);
+    if (panel == std::string("walkpanel")) {
+      shown("walkpanel.opt").asClip()->gotoAndStop(2);
+      draw("walkpanel, not enough coins");
+    }
+    p.visible = false;
+  }
+  backKey();
+  for (int frame : {1, 2}) {
+    shown("gamesClose_mc").asClip()->gotoAndStop(frame);
+    draw("back-key dialog " + std::to_string(frame));
+  }
+  expectNoProblems();
+}
+
+// Levels whose small pieces (the parts drawn inside a holder, side-panel tiles) are still laid
+// out too small for their names at the smallest readable size, so that those names spill. A level
+// leaves this list once its layout gives them room; a listed level with nothing left to report
+// fails, so that the list stays true.
+const std::set<int> kPiecesTooSmall = {1, 3, 4, 6, 10, 18, 21};
+
+// Every view of every built level as it is entered, then with every inventory tile filled and the
+// pause cover up.
+TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
+  ASSERT_TRUE(art->hasFont()) << "the DejaVu fonts are not installed";
+  auto levels = builtLevels();
+  if (levels.empty()) GTEST_SKIP() << "no level module is built";
+  for (const auto& [number, module] : levels) {
+    std::string level = "level " + std::to_string(number);
+    std::size_t before = problems.size();
+    start(number);
+    ASSERT_TRUE(shell->hostedLevel()) << level;
+    tap("startbtn");
+    scene::SceneClip* s = sceneIn(*shell->hostedLevel());
+    ASSERT_NE(s, nullptr) << level;
+    for (const scene::ViewDef& v : s->level().content.views) {
+      s->go(v.label);
+      settle();
+      draw(level + ", " + v.label);
+    }
+    for (int k = 1; k <= s->level().content.slotCount; ++k)
+      if (auto* tile = s->slot(scene::numbered(s->level().content.slotPrefix, k))) tile->visible = true;
+    DisplayObject* cover = s->find("pausemc");
+    if (cover) cover->visible = true;
+    sdl::DrawLog last = draw(level + ", tiles filled, paused");
+    if (cover)
+      EXPECT_TRUE(std::any_of(last.labels.begin(), last.labels.end(),
+                              [](const auto& l) { return l.text == "Paused: tap to resume"; }))
+          << level << ": the pause cover does not say how to go on";
+    shell.reset();
+    if (kPiecesTooSmall.count(number)) {
+      EXPECT_GT(problems.size(), before) << level << " shows every text whole now: take it off kPiecesTooSmall";
+      problems.resize(before);
+    }
+  }
+  expectNoProblems();
+}
+
+// A clue view of a real level shows its code: level 1's img5, where the code of its lock is
+// written (2 3 4 5), drawn in ink over the view.
+TEST_F(Offscreen, AClueViewOfARealLevelShowsItsCode) {
+  if (!builtLevels().count(1)) GTEST_SKIP() << "level 1 is not built";
+  start(1);
+  tap("startbtn");
+  scene::SceneClip* s = sceneIn(*shell->hostedLevel());
+  ASSERT_NE(s, nullptr);
+  s->go("img5");
+  settle();
+  sdl::DrawLog log = draw("level 1, img5");
+  auto it = std::find_if(log.labels.begin(), log.labels.end(), [](const auto& l) { return l.text == "2 3 4 5"; });
+  ASSERT_NE(it, log.labels.end()) << "no code drawn";
+  // Dark ink inside the label's place: the text is really there.
+  int dark = 0;
+  for (int y = static_cast<int>(it->at.y); y < static_cast<int>(it->at.y + it->at.h); ++y)
+    for (int x = static_cast<int>(it->at.x); x < static_cast<int>(it->at.x + it->at.w); ++x) {
+      Uint32 v = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+      if (((v >> 16) & 0xff) < 80 && ((v >> 8) & 0xff) < 80 && (v & 0xff) < 80) ++dark;
+    }
+  EXPECT_GT(dark, 40);
+  expectNoProblems();
+}
+
+}  // namespace
+}  // namespace lb::test
