@@ -1,8 +1,10 @@
 // The check of a level's tables at load: every name used exists, every flag is declared, no step
 // sends a clip beyond its frames. Each fault names the level, the table and the entry.
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "scene/clue_codes.h"
 #include "scene/compile.h"
 #include "scene/tables.h"
 
@@ -124,7 +126,26 @@ class Checker {
     }
   }
 
+  // A code a level writes itself must open a lock: it is checked against the locks' own codes,
+  // which the clue views spell, so the two cannot drift apart.
+  void checkWrittenCodes() {
+    std::vector<std::string> codes = lockCodes(L_);
+    for (const ViewDef& v : L_.views)
+      for (const Obj& o : v.objects) {
+        if (o.name != kClueText || !o.text) continue;
+        std::string rest = o.initialText;
+        bool known = !rest.empty();
+        for (std::size_t at = 0; known && at <= rest.size();) {
+          std::size_t end = std::min(rest.find(" / ", at), rest.size());
+          known = std::find(codes.begin(), codes.end(), rest.substr(at, end - at)) != codes.end();
+          at = end + 3;
+        }
+        if (!known) problem("views", v.label, "the code " + quoted(o.initialText) + " written here opens no lock");
+      }
+  }
+
   void checkViews() {
+    checkWrittenCodes();
     std::map<int, std::string> frames{};
     for (const ViewDef& v : L_.views) {
       if (v.frame == 0) {

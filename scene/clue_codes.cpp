@@ -65,10 +65,17 @@ std::string textFor(const std::vector<Step::Code>& codes, const ViewDef& view) {
 
 std::string clueText(const Level& level, const ViewDef& view) { return textFor(allCodes(level), view); }
 
+std::vector<std::string> lockCodes(const Level& level) {
+  std::vector<std::string> out;
+  for (const Step::Code& c : allCodes(level)) out.push_back(spelled(c.targets));
+  return out;
+}
+
 void addClueTexts(Level& level) {
   std::vector<Step::Code> codes = allCodes(level);
   for (ViewDef& v : level.views) {
-    if (v.seenFlags.empty()) continue;
+    bool written = std::any_of(v.objects.begin(), v.objects.end(), [](const Obj& o) { return o.name == kClueText; });
+    if (v.seenFlags.empty() || written) continue;
     std::string text = textFor(codes, v);
     if (text.empty()) continue;
     Obj o;

@@ -12,8 +12,13 @@
 
 namespace lb::scene {
 
-// The instance name of the text added to a clue view.
-inline constexpr const char* kClueText = "cluecode";
+// The instance name of the text added to a clue view. A level may write a code itself under this
+// name (where its art shows one elsewhere too, addCodes in rows.h); the view then gets no second
+// one, and the table check holds what it writes to the locks' own codes.
+inline constexpr const char* kClueText = "code";
+
+// Every lock code of the level as the clue views spell it ("3 1 4 1").
+std::vector<std::string> lockCodes(const Level& level);
 
 // The codes the view's seen flags stand for, as one line ("3 1 4 1", several joined by " / ");
 // "" when no lock needs them.

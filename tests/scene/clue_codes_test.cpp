@@ -5,6 +5,8 @@
 #include "scene/kinds/click_stepper.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/dial_lock.h"
+#include "scene/rows.h"
+#include "scene/tables.h"
 
 namespace lb::scene::test {
 namespace {
@@ -65,6 +67,26 @@ TEST_F(ClueView, TheCodeIsATextOfTheViewShownWithItAndClearOfItsTapTargets) {
   // The close button still takes its tap: the text lies clear of it.
   tap("closebtn");
   EXPECT_EQ(view(), "img1");
+}
+
+// A code a level writes itself stands in place of the derived one, and must open a lock.
+TEST(ClueCodes, ACodeWrittenByTheLevelReplacesTheDerivedOneAndMustOpenALock) {
+  {
+    LevelBuilder b = clueLevel();
+    addCodes(b, {{"img4", "3 1 2", {"hit30"}}});
+    Level level = b.build();
+    const ViewDef& v = *std::find_if(level.views.begin(), level.views.end(), [](const ViewDef& d) { return d.label == "img4"; });
+    EXPECT_EQ(std::count_if(v.objects.begin(), v.objects.end(), [](const Obj& o) { return o.name == kClueText; }), 1);
+    EXPECT_TRUE(checkTables(level).empty());
+  }
+  {
+    LevelBuilder b = clueLevel();
+    addCodes(b, {{"img6", "3 1 2 / 9 9"}});
+    auto problems = checkTables(b.build());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("img6: the code \"3 1 2 / 9 9\" written here opens no lock"), std::string::npos)
+        << problems.front();
+  }
 }
 
 }  // namespace

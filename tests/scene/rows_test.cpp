@@ -4,6 +4,7 @@
 #include <map>
 
 #include "fixture.h"
+#include "scene/kinds/dial_lock.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
 
@@ -406,8 +407,11 @@ TEST_F(RowsTest, ABoxRowCarriesItsGuardPrizesAndPictureCopy) {
 // A code written in a view: one without needs is always shown; one with needs is hidden until
 // they all hold, and shown on the entry after that, every time.
 TEST_F(RowsTest, ACodeIsShownOnceItsNeedsHold) {
-  LevelBuilder b = skeleton(1, {4, 5});
+  LevelBuilder b = skeleton(1, {4, 5, 6, 7});
   addHotspots(b, {{"img1", {"click4", "click5"}}});
+  // The codes written must open locks of the level.
+  b.add(DialLock{.view = "img6", .rule = {.prefix = "aol", .targets = {6, 3}, .solved = "hit20", .guard = Guard::Unguarded}});
+  b.add(DialLock{.view = "img7", .rule = {.prefix = "bol", .targets = {2, 7, 5}, .solved = "hit21", .guard = Guard::Unguarded}});
   addCodes(b, {{"img4", "6 3"}, {"img5", "2 7 5", {"hit3", "hit4"}}});
   play(b.build());
   tap("click4");
