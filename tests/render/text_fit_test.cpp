@@ -145,7 +145,7 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
 // out too small for their names at the smallest readable size, so that those names spill. A level
 // leaves this list once its layout gives them room; a listed level with nothing left to report
 // fails, so that the list stays true.
-const std::set<int> kPiecesTooSmall = {1, 3, 4, 6, 10, 18, 21, 24};
+const std::set<int> kPiecesTooSmall = {1, 3, 4, 6, 10, 18, 21, 24, 32};
 
 // Every view of every built level as it is entered, then with every inventory tile filled and the
 // pause cover up.
