@@ -4,6 +4,7 @@
 // and 11, "gover" on 16. Every item fills the slot of its number; itm19 also takes side18, the
 // slot it came out of.
 #include "level35.h"
+#include "scene/layout.h"
 #include "scene/module.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
@@ -35,18 +36,24 @@ Level buildLevel() {
   level.inspect("side18", "img37");
   level.item({.name = "itm19", .hides = {"side18"}});
   // Nine clips placed on the level timeline that no code addresses (not the scene's clips of the
-  // same names): pictures at rest on their first frames, in a row in the free part of the bottom
-  // band, clear of the arrows.
+  // same names): pictures at rest on their first frames, in the free parts of the bottom band,
+  // clear of the arrows: five between the left and the middle one, four between the middle and
+  // the right one.
   const char* placed[] = {"fire1", "fire2", "fire3", "fire4", "fire5", "click8", "itm25", "fly", "stone1"};
-  for (int i = 0; i < 9; ++i) {
-    Obj o = still(placed[i], "picture", 1);
-    o.place = lb::Rect{200.0 + 28 * i, 440, 20, 20};
-    level.timelinePicture(std::move(o));
-  }
+  for (const char* name : placed) level.timelinePicture(still(name, "picture", 1));
 
   addViews(level);
   addPuzzles(level);
-  return level.build();
+  Level built = level.build();
+  ScreenGeometry g = screenGeometry(built);
+  const lb::Rect left = g.button("leftbtn"), middle = g.button("downbtn");
+  constexpr double kSize = 36, kPitch = 40;
+  for (std::size_t i = 0; i < built.timelinePictures.size(); ++i) {
+    double x = i < 5 ? left.x + left.w + 4 + kPitch * static_cast<double>(i)
+                     : middle.x + middle.w + 4 + kPitch * static_cast<double>(i - 5);
+    built.timelinePictures[i].place = lb::Rect{x, left.y + (left.h - kSize) / 2, kSize, kSize};
+  }
+  return built;
 }
 
 }  // namespace level35
