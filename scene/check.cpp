@@ -121,7 +121,6 @@ class Checker {
     for (const Obj& o : L_.timelinePictures) {
       std::string entry = o.name.empty() ? "(no name)" : o.name;
       if (o.name.empty()) problem("timeline", entry, "a picture needs an instance name");
-      if (!o.place) problem("timeline", entry, "a picture needs a place");
       if (!o.steps.empty() || !o.children.empty()) problem("timeline", entry, "a picture has no steps or children");
     }
   }

@@ -172,7 +172,11 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
       collectDrawn(lo, 0, 0, "", persistentBoxes);
     }
   }
-  // The timeline's pictures lie over the scene on every view.
+  // The timeline's pictures lie over the scene on every view; those without a place of their own
+  // stand in the free parts of the bottom band.
+  if (!placeInBand(g, out->content.timelinePictures))
+    out->layoutProblems.push_back("level " + std::to_string(L.number) +
+                                  ", timeline: its pictures do not fit the free parts of the bottom band");
   for (const Obj& o : L.timelinePictures) {
     LaidOut lo = placedAt(o);
     out->timelinePictures.push_back(placement(lo, 1, 0));

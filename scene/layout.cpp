@@ -9,7 +9,8 @@ namespace lb::scene {
 
 namespace {
 
-constexpr double kSlotPitch = 40, kSlotSize = 36, kSlotTop = 8, kSlotLeft = 6;
+// Tiles are wider than tall so that the item a tile holds can be named on one line.
+constexpr double kSlotPitch = 40, kSlotSize = 36, kSlotWidth = 54, kSlotColumnPitch = 58, kSlotTop = 8, kSlotLeft = 6;
 constexpr int kSlotRows = 10;
 constexpr double kTopY = 6, kBottomY = 428, kBarH = 44;
 // The host draws its own controls over the top band from here to the right edge (its coin
@@ -25,7 +26,7 @@ struct Size {
 Size roleSize(const std::string& role) {
   static const std::map<std::string, Size> sizes = {
       {"hotspot", {96, 72}}, {"prop", {88, 72}}, {"target", {96, 72}}, {"clip", {96, 72}},
-      {"item", {44, 44}},    {"dial", {40, 40}}, {"button", {64, 44}}, {"slot", {kSlotSize, kSlotSize}},
+      {"item", {44, 44}},    {"dial", {40, 40}}, {"button", {64, 44}}, {"slot", {kSlotWidth, kSlotSize}},
   };
   auto it = sizes.find(role);
   return it == sizes.end() ? Size{80, 60} : it->second;
@@ -274,14 +275,14 @@ ScreenGeometry screenGeometry(const Level& level) {
   ScreenGeometry g;
   int cols = std::max(2, (level.slotCount + kSlotRows - 1) / kSlotRows);
   for (int k = 0; k < level.slotCount; ++k) {
-    double x = kSlotLeft + (k / kSlotRows) * kSlotPitch;
+    double x = kSlotLeft + (k / kSlotRows) * kSlotColumnPitch;
     double y = kSlotTop + (k % kSlotRows) * kSlotPitch;
-    g.slots.push_back({x, y, kSlotSize, kSlotSize});
+    g.slots.push_back({x, y, kSlotWidth, kSlotSize});
   }
   for (int i = 0; i < level.counters; ++i)
     g.counters.push_back(
-        {kSlotLeft + (i % 2) * kSlotPitch, kSlotTop + kSlotRows * kSlotPitch + 6 + (i / 2) * 22, 38, 20});
-  g.viewLeft = kSlotLeft + cols * kSlotPitch + 8;
+        {kSlotLeft + (i % 2) * kSlotColumnPitch, kSlotTop + kSlotRows * kSlotPitch + 6 + (i / 2) * 22, 38, 20});
+  g.viewLeft = kSlotLeft + cols * kSlotColumnPitch + 8;
   g.viewArea = {g.viewLeft, kViewTop, kRight - g.viewLeft, kViewBottom - kViewTop};
   // Movement buttons along the bottom, the close button and the sound controls along the top.
   double left = g.viewLeft, right = kRight - 70, middle = g.viewLeft + (kRight - g.viewLeft) / 2 - 35;
@@ -295,7 +296,35 @@ ScreenGeometry screenGeometry(const Level& level) {
     if (!g.buttons.count(b) && next < free.size()) g.buttons[b] = {free[next++], kBottomY, 70, kBarH};
   if (!level.closeButton.empty() && !g.buttons.count(level.closeButton))
     g.buttons[level.closeButton] = g.buttons.at("closebtn");
+  std::vector<std::pair<double, double>> taken;
+  for (const auto& [name, r] : g.buttons)
+    if (r.y == kBottomY) taken.emplace_back(r.x, r.x + r.w);
+  std::sort(taken.begin(), taken.end());
+  double x = g.viewLeft;
+  for (const auto& [from, to] : taken) {
+    if (from - x >= 24) g.bandGaps.push_back({x + 4, kBottomY, from - x - 8, kBarH});
+    x = std::max(x, to);
+  }
+  if (kRight - x >= 24) g.bandGaps.push_back({x + 4, kBottomY, kRight - x - 8, kBarH});
   return g;
+}
+
+bool placeInBand(const ScreenGeometry& g, std::vector<Obj>& pictures) {
+  constexpr double kGap = 2, kHeight = 36;
+  std::size_t gap = 0;
+  double x = g.bandGaps.empty() ? 0 : g.bandGaps.front().x;
+  for (Obj& o : pictures) {
+    if (o.place) continue;
+    Size s = baseSize(o);
+    double h = std::min(kHeight, s.h), w = std::max(h, s.w * h / s.h);
+    while (gap < g.bandGaps.size() && x + w > g.bandGaps[gap].x + g.bandGaps[gap].w)
+      if (++gap < g.bandGaps.size()) x = g.bandGaps[gap].x;
+    if (gap == g.bandGaps.size()) return false;
+    const Rect& band = g.bandGaps[gap];
+    o.place = Rect{x, band.y + (band.h - h) / 2, w, h};
+    x += w + kGap;
+  }
+  return true;
 }
 
 LaidOut layOutObject(const Obj& obj, double scale) {

@@ -22,8 +22,13 @@ struct ScreenGeometry {
   std::vector<Rect> counters{};           // counter i -> its text field
   std::map<std::string, Rect> buttons{};  // the persistent buttons' places
   double viewLeft = 0;
+  std::vector<Rect> bandGaps{};  // the stretches of the bottom band no button takes, left to right
   Rect button(const std::string& name) const;
 };
+
+// Places pictures of the level timeline that have no place of their own, left to right in the
+// bottom band's gaps, each as tall as the band allows. Returns false when they do not all fit.
+bool placeInBand(const ScreenGeometry& g, std::vector<Obj>& pictures);
 
 ScreenGeometry screenGeometry(const Level& level);
 

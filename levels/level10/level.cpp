@@ -23,9 +23,11 @@ Level buildLevel() {
   level.nav("img3", {{"rightbtn", "img1"}});
   level.nav("img4", {{"downbtn", "img1"}});
   level.inspect("side13", "img17");
-  // A picture on the level timeline that nothing touches, in the free part of the bottom band.
+  // A picture on the level timeline that nothing touches (it stands in the free part of the
+  // bottom band).
   Obj ad = still("myIngameAd", "picture", 1);
-  ad.place = lb::Rect{540, 432, 160, 40};
+  ad.w = 160;
+  ad.h = 40;
   level.timelinePicture(ad);
 
   addViews(level);

@@ -4,7 +4,6 @@
 // and 11, "gover" on 16. Every item fills the slot of its number; itm19 also takes side18, the
 // slot it came out of.
 #include "level35.h"
-#include "scene/layout.h"
 #include "scene/module.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
@@ -36,24 +35,17 @@ Level buildLevel() {
   level.inspect("side18", "img37");
   level.item({.name = "itm19", .hides = {"side18"}});
   // Nine clips placed on the level timeline that no code addresses (not the scene's clips of the
-  // same names): pictures at rest on their first frames, in the free parts of the bottom band,
-  // clear of the arrows: five between the left and the middle one, four between the middle and
-  // the right one.
-  const char* placed[] = {"fire1", "fire2", "fire3", "fire4", "fire5", "click8", "itm25", "fly", "stone1"};
-  for (const char* name : placed) level.timelinePicture(still(name, "picture", 1));
+  // same names): pictures at rest on their first frames, standing in the free parts of the bottom
+  // band.
+  for (const char* name : {"fire1", "fire2", "fire3", "fire4", "fire5", "click8", "itm25", "fly", "stone1"}) {
+    Obj o = still(name, "picture", 1);
+    o.w = o.h = 34;
+    level.timelinePicture(std::move(o));
+  }
 
   addViews(level);
   addPuzzles(level);
-  Level built = level.build();
-  ScreenGeometry g = screenGeometry(built);
-  const lb::Rect left = g.button("leftbtn"), middle = g.button("downbtn");
-  constexpr double kSize = 36, kPitch = 40;
-  for (std::size_t i = 0; i < built.timelinePictures.size(); ++i) {
-    double x = i < 5 ? left.x + left.w + 4 + kPitch * static_cast<double>(i)
-                     : middle.x + middle.w + 4 + kPitch * static_cast<double>(i - 5);
-    built.timelinePictures[i].place = lb::Rect{x, left.y + (left.h - kSize) / 2, kSize, kSize};
-  }
-  return built;
+  return level.build();
 }
 
 }  // namespace level35

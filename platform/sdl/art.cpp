@@ -243,7 +243,7 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     fill(r_, box, mix(colour, kWhite, 0.55), alpha);
     frame(r_, box, line, alpha, 3);
     frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
-    label(caption(o), 11, kInk, alpha, inset(box, 3), Align::Centre);
+    label(caption(o), 11, kInk, alpha, inset(box, 2), Align::Centre);
     return;
   }
   if (role == "dial") {

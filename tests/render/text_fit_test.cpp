@@ -141,11 +141,11 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
   expectNoProblems();
 }
 
-// Levels whose small pieces (the parts drawn inside a holder, side-panel and object tiles) are still laid
+// Levels whose small pieces (the parts drawn inside a holder) are still laid
 // out too small for their names at the smallest readable size, so that those names spill. A level
 // leaves this list once its layout gives them room; a listed level with nothing left to report
 // fails, so that the list stays true.
-const std::set<int> kPiecesTooSmall = {1, 3, 4, 6, 10, 18, 21, 24, 30, 32};
+const std::set<int> kPiecesTooSmall = {1, 3, 4, 6, 10, 24};
 
 // Every view of every built level as it is entered, then with every inventory tile filled and the
 // pause cover up.

@@ -67,8 +67,8 @@ TEST(TableCheck, EachFaultNamesTheLevelTableAndEntry) {
        "level 99, views, img9: view \"img9\" is used but not declared"},
       {"an inspect slot to an unknown view", [](LevelBuilder& b) { b.inspect("side1", "img6"); },
        "level 99, inspect slots, side1: unknown view \"img6\""},
-      {"a timeline picture without a place", [](LevelBuilder& b) { b.timelinePicture(still("ad", "picture", 1)); },
-       "level 99, timeline, ad: a picture needs a place"},
+      {"a timeline picture without a name", [](LevelBuilder& b) { b.timelinePicture(still("", "picture", 1)); },
+       "level 99, timeline, (no name): a picture needs an instance name"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -252,6 +252,32 @@ TEST(LayoutCheck, NothingButACoverMeetsATapTarget) {
     v.add(pic).hotspot({.name = "spot", .to = "img1"});
     v.def().objects[1].place = Rect{300, 200, 96, 72};
     EXPECT_TRUE(mentions(layoutOf(std::move(b)), "img5: spot lies over pic"));
+  }
+}
+
+// Timeline pictures without a place stand in the gaps of the bottom band, clear of its buttons;
+// more than the gaps hold is a layout fault.
+TEST(LayoutCheck, TimelinePicturesStandInTheFreePartsOfTheBottomBand) {
+  {
+    LevelBuilder b = base();
+    for (int k = 1; k <= 8; ++k) {
+      Obj p = still("pic" + std::to_string(k), "picture", 1);
+      p.w = p.h = 36;
+      b.timelinePicture(p);
+    }
+    auto compiled = compile(b.build());
+    EXPECT_TRUE(checkLayout(*compiled).empty()) << checkLayout(*compiled).front();
+    ScreenGeometry g = screenGeometry(compiled->content);
+    for (const Obj& p : compiled->content.timelinePictures) {
+      ASSERT_TRUE(p.place) << p.name;
+      for (const char* button : {"leftbtn", "downbtn", "rightbtn"})
+        EXPECT_FALSE(p.place->overlaps(g.button(button))) << p.name << " over " << button;
+    }
+  }
+  {
+    LevelBuilder b = base();
+    for (int k = 1; k <= 40; ++k) b.timelinePicture(still("pic" + std::to_string(k), "picture", 1));
+    EXPECT_TRUE(mentions(layoutOf(std::move(b)), "pictures do not fit the free parts of the bottom band"));
   }
 }
 
