@@ -18,6 +18,8 @@ constexpr double kTopY = 6, kBottomY = 428, kBarH = 44;
 constexpr double kHostBandLeft = 520;
 constexpr double kViewTop = 56, kViewBottom = 420, kRight = 794;
 constexpr double kMinScale = 0.3;
+// The smallest a thing is drawn: room for a short name and its frame at the smallest label size.
+constexpr double kMinWidth = 34, kMinHeight = 24;
 
 struct Size {
   double w, h;
@@ -331,8 +333,13 @@ LaidOut layOutObject(const Obj& obj, double scale) {
   LaidOut lo;
   lo.obj = &obj;
   Size b = baseSize(obj);
-  b.w *= scale;
-  b.h *= scale;
+  // However small it is asked to be, a thing drawn without text of its own stays large enough to
+  // carry its name, keeping its shape.
+  double grow = obj.text || b.w <= 0 || b.h <= 0
+                    ? 1
+                    : std::max({1.0, kMinWidth / (b.w * scale), kMinHeight / (b.h * scale)});
+  b.w *= scale * grow;
+  b.h *= scale * grow;
   lo.rect = {0, 0, b.w, b.h};
   if (obj.children.empty()) return lo;
 

@@ -141,11 +141,11 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
   expectNoProblems();
 }
 
-// Levels whose small pieces (the parts drawn inside a holder) are still laid
-// out too small for their names at the smallest readable size, so that those names spill. A level
-// leaves this list once its layout gives them room; a listed level with nothing left to report
-// fails, so that the list stays true.
-const std::set<int> kPiecesTooSmall = {1, 3, 4, 6, 10, 24};
+// Levels with a picture of a board whose pieces stand at fixed places, shrunk with the picture
+// until their names spill (level 24's graph board in img1). A level leaves this list once its
+// layout gives them room; a listed level with nothing left to report fails, so that the list
+// stays true.
+const std::set<int> kPiecesTooSmall = {24};
 
 // Every view of every built level as it is entered, then with every inventory tile filled and the
 // pause cover up.

@@ -314,6 +314,23 @@ TEST(Layout, KeepsWhatIsDrawnApartFromTapTargets) {
   EXPECT_NEAR(p.w, 30 * laid.scale, 1e-9);
 }
 
+// However crowded its view or small its asked size, a thing keeps room for its name, and its shape.
+TEST(Layout, AThingStaysLargeEnoughForItsName) {
+  std::vector<Obj> objects;
+  Obj tiny = still("tiny", "part", 1);
+  tiny.w = tiny.h = 12;
+  objects.push_back(tiny);
+  for (int k = 1; k <= 60; ++k) objects.push_back(still("box" + std::to_string(k), "prop", 1));
+  AreaLayout laid = layOutArea(objects, Rect{100, 56, 694, 364});
+  ASSERT_LT(laid.scale, 0.7);
+  for (const LaidOut& lo : laid.objects) {
+    SCOPED_TRACE(lo.obj->name);
+    EXPECT_GE(lo.rect.w, 34 - 1e-9);
+    EXPECT_GE(lo.rect.h, 24 - 1e-9);
+  }
+  EXPECT_DOUBLE_EQ(laid.objects.front().rect.w, laid.objects.front().rect.h);  // the square stays square
+}
+
 using Covers = SceneFixture;
 
 TEST_F(Covers, ACoverBlocksWhatItCoversUntilItIsOpened) {
