@@ -65,8 +65,9 @@ struct App {
 };
 
 // LOCKBOX_SCREENSHOT=FILE saves the window's picture when the game ends;
-// LOCKBOX_SCREENSHOT_AFTER=N ends it after N frames; LOCKBOX_TRACE_PRESENTS=1 tells each
-// presented frame on standard error.
+// LOCKBOX_SCREENSHOT_AFTER=N ends it after N ticks, saving the picture of the last, or, without
+// LOCKBOX_SCREENSHOT, after N presented frames, saving nothing (a start-up measure);
+// LOCKBOX_TRACE_PRESENTS=1 tells each presented frame on standard error.
 bool testSettings(sdl::WindowConfig& config) {
   if (const char* trace = std::getenv("LOCKBOX_TRACE_PRESENTS"); trace && *trace) config.tracePresents = true;
   if (const char* path = std::getenv("LOCKBOX_SCREENSHOT"); path && *path) config.screenshotPath = path;
@@ -74,12 +75,14 @@ bool testSettings(sdl::WindowConfig& config) {
   if (!after || !*after) return true;
   char* end = nullptr;
   long n = std::strtol(after, &end, 10);
-  if (*end != '\0' || n <= 0 || n > 1000000 || config.screenshotPath.empty()) {
-    std::fprintf(stderr, "lockbox: LOCKBOX_SCREENSHOT_AFTER: '%s' is not a number of frames above 0 "
-                         "(and needs LOCKBOX_SCREENSHOT)\n", after);
+  if (*end != '\0' || n <= 0 || n > 1000000) {
+    std::fprintf(stderr, "lockbox: LOCKBOX_SCREENSHOT_AFTER: '%s' is not a number of frames above 0\n", after);
     return false;
   }
-  config.screenshotAfter = static_cast<int>(n);
+  if (config.screenshotPath.empty())
+    config.quitAfterPresents = static_cast<int>(n);
+  else
+    config.screenshotAfter = static_cast<int>(n);
   return true;
 }
 
@@ -92,8 +95,13 @@ int runWindowed(const AppOptions& o) {
     std::fprintf(stderr, "lockbox: cannot open a window: %s\n", error.c_str());
     return 1;
   }
-  App app(o, std::make_unique<sdl::SdlSound>(window->contentFolder()), makeDesktopOpener());
-  return window->run(app.player, {});
+  // The audio device opens once the first frame is on screen: the first frame does not need it.
+  auto sound = std::make_unique<sdl::SdlSound>(window->contentFolder(), false);
+  sdl::SdlSound* audio = sound.get();
+  App app(o, std::move(sound), makeDesktopOpener());
+  return window->run(app.player, [&] {
+    if (window->presents() > 0) audio->open();
+  });
 }
 
 int runMonkeyRun(const AppOptions& o, App& app) {

@@ -21,13 +21,22 @@ bool isEmpty(const WeakObject& w) {
 
 }  // namespace
 
-SdlSound::SdlSound(const std::string& contentFolder) {
+SdlSound::SdlSound(const std::string& contentFolder, bool openNow) {
   if (!contentFolder.empty()) soundFolder_ = contentFolder + "/sounds";
+  if (openNow) open();
+}
+
+void SdlSound::open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Nothing else touches SDL's audio from here on: the shutdown may run beside the game.
+    closer_ = std::thread([] {
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    });
     return;
   }
   Mix_AllocateChannels(kMixerChannels);
@@ -35,6 +44,7 @@ SdlSound::SdlSound(const std::string& contentFolder) {
 }
 
 SdlSound::~SdlSound() {
+  if (closer_.joinable()) closer_.join();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks_)

@@ -2,10 +2,17 @@
 // A sound without a file, or every sound when no audio device opens, is silent but still tracked
 // as a channel that plays until it is stopped, so that stopping, volume and stop-all behave the
 // same with or without content.
+//
+// The device may be opened after construction (open()), so that a window shows its first frame
+// before the audio is started. A sound played before the device opens stays silent. When the device
+// does not open (no sound card), SDL's audio subsystem is shut down on a thread of its own: the
+// shutdown waits for SDL's device-watch thread to wake from its sleep (up to 100 ms), and the game
+// does not wait with it. The destructor joins that thread.
 #pragma once
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/sound.h"
@@ -16,8 +23,9 @@ namespace lb::sdl {
 
 class SdlSound : public Sound {
  public:
-  // Opens the audio device; `contentFolder` may be "" (no sound files at all).
-  explicit SdlSound(const std::string& contentFolder);
+  // `contentFolder` may be "" (no sound files at all). With `openNow` the audio device is opened
+  // at once; otherwise on open().
+  explicit SdlSound(const std::string& contentFolder, bool openNow = true);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -29,6 +37,8 @@ class SdlSound : public Sound {
   bool playing(ChannelId ch) const override;
   void reap() override;
 
+  // Opens the audio device, once; later calls do nothing. Sounds play silently when it fails.
+  void open();
   bool audible() const { return open_; }
 
  private:
@@ -39,7 +49,8 @@ class SdlSound : public Sound {
     bool ownerless;
     int mixer;  // SDL_mixer channel; -1: silent; -2: its mixer channel went to a later play
   };
-  bool open_ = false;
+  bool open_ = false, tried_ = false;
+  std::thread closer_;  // shuts a failed audio start down
   std::string soundFolder_;
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the sound has no file
   std::vector<Channel> channels_;

@@ -120,7 +120,7 @@ int Window::run(Player& player, const std::function<void()>& afterTick) {
       config_.screenshotPath.clear();
       break;
     }
-    frame(player);
+    if (frame(player) && config_.quitAfterPresents > 0 && presents_ >= config_.quitAfterPresents) break;
 
     next += frameMs;
     if (nowMs() - next > kMaxLagMs) next = nowMs();

@@ -25,6 +25,9 @@ struct WindowConfig {
   // `screenshotAfter` ticks, which then also ends the loop (0: only at the end).
   std::string screenshotPath;
   int screenshotAfter = 0;
+  // When above 0, the loop ends once this many frames have been presented (a start-up measure
+  // ends after the first).
+  int quitAfterPresents = 0;
   // Prints "present at tick N size WxH" on standard error for every presented frame (for tests).
   bool tracePresents = false;
 };

@@ -3,6 +3,7 @@
 # A window presents a frame only when its picture changes. Under Xvfb, with every presented frame
 # told on standard error ("present at tick N size WxH", LOCKBOX_TRACE_PRESENTS) and the game ended by
 # itself after a number of ticks with a screenshot (LOCKBOX_SCREENSHOT_AFTER):
+#  0. without a screenshot, LOCKBOX_SCREENSHOT_AFTER ends the game after that many presented frames;
 #  1. the title page: its splash clip plays for 100 ticks and presents on (nearly) every one;
 #     then the title page rests and presents nothing until the window is resized, which presents
 #     once or twice at the new size, and nothing after;
@@ -28,6 +29,20 @@ start() {
 presents() { awk -v a="$1" -v b="$2" '$1 == "present" && $4 >= a && $4 <= b' "$work/err.txt" | wc -l; }
 # ticks_of FROM: the ticks from FROM on that presented, with the size presented.
 ticks_of() { awk -v a="$1" '$1 == "present" && $4 >= a {print $4 "@" $6}' "$work/err.txt" | tr '\n' ' '; }
+
+# 0. Without a screenshot, LOCKBOX_SCREENSHOT_AFTER=N ends the game once N frames are presented,
+#    saving nothing; so too where the audio device cannot open (an ALSA device that does not exist).
+for audio in dummy alsa; do
+  rm -rf "$work/cwd"; mkdir -p "$work/cwd"
+  (cd "$work/cwd" && SDL_AUDIODRIVER=$audio AUDIODEV=lockbox-no-such-device LOCKBOX_TRACE_PRESENTS=1 \
+    LOCKBOX_SCREENSHOT_AFTER=3 "$exe" --store "$work/store" >/dev/null 2>"$work/err.txt") &
+  game=$!
+  await_exit 200 "after 3 presented frames (audio $audio)"
+  shown=$(grep -c '^present at tick' "$work/err.txt" || true)
+  ((shown == 3)) || fail "audio $audio: presented $shown frames before ending (expected 3)"
+  [[ -z $(ls -A "$work/cwd") ]] || fail "audio $audio: a file was written: $(ls "$work/cwd")"
+done
+echo "ok: LOCKBOX_SCREENSHOT_AFTER=3 alone ended the game after 3 presented frames, with and without audio"
 
 # 1. The splash plays, the title page rests, a resize redraws it. 264 ticks: 11 s.
 start 264 "$out/rest-title.png"

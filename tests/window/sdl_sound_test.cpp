@@ -73,6 +73,47 @@ TEST_F(SdlSoundTest, ReapStopsChannelsWhoseOwnerIsGoneButNotAppWideOnes) {
   EXPECT_TRUE(sound.playing(appWide));
 }
 
+// Opened later, the device plays only what is played after it opens; a device that cannot open
+// (an ALSA device that does not exist, or no ALSA at all) leaves every sound silent but tracked.
+TEST_F(SdlSoundTest, OpensOnlyWhenAskedAndPlaysOnSilentlyWhenTheDeviceFails) {
+  {
+    SdlSound sound(dir.path.string(), false);
+    EXPECT_FALSE(sound.audible());
+    ChannelId early = sound.play("blip", 1, WeakObject{});
+    sound.open();
+    if (!sound.audible()) GTEST_SKIP() << "no audio device, even the dummy one";
+    sound.open();  // a second open does nothing
+    EXPECT_TRUE(sound.audible());
+    EXPECT_TRUE(sound.playing(early));  // silent: plays until stopped
+    ChannelId later = sound.play("blip", 1, WeakObject{});
+    for (int i = 0; i < 200 && sound.playing(later); ++i) SDL_Delay(10);
+    EXPECT_FALSE(sound.playing(later)) << "a sound played after the device opened did not play to its end";
+    EXPECT_TRUE(sound.playing(early));
+  }
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::setenv("AUDIODEV", "lockbox-no-such-device", 1);
+  {
+    SdlSound sound(dir.path.string());
+    EXPECT_FALSE(sound.audible());
+    ChannelId a = sound.play("blip", 1, WeakObject{});
+    ChannelId b = sound.play("blip", 3, WeakObject{});
+    sound.setVolume(a, 0.5);
+    EXPECT_TRUE(sound.playing(a));
+    sound.stop(a);
+    EXPECT_FALSE(sound.playing(a));
+    EXPECT_TRUE(sound.playing(b));
+    sound.reap();
+    EXPECT_TRUE(sound.playing(b));
+    sound.stopAll();
+    EXPECT_FALSE(sound.playing(b));
+  }
+  ::unsetenv("AUDIODEV");
+  // The audio subsystem was shut down: a device opens again afterwards.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSound again(dir.path.string());
+  EXPECT_TRUE(again.audible());
+}
+
 TEST_F(SdlSoundTest, AFilePlaysToItsEndOrUntilStopped) {
   SdlSound sound(dir.path.string());
   if (!sound.audible()) GTEST_SKIP() << "no audio device, even the dummy one";
