@@ -67,6 +67,7 @@ class Interrupter {
       : player_(player), host_(host), map_(map), session_(session), invariants_(invariants), out_(out) {}
 
   int noWayOut = 0;
+  int ticksWithInputOn = 0;  // moments a clip of the level played towards a stop with input on
   int line = 0;              // the script line that runs
   std::vector<Taken> taken;  // every interruption so far, in order
 
@@ -86,7 +87,10 @@ class Interrupter {
   // clip gives input back before its last frame runs its end action.
   AfterInput afterInput(bool settles) {
     if (inside_ || ended_ || player_.pointerDown()) return {};
-    if (interruptible()) return leave();
+    if (interruptible()) {
+      ++ticksWithInputOn;
+      return leave();
+    }
     int held = 0;
     for (int ticks = 0; settles && ticks < kSettleTicks && !atRest(); ++ticks) {
       player_.tick();
@@ -123,6 +127,7 @@ class Interrupter {
   AfterInput leaveIfHeld(int& held) {
     if (inside_) return {};
     held = interruptible() ? held + 1 : 0;
+    if (held > 0) ++ticksWithInputOn;
     if (held < 2) return {};
     held = 0;
     return leave();
@@ -397,6 +402,14 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
   }
   out << passed << " passed, 0 failed (" << skipped << " looks skipped); " << interrupter.taken.size()
       << " interruptions, " << interrupter.noWayOut << " with no way out" << std::endl;
+  // A run that took none proves no more than the walkthrough: say why.
+  if (interrupter.taken.empty() && interrupter.noWayOut == 0) {
+    if (interrupter.ticksWithInputOn == 0)
+      out << "no clip played with input on" << std::endl;
+    else
+      out << "no clip played with input on for two ticks running (" << interrupter.ticksWithInputOn
+          << " single ticks, each a clip giving input back a frame before its end)" << std::endl;
+  }
   return 0;
 }
 

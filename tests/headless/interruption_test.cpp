@@ -159,6 +159,37 @@ TEST(Interruption, LeavesAndComesBackByTheShortestShownRouteAndCatchesALostExit)
   std::filesystem::remove(path);
 }
 
+// A run that takes no interruption says why: no clip played with input on at all, or only for the
+// single tick a late-stop clip gives input back before its end. A run that took one says nothing.
+TEST(Interruption, ARunWithoutInterruptionsSaysThatNoClipPlayedWithInputOn) {
+  struct Case {
+    ExitForm form;
+    const char* walkthrough;
+    std::string said;  // "" for neither line
+  };
+  const char* exitOnly = "tap click2\ntap click3\ntap exit\nexpect stage gover\n";
+  const Case cases[] = {
+      {ExitForm::LocksInput, exitOnly, "0 interruptions, 0 with no way out\nno clip played with input on\n"},
+      {ExitForm::LateStop, exitOnly,
+       "0 interruptions, 0 with no way out\nno clip played with input on for two ticks running (1 single ticks"},
+      {ExitForm::LocksInput, kWalkthrough, ""},
+  };
+  std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-none.lbs").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.walkthrough);
+    std::ofstream(path) << c.walkthrough;
+    InterruptApp app(c.form);
+    FakeMap map(app);
+    std::ostringstream out;
+    EXPECT_EQ(runInterruptionScript(path, app.player, app.host, map, {}, out), 0) << out.str();
+    if (c.said.empty())
+      EXPECT_EQ(out.str().find("no clip played"), std::string::npos) << out.str();
+    else
+      EXPECT_NE(out.str().find(c.said), std::string::npos) << c.said << "\n" << out.str();
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(Interruption, AnInvariantBrokenOnTheWayFailsTheLine) {
   std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-invariant.lbs").string();
   std::ofstream(path) << kWalkthrough;
