@@ -1,6 +1,5 @@
 #include "app/monkey_invariants.h"
 
-#include "app/game.h"
 #include "platform/core/player.h"
 #include "platform/headless/name_lookup.h"
 #include "scene/scene_clip.h"
@@ -9,16 +8,16 @@ namespace lb::app {
 
 namespace {
 
-scene::SceneClip* hostedScene(const Game& game) { return dynamic_cast<scene::SceneClip*>(sceneClip(game)); }
+scene::SceneClip* hostedScene(const ScriptHost& host) { return dynamic_cast<scene::SceneClip*>(sceneClip(host)); }
 
 }  // namespace
 
-std::vector<Invariant> monkeyInvariants(const Game& game) {
-  std::vector<Invariant> checks = hostInvariants(game);
+std::vector<Invariant> monkeyInvariants(const ScriptHost& host) {
+  std::vector<Invariant> checks = hostInvariants(host);
   // Once the scene rests on a view, exactly one main-view flag is 1 (a scene that remembers no
   // main view has none).
-  checks.push_back([&game](bool) -> std::optional<std::string> {
-    scene::SceneClip* scene = hostedScene(game);
+  checks.push_back([&host](bool) -> std::optional<std::string> {
+    scene::SceneClip* scene = hostedScene(host);
     if (!scene || scene->view().empty() || scene->content().mainFlags.empty()) return std::nullopt;
     int on = 0;
     for (const std::string& flag : scene->content().mainFlags) on += scene->get(flag) == 1 ? 1 : 0;
@@ -26,8 +25,8 @@ std::vector<Invariant> monkeyInvariants(const Game& game) {
     return std::nullopt;
   });
   // With the pointer up, every inventory slot is back at its home position.
-  checks.push_back([&game](bool) -> std::optional<std::string> {
-    scene::SceneClip* scene = hostedScene(game);
+  checks.push_back([&host](bool) -> std::optional<std::string> {
+    scene::SceneClip* scene = hostedScene(host);
     if (!scene || scene->view().empty() || Player::current().pointerDown()) return std::nullopt;
     const scene::Level& content = scene->content();
     for (int k = 1; k <= content.slotCount; ++k) {

@@ -1,5 +1,6 @@
 // The invariants the monkey test checks after every event: those the script host can tell, and
-// those of the hosted level's scene.
+// those of the hosted level's scene (exactly one main-view flag, slots back home after a release).
+// The app's game is the host; tests host a fixture scene.
 #pragma once
 
 #include <vector>
@@ -8,8 +9,6 @@
 
 namespace lb::app {
 
-class Game;
-
-std::vector<Invariant> monkeyInvariants(const Game& game);
+std::vector<Invariant> monkeyInvariants(const ScriptHost& host);
 
 }  // namespace lb::app
