@@ -62,8 +62,8 @@ bool writeAll(int fd, const std::string& text) {
 
 class FileRecord : public Record {
  public:
-  FileRecord(const fs::path& folder, const std::string& name)
-      : folder_(folder), name_(name), file_((folder / (name + ".json")).string()) {
+  FileRecord(const fs::path& folder, const std::string& name, SyncToDisk sync)
+      : folder_(folder), name_(name), file_((folder / (name + ".json")).string()), sync_(std::move(sync)) {
     load();
   }
 
@@ -96,6 +96,7 @@ class FileRecord : public Record {
   fs::path folder_;
   std::string name_;
   std::string file_;
+  SyncToDisk sync_;
   record_json::Document doc_;
   bool keepAside_ = false;  // the unreadable file is still in place: never overwrite it
 
@@ -140,22 +141,27 @@ class FileRecord : public Record {
     return false;
   }
 
-  // Temporary file, flushed to disk, renamed over the old one: a crash at any moment leaves the
-  // old record or the new one, never a mix.
+  // Temporary file, synced to disk, renamed over the old one: a crash or a power loss at any moment
+  // leaves the old record or the new one, never a mix.
   bool save(const std::string& text) {
     std::string tmp = file_ + ".tmp";
     ::unlink(tmp.c_str());  // left over from a crash: start it afresh
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return failed("cannot create " + tmp + ": " + errorText(errno));
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-      ok = false;
+    // The first step that fails, with errno's value then (0 when a sync failed without one).
+    const char* step = nullptr;
+    int err = 0;
+    errno = 0;
+    if (!writeAll(fd, text)) step = "write";
+    else if (!sync_(fd, tmp)) step = "sync";
+    if (step) err = errno;
+    if (::close(fd) != 0 && !step) {
+      step = "close";
       err = errno;
     }
-    if (!ok) {
+    if (step) {
       ::unlink(tmp.c_str());
-      return failed("cannot write " + tmp + ": " + errorText(err));
+      return failed("cannot " + std::string(step) + " " + tmp + ": " + (err ? errorText(err) : "failed"));
     }
     if (std::rename(tmp.c_str(), file_.c_str()) != 0) {
       err = errno;
@@ -166,7 +172,7 @@ class FileRecord : public Record {
     // complete on disk either way, so that is not a failure.
     int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-      ::fsync(dir);
+      sync_(dir, folder_.string());
       ::close(dir);
     }
     return true;
@@ -175,7 +181,8 @@ class FileRecord : public Record {
 
 class FileStore : public Store {
  public:
-  explicit FileStore(std::string folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
+  FileStore(std::string folder, SyncToDisk sync)
+      : folder_(folder.empty() ? "." : std::move(folder)), sync_(std::move(sync)) {}
 
   std::shared_ptr<Record> open(const std::string& name) override {
     if (!isRecordName(name)) {
@@ -184,13 +191,14 @@ class FileStore : public Store {
     }
     // One live record per name, so that two users of "room1" never overwrite each other.
     if (auto live = open_[name].lock()) return live;
-    auto record = std::make_shared<FileRecord>(folder_, name);
+    auto record = std::make_shared<FileRecord>(folder_, name, sync_);
     open_[name] = record;
     return record;
   }
 
  private:
   fs::path folder_;
+  SyncToDisk sync_;
   std::map<std::string, std::weak_ptr<Record>> open_;
 };
 
@@ -205,7 +213,11 @@ bool isRecordName(const std::string& name) {
   return true;
 }
 
-std::unique_ptr<Store> makeFileStore(const std::string& folder) { return std::make_unique<FileStore>(folder); }
+bool fsyncToDisk(int fd, const std::string&) { return ::fsync(fd) == 0; }
+
+std::unique_ptr<Store> makeFileStore(const std::string& folder, SyncToDisk sync) {
+  return std::make_unique<FileStore>(folder, sync ? std::move(sync) : SyncToDisk(fsyncToDisk));
+}
 
 std::string defaultStoreFolder() {
   // XDG: a relative $XDG_DATA_HOME is to be ignored.

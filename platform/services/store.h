@@ -1,6 +1,7 @@
 // Local key-value store, opened by name. Values are numbers (NaN included) or Booleans.
 // The desktop store keeps each record as "<name>.json" in one folder and saves it atomically
-// (temporary file, flush, rename). A file that cannot be read is moved aside to
+// (temporary file synced to disk, renamed over the old one, then the folder synced). A save whose
+// file cannot be synced fails and leaves the old record in place. A file that cannot be read is moved aside to
 // "<name>.corrupt" (or, when that is taken by an earlier copy, "<name>.corrupt.N") and the record
 // starts empty, with one line on standard error.
 //
@@ -15,6 +16,7 @@
 // back unchanged, so a newer or hand-edited file loses nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,8 +45,15 @@ class Store {
 // A plain record name: 1 to 64 letters, digits, '_' or '-'.
 bool isRecordName(const std::string& name);
 
+// How the file store makes a save durable: called with the written temporary file before it is
+// renamed, then with the folder after the rename; true when the data reached the disk. The default
+// is fsync. A folder that cannot be synced (some file systems cannot) does not fail the save: the
+// record is complete on disk by then.
+using SyncToDisk = std::function<bool(int fd, const std::string& path)>;
+bool fsyncToDisk(int fd, const std::string& path);
+
 // JSON files in `folder` (created if missing, when a record is first saved).
-std::unique_ptr<Store> makeFileStore(const std::string& folder);
+std::unique_ptr<Store> makeFileStore(const std::string& folder, SyncToDisk sync = fsyncToDisk);
 // The per-user data folder: $XDG_DATA_HOME/lockbox or ~/.local/share/lockbox.
 std::string defaultStoreFolder();
 // In memory, for tests: records live as long as the store; counts flushes.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -238,6 +240,86 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldRecordWhole) {
   EXPECT_EQ(readFile(file()), before);
   EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));
   EXPECT_TRUE(record->flush());  // and the next save works again
+}
+
+// The syncs, seen through the store's seam: the temporary file, holding the whole new record,
+// before the rename (the old record still in place); then the folder, once the new record stands.
+// A file that cannot be synced fails the save and keeps the old record; a folder that cannot be
+// synced does not (the record is complete on disk by then).
+TEST_F(FileStoreTest, ASaveSyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
+  struct Seen {
+    std::string what;      // "file", "folder" or the path synced
+    double savedThen;      // coinPoint in room1.json at the moment of the sync (-1: none)
+    double syncedText;     // coinPoint in the temporary file synced (-1: not the file)
+    bool descriptorWhole;  // the descriptor is the temporary file at its full length
+  };
+  struct Case {
+    const char* name;
+    const char* failing;  // the sync that fails: "file", "folder" or ""
+    bool saved;
+    std::vector<std::string> synced;
+    double after;  // coinPoint in room1.json after the save
+  };
+  const Case cases[] = {
+      {"both sync", "", true, {"file", "folder"}, 650},
+      {"the file cannot sync", "file", false, {"file"}, 700},
+      {"the folder cannot sync", "folder", true, {"file", "folder"}, 650},
+  };
+  auto coins = [](const std::string& path) {
+    if (!fs::exists(path)) return -1.0;
+    auto values = parseRecord(readFile(path));
+    return values && values->count("coinPoint") ? std::get<double>(values->at("coinPoint")) : -2.0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path);
+    fs::create_directories(dir.path);
+    writeFile(file(), R"({"coinPoint": 700})");
+    std::vector<Seen> seen;
+    auto sync = [&](int fd, const std::string& path) {
+      Seen s{path, coins(file()), -1, false};
+      if (path == file() + ".tmp") {
+        s.what = "file";
+        s.syncedText = coins(path);
+        struct stat st {};
+        s.descriptorWhole = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == readFile(path).size();
+      } else if (fs::path(path) == dir.path) {
+        s.what = "folder";
+        s.descriptorWhole = ::fcntl(fd, F_GETFD) != -1;
+      }
+      seen.push_back(s);
+      if (s.what == c.failing) {
+        errno = EIO;
+        return false;
+      }
+      return true;
+    };
+    auto store = makeFileStore(dir.path.string(), sync);
+    auto record = store->open("room1");
+    record->set("coinPoint", 650.0);
+    bool ok = !c.saved;
+    std::string err = stderrOf([&] { ok = record->flush(); });
+    EXPECT_EQ(ok, c.saved);
+    std::vector<std::string> synced;
+    for (const Seen& s : seen) synced.push_back(s.what);
+    EXPECT_EQ(synced, c.synced);
+    for (const Seen& s : seen) {
+      SCOPED_TRACE(s.what);
+      EXPECT_TRUE(s.descriptorWhole);
+      // Before the rename the old record stands and the file synced holds the new one; after it,
+      // the new record stands.
+      EXPECT_EQ(s.savedThen, s.what == "file" ? 700 : 650);
+      if (s.what == "file") EXPECT_EQ(s.syncedText, 650);
+    }
+    EXPECT_EQ(coins(file()), c.after);
+    EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));
+    if (c.saved) {
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_EQ(lineCount(err), 1) << err;
+      EXPECT_NE(err.find("could not save record \"room1\": cannot sync"), std::string::npos) << err;
+    }
+  }
 }
 
 TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
