@@ -114,15 +114,26 @@ int runMonkeyRun(const AppOptions& o, App& app) {
   if (o.date) args += " --date " + std::to_string(o.date->year) + "-" + (o.date->month < 10 ? "0" : "") +
                       std::to_string(o.date->month) + "-" + (o.date->day < 10 ? "0" : "") + std::to_string(o.date->day);
   config.scriptArgs = args;
+  std::vector<Command> walkthrough;
   if (o.deep) {
-    std::optional<Script> walkthrough = readScript(*o.deep, std::cout);
-    if (!walkthrough) return 2;
-    config.prefix = std::move(walkthrough->commands);
+    std::optional<Script> script = readScript(*o.deep, std::cout);
+    if (!script) return 2;
+    walkthrough = script->commands;
+    config.prefix = std::move(script->commands);
   }
   config.replayPath = o.replay.value_or("monkey-seed" + std::to_string(config.seed) + "-level" +
                                         std::to_string(config.level) + ".lbs");
   MonkeyResult result = runMonkey(config, app.player, *app.game, monkeyInvariants(*app.game), std::cout);
-  return result.ok ? 0 : 1;
+  if (!result.ok) return 1;
+  // A deep run that did not play its prefix proves no more than the plain monkey.
+  if (o.deep) {
+    if (auto why = deepPrefixNotPlayed(walkthrough, config.seed, result)) {
+      std::cout << "monkey: FAIL: " << *why << std::endl;
+      return 1;
+    }
+    std::cout << "monkey: the first " << result.prefixLines << " walkthrough lines played" << std::endl;
+  }
+  return 0;
 }
 
 int runHeadless(const AppOptions& o) {

@@ -75,11 +75,7 @@ class Monkey {
       : cfg_(cfg), player_(player), host_(host), rng_(cfg.seed), level_(cfg.level) {}
 
   // How many lines of the prefix a deep run plays: drawn from the seed, apart from the events.
-  static int prefixLength(const MonkeyConfig& cfg) {
-    if (cfg.prefix.empty()) return 0;
-    Random draw(cfg.seed * 0x9E3779B97F4A7C15ull + 1);
-    return draw.range(1, static_cast<int>(cfg.prefix.size()));
-  }
+  static int prefixLength(const MonkeyConfig& cfg) { return deepPrefixLength(cfg.seed, cfg.prefix.size()); }
 
   std::string nextLine() {
     auto list = candidates(host_, player_.config());
@@ -129,6 +125,31 @@ void writeReplay(const MonkeyConfig& cfg, const MonkeyResult& result) {
 }
 
 }  // namespace
+
+int deepPrefixLength(std::uint64_t seed, std::size_t lines) {
+  if (lines == 0) return 0;
+  Random draw(seed * 0x9E3779B97F4A7C15ull + 1);
+  return draw.range(1, static_cast<int>(lines));
+}
+
+std::optional<std::string> deepPrefixNotPlayed(const std::vector<Command>& prefix, std::uint64_t seed,
+                                               const MonkeyResult& result) {
+  if (prefix.empty()) return "the deep run has no walkthrough lines to play";
+  const int drawn = deepPrefixLength(seed, prefix.size());
+  if (drawn < 1 || drawn > static_cast<int>(prefix.size()))
+    return "the deep run drew " + std::to_string(drawn) + " of " + std::to_string(prefix.size()) + " walkthrough lines";
+  int played = 0;
+  while (played < drawn && static_cast<std::size_t>(played) < result.lines.size() &&
+         result.lines[static_cast<std::size_t>(played)] == prefix[static_cast<std::size_t>(played)].text)
+    ++played;
+  if (played != drawn)
+    return "the deep run played " + std::to_string(played) + " of the " + std::to_string(drawn) +
+           " walkthrough lines it drew";
+  if (result.prefixLines != drawn)
+    return "the deep run counts " + std::to_string(result.prefixLines) + " walkthrough lines, not the " +
+           std::to_string(drawn) + " it drew";
+  return std::nullopt;
+}
 
 MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host,
                        const std::vector<Invariant>& invariants, std::ostream& out) {

@@ -46,6 +46,16 @@ struct MonkeyResult {
   std::vector<std::string> lines;  // the script run so far
 };
 
+// How many lines of a prefix of `lines` lines a deep run with `seed` plays: 1..lines (0 for none).
+int deepPrefixLength(std::uint64_t seed, std::size_t lines);
+
+// Why a deep run's result does not show its prefix played: its first lines must be the first K
+// lines of `prefix` (K as the seed draws it, at least 1), in order; nullopt when they are. Checked
+// apart from the run, so that a run that skips its prefix fails rather than proving no more than
+// the plain monkey.
+std::optional<std::string> deepPrefixNotPlayed(const std::vector<Command>& prefix, std::uint64_t seed,
+                                               const MonkeyResult& result);
+
 MonkeyResult runMonkey(const MonkeyConfig& config, Player& player, ScriptHost& host,
                        const std::vector<Invariant>& invariants, std::ostream& out);
 

@@ -115,6 +115,49 @@ TEST(Monkey, ADeepRunPlaysTheFirstKLinesOfItsScriptFirstWithKFromTheSeed) {
   EXPECT_NE(r.reason.find("walkthrough line 1 (tap nothere): no object named nothere"), std::string::npos) << r.reason;
 }
 
+// The check a deep run's caller makes: the run's first lines are the K walkthrough lines its seed
+// drew, in order. A run that skipped them, cut them short, played others or claims another K fails.
+TEST(Monkey, ADeepRunThatDidNotPlayItsPrefixIsCaught) {
+  std::string text;
+  for (int i = 1; i <= 12; ++i) text += "tap plus\nexpect flag count " + std::to_string(i) + "\n";
+  const std::vector<Command> prefix = parseScript(text).commands;
+  const std::uint64_t seed = 5;
+  const int drawn = deepPrefixLength(seed, prefix.size());
+  ASSERT_GE(drawn, 2);
+  MonkeyResult played = MonkeyApp().run({.events = 50, .seed = seed, .prefix = prefix}, {});
+  ASSERT_TRUE(played.ok) << played.reason;
+  EXPECT_EQ(deepPrefixNotPlayed(prefix, seed, played), std::nullopt);
+
+  MonkeyConfig plain{.events = 50, .seed = seed};
+  MonkeyResult skipped = MonkeyApp().run(plain, {});
+  skipped.prefixLines = drawn;  // claims the lines it never played
+  MonkeyResult shortOne = played;
+  shortOne.lines.erase(shortOne.lines.begin() + drawn - 1);
+  MonkeyResult otherLine = played;
+  otherLine.lines[0] = "tap still";
+  MonkeyResult otherCount = played;
+  otherCount.prefixLines = drawn - 1;
+  struct Case {
+    const char* name;
+    const MonkeyResult& result;
+    std::string why;
+  };
+  const std::string playedOf = " of the " + std::to_string(drawn) + " walkthrough lines it drew";
+  const Case cases[] = {
+      {"no prefix played", skipped, "the deep run played 0" + playedOf},
+      {"its last line missing", shortOne, "the deep run played " + std::to_string(drawn - 1) + playedOf},
+      {"another first line", otherLine, "the deep run played 0" + playedOf},
+      {"another count", otherCount,
+       "the deep run counts " + std::to_string(drawn - 1) + " walkthrough lines, not the " + std::to_string(drawn) +
+           " it drew"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(deepPrefixNotPlayed(prefix, seed, c.result), c.why);
+  }
+  EXPECT_EQ(deepPrefixNotPlayed({}, seed, played), "the deep run has no walkthrough lines to play");
+}
+
 TEST(Monkey, HostInvariantsCatchBadFlagsNegativeCoinsAndAStageGoingBack) {
   {
     MonkeyApp app;
