@@ -178,5 +178,112 @@ TEST_F(LockRowsTest, TheCopiesOfPlacedPiecesFollowTheirFlagsAndGoOnceTheLockIsSo
   EXPECT_FALSE(visible("mol2"));
 }
 
+
+// Wide view locks: a two-state lock of 40 cells (each cell on frame 1 or 2) and a lock of 15
+// pieces whose targets of 1 are met by pieces never tapped. Each row: the lock, and a need that
+// is either the seen flag hit9 or none. Both are solved by the first tap after which the pattern
+// and the need hold, hide or keep their pieces as the row says, and freeze once solved.
+struct WideLockCase {
+  const char* prefix;
+  std::vector<int> targets;
+  int pieceFrames;
+  bool needsFlag;
+  bool hidesPieces;
+};
+void PrintTo(const WideLockCase& c, std::ostream* os) { *os << c.prefix << " (" << c.targets.size() << " pieces)"; }
+
+class WideLockTest : public SceneFixture, public ::testing::WithParamInterface<WideLockCase> {
+ protected:
+  Level level() {
+    const WideLockCase& c = GetParam();
+    LevelBuilder b = skeleton(1, {4});
+    b.view("img1").hotspots({"click4"});
+    b.view("img4").add(still("door", "clip", 2));
+    std::vector<std::string> needs;
+    if (c.needsFlag) needs.push_back("hit9");
+    addViewLocks(b, {{.view = "img4", .prefix = c.prefix, .targets = c.targets, .needs = needs, .solved = "hit7",
+                      .effect = {pose("door", 2)}, .whenSolved = {pose("door", 2)}, .pieceFrames = c.pieceFrames,
+                      .hidesPieces = c.hidesPieces}});
+    return b.build();
+  }
+  std::string piece(std::size_t k) { return std::string(GetParam().prefix) + std::to_string(k + 1); }
+  // Taps every piece from frame 1 to its target.
+  void setPattern() {
+    const std::vector<int>& t = GetParam().targets;
+    for (std::size_t k = 0; k < t.size(); ++k) taps(piece(k), t[k] - 1);
+  }
+  // The index of the last piece whose target is not 1 (the one whose tap completes the pattern).
+  std::size_t lastMoved() {
+    const std::vector<int>& t = GetParam().targets;
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < t.size(); ++k)
+      if (t[k] != 1) last = k;
+    return last;
+  }
+};
+
+TEST_P(WideLockTest, OpensOnTheTapThatCompletesThePatternOnceItsNeedHolds) {
+  const WideLockCase& c = GetParam();
+  play(level());
+  tap("click4");
+  if (c.needsFlag) {
+    setPattern();
+    EXPECT_EQ(flag("hit7"), 0) << "a pattern set before its need does not open";
+    EXPECT_EQ(clip("door").currentFrame(), 1);
+    scene().put("hit9", 1);
+    // Leaving the view loses the pattern; it is set again on the next entry.
+    tap("closebtn");
+    tap("click4");
+    for (std::size_t k = 0; k < c.targets.size(); ++k) EXPECT_EQ(clip(piece(k)).currentFrame(), 1);
+  }
+  std::size_t last = lastMoved();
+  for (std::size_t k = 0; k < c.targets.size(); ++k) {
+    if (k == last) continue;
+    taps(piece(k), c.targets[k] - 1);
+  }
+  EXPECT_EQ(flag("hit7"), 0);
+  taps(piece(last), c.targets[last] - 2);
+  EXPECT_EQ(flag("hit7"), 0) << "one tap short";
+  tap(piece(last));
+  EXPECT_EQ(flag("hit7"), 1);
+  EXPECT_EQ(clip("door").currentFrame(), 2);
+  for (std::size_t k = 0; k < c.targets.size(); ++k) {
+    EXPECT_EQ(visible(piece(k)), !c.hidesPieces) << piece(k);
+    if (!c.hidesPieces) EXPECT_EQ(clip(piece(k)).currentFrame(), c.targets[k]) << piece(k);
+  }
+  if (!c.hidesPieces) {
+    tap(piece(0));  // frozen
+    EXPECT_EQ(clip(piece(0)).currentFrame(), c.targets[0]);
+  }
+  tap("closebtn");
+  tap("click4");
+  EXPECT_EQ(clip("door").currentFrame(), 2);
+  for (std::size_t k = 0; k < c.targets.size(); ++k) {
+    EXPECT_EQ(visible(piece(k)), !c.hidesPieces) << piece(k);
+    if (!c.hidesPieces) EXPECT_EQ(clip(piece(k)).currentFrame(), c.targets[k]) << piece(k);
+  }
+}
+
+TEST_P(WideLockTest, APieceOnItsLastFrameGoesBackToFrameOne) {
+  const WideLockCase& c = GetParam();
+  play(level());
+  tap("click4");
+  taps(piece(0), c.pieceFrames - 1);
+  EXPECT_EQ(clip(piece(0)).currentFrame(), c.pieceFrames);
+  tap(piece(0));
+  EXPECT_EQ(clip(piece(0)).currentFrame(), 1);
+  EXPECT_EQ(flag("hit7"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WideLockTest,
+    ::testing::Values(
+        WideLockCase{"gol",
+                     {2, 1, 2, 1, 2, 2, 1, 2, 1, 2, 1, 2, 2, 2, 2, 2, 1, 2, 2, 2,
+                      1, 2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2, 2},
+                     2, true, true},
+        WideLockCase{"eol", {3, 2, 2, 3, 3, 1, 3, 3, 3, 4, 3, 3, 1, 4, 3}, 10, false, false}),
+    [](const ::testing::TestParamInfo<WideLockCase>& info) { return std::string(info.param.prefix); });
+
 }  // namespace
 }  // namespace lb::scene::test
