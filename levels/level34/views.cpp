@@ -57,16 +57,17 @@ const std::vector<PosedRow>& posed() {
   return rows;
 }
 
-// The main views' pictures of the close-ups' clips, beside the hotspot that opens each.
+// The main views' pictures of the close-ups' clips, beside the hotspot that opens each. The doors
+// of the locks are posed by the locks' copies (puzzles.cpp), the doors of the sets below.
 const std::vector<CopyRow>& copies() {
   static const std::vector<CopyRow> rows = {
-      {"img2", "door2", "click12", "hit14", 17}, {"img2", "zomb", "click30", "hit39", 37},
+      {"img2", "door2", "click12"}, {"img2", "zomb", "click30", "hit39", 37},
       {"img3", "stone1", "click6", "hit6", 10},  {"img3", "door3", "click19", "hit19", 19},
-      {"img3", "door4", "click19", "hit23", 2},  {"img3", "man2", "click40", "hit51", 23},
+      {"img3", "door4", "click19"},  {"img3", "man2", "click40", "hit51", 23},
       {"img4", "sand1", "click14", "hit15", 16}, {"img4", "door1", "click10"},
-      {"img4", "door5", "click20"},              {"img5", "door7", "click27", "hit32", 2},
-      {"img5", "door8", "click29"},              {"img5", "door9", "click32", "hit41", 2},
-      {"img5", "door11", "click35", "hit43", 22}, {"img5", "roun", "click38", "hit49", 2},
+      {"img4", "door5", "click20"},              {"img5", "door7", "click27"},
+      {"img5", "door8", "click29"},              {"img5", "door9", "click32"},
+      {"img5", "door11", "click35"}, {"img5", "roun", "click38", "hit49", 2},
       {"img5", "door13", "click41"},
   };
   return rows;
@@ -107,15 +108,15 @@ void mainViews(LevelBuilder& level) {
   wood.near = "click33";
   level.view("img3").add(std::move(wood)).step(poseIf("wood", {"hit42"}, 31));
 
-  // img4: the vandu and father pieces and their doors; door12 plays again on every entry once
-  // gol is solved (its cells are the lock's copies, puzzles.cpp).
+  // img4: the vandu and father pieces and their doors; door12, which the copies of lock gol play
+  // again on every entry once it is solved (puzzles.cpp).
   posedPictures(level, "img4", "click10", family("vandu", 1, 4), 9);
   level.view("img4").step(when(all(family("hit", 9, 12)), {pose("door1", 17)}));
   posedPictures(level, "img4", "click20", family("father", 1, 3), 24);
   level.view("img4").step(when(all(family("hit", 24, 26)), {pose("door5", 17)}));
   Obj door12 = clip("door12 of img4");
   door12.near = "click39";
-  level.view("img4").add(std::move(door12)).step(when(all({"hit50"}), {play("door12", 2)}));
+  level.view("img4").add(std::move(door12));
 
   // img5: the seeds (gone once door8 has taken all five), the wood and the fire, the palli.
   posedPictures(level, "img5", "click29", family("seed", 1, 5), 34);
