@@ -20,6 +20,10 @@ constexpr double kViewTop = 56, kViewBottom = 420, kRight = 794;
 constexpr double kMinScale = 0.3;
 // The smallest a thing is drawn: room for a short name and its frame at the smallest label size.
 constexpr double kMinWidth = 34, kMinHeight = 24;
+// A character's width at the smallest label size, with room around the text.
+constexpr double kCharWidth = 5.2, kLabelPadding = 8;
+// A holder keeps a band along its top for its own name, clear of what it holds.
+constexpr double kLabelBand = kHolderLabelBand;
 
 struct Size {
   double w, h;
@@ -32,6 +36,18 @@ Size roleSize(const std::string& role) {
   };
   auto it = sizes.find(role);
   return it == sizes.end() ? Size{80, 60} : it->second;
+}
+
+// The width its label needs at the smallest label size, roughly: its longest word (the name, or
+// the frame count the art adds to it) wrapped on its own line.
+double minWidth(const Obj& o) {
+  const std::string& label = o.caption.empty() ? o.name : o.caption;
+  std::size_t longest = std::to_string(o.frames).size() * 2 + 1, word = 0;
+  for (char c : label) {
+    word = c == ' ' ? 0 : word + 1;
+    longest = std::max(longest, word);
+  }
+  return std::max(kMinWidth, kLabelPadding + kCharWidth * static_cast<double>(longest));
 }
 
 Size baseSize(const Obj& o) {
@@ -103,7 +119,7 @@ void sizeCell(Cell& c, double scale) {
 // inside a holder is in the holder's own units and shrinks with it (`placeScale` = scale); one on
 // the stage stays where it is (1).
 void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed,
-               double placeScale) {
+               double placeScale, bool onView) {
   auto exists = [&](const std::string& name, const Obj* besides) {
     return std::any_of(objs.begin(), objs.end(), [&](const Obj& x) { return x.name == name && &x != besides; });
   };
@@ -122,7 +138,7 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
   std::map<std::string, std::pair<std::size_t, std::size_t>> laneOf;  // name -> cell, lane
   auto lane = [&](const Obj& o) {
     Lane l;
-    l.members.push_back(layOutObject(o, scale));
+    l.members.push_back(layOutObject(o, scale, onView));
     return l;
   };
   auto newCell = [&](const Obj& o) {
@@ -135,7 +151,7 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
   };
   for (const Obj& o : objs) {
     if (o.place) {
-      LaidOut lo = layOutObject(o, scale);
+      LaidOut lo = layOutObject(o, scale, onView);
       lo.rect.x = o.place->x * placeScale;
       lo.rect.y = o.place->y * placeScale;
       if (o.place->w > 0) lo.rect.w = o.place->w * placeScale;
@@ -166,7 +182,7 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
     auto it = laneOf.find(partnerOf(o));
     if (it == laneOf.end()) continue;  // the partner is itself attached: the check names it
     Cell& c = cells[it->second.first];
-    LaidOut lo = layOutObject(o, scale);
+    LaidOut lo = layOutObject(o, scale, onView);
     if (over) {
       lo.coverOf = o.covers;
       if (o.covers.size() > 1)
@@ -329,7 +345,7 @@ bool placeInBand(const ScreenGeometry& g, std::vector<Obj>& pictures) {
   return true;
 }
 
-LaidOut layOutObject(const Obj& obj, double scale) {
+LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
   LaidOut lo;
   lo.obj = &obj;
   Size b = baseSize(obj);
@@ -337,7 +353,7 @@ LaidOut layOutObject(const Obj& obj, double scale) {
   // carry its name, keeping its shape.
   double grow = obj.text || b.w <= 0 || b.h <= 0
                     ? 1
-                    : std::max({1.0, kMinWidth / (b.w * scale), kMinHeight / (b.h * scale)});
+                    : std::max({1.0, minWidth(obj) / (b.w * scale), kMinHeight / (b.h * scale)});
   b.w *= scale * grow;
   b.h *= scale * grow;
   lo.rect = {0, 0, b.w, b.h};
@@ -346,15 +362,21 @@ LaidOut layOutObject(const Obj& obj, double scale) {
   double pad = 4 * scale, gap = 6 * scale;
   std::vector<Cell> cells;
   std::vector<LaidOut> fixed;
-  makeCells(obj.children, scale, cells, fixed, scale);
+  makeCells(obj.children, scale, cells, fixed, scale, false);
   double cellW = 0;
   for (auto& c : cells) cellW = std::max(cellW, c.w);
   double cols = std::ceil(std::sqrt(static_cast<double>(cells.size())));
   double width = std::max(b.w - 2 * pad, cols * (cellW + gap) - gap);
   Flowed used = flow(cells, width, gap, scale);
   lo.rect.w = std::max(b.w, used.w + 2 * pad);
-  lo.rect.h = std::max(b.h, used.h + 2 * pad);
-  lo.children = flatten(cells, fixed, (lo.rect.w - used.w) / 2, (lo.rect.h - used.h) / 2);
+  // A holder leaves its top band to its name. Things at fixed places move down with it only in a
+  // holder that stands on the view itself: inside it, what moves over them (a blocker) is placed in
+  // the same holder's units, and moves with them.
+  double band = fixed.empty() || onView ? kLabelBand : 0;
+  lo.rect.h = std::max(b.h, used.h + 2 * pad) + band;
+  lo.children = flatten(cells, fixed, (lo.rect.w - used.w) / 2, band + (lo.rect.h - band - used.h) / 2);
+  if (onView)
+    for (std::size_t i = lo.children.size() - fixed.size(); i < lo.children.size(); ++i) lo.children[i].rect.y += band;
   return lo;
 }
 
@@ -363,7 +385,7 @@ AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area) {
   for (double scale = 1;; scale *= 0.9) {
     std::vector<Cell> cells;
     std::vector<LaidOut> fixed;
-    makeCells(objects, scale, cells, fixed, 1);
+    makeCells(objects, scale, cells, fixed, 1, true);
     Flowed used = flow(cells, area.w, 10 * scale, scale);
     bool fits = used.w <= area.w && used.h <= area.h;
     if (fits || scale * 0.9 < kMinScale) {

@@ -53,6 +53,7 @@ bool takesTaps(const std::string& role);
 // Lays out objects over an area (positions relative to the area's parent, the scene clip).
 AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area);
 // Lays out one object at a given size scale, at (0, 0).
-LaidOut layOutObject(const Obj& obj, double scale);
+// `onView`: it stands on the view itself, not inside another object.
+LaidOut layOutObject(const Obj& obj, double scale, bool onView = false);
 
 }  // namespace lb::scene

@@ -18,6 +18,10 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// The band along the top of a holder where the placeholder art writes its name, clear of what it
+// holds (the scene layout leaves it free where it lays out what a holder holds), in stage units.
+inline constexpr double kHolderLabelBand = 14;
+
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
   bool empty() const { return w <= 0 || h <= 0; }

@@ -145,11 +145,16 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   pending_ = nullptr;
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
   for (const auto& child : o.children()) drawTree(*child, a);
+  // A holder's name goes in the band along its top, which the layout keeps clear of what it holds;
+  // a name too long for one line there is wrapped over the holder instead.
+  Rect whole = fit_->toWindow(o.ownBounds());
   for (const PendingLabel& l : later) {
     labelOwner_ = own;
-    SDL_FRect box{static_cast<float>(l.box.x), static_cast<float>(l.box.y), static_cast<float>(l.box.w),
-                  static_cast<float>(l.box.h)};
-    drawLabel(l.text, l.size, l.colour, l.alpha, box, static_cast<Align>(l.align));
+    SDL_FRect band{static_cast<float>(whole.x + 2), static_cast<float>(whole.y + 1), static_cast<float>(whole.w - 4),
+                   static_cast<float>(kHolderLabelBand * fit_->scaleY() - 1)};
+    int w = 0, h = 0;
+    if (measure(l.text, kMinLabelSize, w, h) && w > band.w) band.h = static_cast<float>(whole.h - 2);
+    drawLabel(l.text, l.size, l.colour, l.alpha, band, Align::TopLeft);
   }
   if (popup) layers_.pop_back();
   if (log_) path_.pop_back();
@@ -157,7 +162,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
 
 void Art::label(const std::string& s, double stageSize, Rgb colour, double alpha, const SDL_FRect& box, Align align) {
   if (pending_)
-    pending_->push_back({s, stageSize, colour, alpha, Rect{box.x, box.y, box.w, box.h}, static_cast<int>(align)});
+    pending_->push_back({s, stageSize, colour, alpha});
   else
     drawLabel(s, stageSize, colour, alpha, box, align);
 }

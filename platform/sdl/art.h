@@ -76,14 +76,13 @@ class Art {
   DrawLog* log_ = nullptr;
   std::vector<std::string> path_;    // names from the stage to the object drawn, while recording
   std::vector<std::string> layers_;  // the layers around it, innermost last, while recording
-  // A holder's labels are drawn after what it holds, so that nothing it holds covers them.
+  // A holder's labels are drawn after what it holds, in its top band, so that nothing it holds
+  // covers them.
   struct PendingLabel {
     std::string text;
     double size;
     Rgb colour;
     double alpha;
-    Rect box;
-    int align;
   };
   std::vector<PendingLabel>* pending_ = nullptr;
   std::size_t labelOwner_ = 0;  // the box whose labels are drawn, while recording
