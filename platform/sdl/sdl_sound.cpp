@@ -84,6 +84,8 @@ ChannelId SdlSound::play(const std::string& name, int loops, WeakObject owner) {
     }
   }
   ChannelId id = next_++;
+  // A silent sound played once has no length: it has ended already.
+  if (mixer < 0 && loops <= 1) return id;
   channels_.push_back({id, name, owner, isEmpty(owner), mixer});
   return id;
 }
@@ -119,7 +121,7 @@ void SdlSound::stopAll() {
 bool SdlSound::playing(ChannelId ch) const {
   const Channel* c = find(ch);
   if (!c) return false;
-  if (c->mixer == -1) return true;  // silent: plays until stopped
+  if (c->mixer == -1) return true;  // a silent loop: plays until stopped
   return c->mixer >= 0 && Mix_Playing(c->mixer);
 }
 

@@ -1,7 +1,9 @@
 // Sound through SDL_mixer: content/sounds/<name>.wav, .ogg or .mp3 when such a file exists.
-// A sound without a file, or every sound when no audio device opens, is silent but still tracked
-// as a channel that plays until it is stopped, so that stopping, volume and stop-all behave the
-// same with or without content.
+// A sound without a file, or every sound when no audio device opens, is silent. Played once, it
+// ends at once, as a sound of no length would: its channel is not kept, so effects played by a
+// long-lived owner (the shell, a level's scene) do not pile up. Played in a loop (more than once),
+// it is tracked as a channel that plays until it is stopped, so that stopping, volume and stop-all
+// behave the same with or without content.
 //
 // The device may be opened after construction (open()), so that a window shows its first frame
 // before the audio is started. A sound played before the device opens stays silent. When the device
@@ -10,6 +12,7 @@
 // does not wait with it. The destructor joins that thread.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <thread>
@@ -40,6 +43,8 @@ class SdlSound : public Sound {
   // Opens the audio device, once; later calls do nothing. Sounds play silently when it fails.
   void open();
   bool audible() const { return open_; }
+  // The channels kept now (playing, or silent loops), for tests.
+  std::size_t channelCount() const { return channels_.size(); }
 
  private:
   struct Channel {

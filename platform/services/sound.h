@@ -1,5 +1,7 @@
-// Sound playback by name. Sounds without a file are silent but still tracked as channels, so that
-// stopping, volume and stop-all behave the same with or without content.
+// Sound playback by name. Sounds without a file are silent: a loop is still tracked as a channel,
+// so that stopping, volume and stop-all behave the same with or without content, while a sound
+// played once ends at once, as one of no length would (the window's service; the recording double
+// below keeps every channel until it is stopped, for tests to see).
 #pragma once
 
 #include <memory>

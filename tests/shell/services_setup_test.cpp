@@ -73,6 +73,22 @@ TEST_F(ServicesSetupTest, TheSharePictureIsLoadedFromTheLevelFolder) {
   std::filesystem::remove_all(dir);
 }
 
+// The app's level folder holds the picture the build draws: a share carries it, as PNG.
+TEST_F(ServicesSetupTest, TheBuildsSharePictureGoesWithAShare) {
+  services.levelFolder = std::string(LOCKBOX_BINARY_DIR) + "/levels";
+  start();
+  toStrip();
+  tap("earn_bt");
+  tap("purchasepanel.bt2");
+  tap("coinoption.mc11");
+  ASSERT_EQ(sharing.generics.size(), 1u);
+  ASSERT_TRUE(sharing.generics[0].picture);
+  const auto& bytes = *sharing.generics[0].picture;
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(sharing.generics[0].pictureWidth, 800);
+}
+
 TEST_F(ServicesSetupTest, WithoutASharePictureTheGenericShareGoesWithout) {
   start();  // the test level folder has no icon.png
   toStrip();
