@@ -42,7 +42,8 @@ Size roleSize(const std::string& role) {
 // the frame count the art adds to it) wrapped on its own line.
 double minWidth(const Obj& o) {
   const std::string& label = o.caption.empty() ? o.name : o.caption;
-  std::size_t longest = std::to_string(o.frames).size() * 2 + 1, word = 0;
+  std::size_t frames = o.frames > 1 ? std::to_string(o.frames).size() * 2 + 1 : 0;
+  std::size_t longest = frames, word = 0;
   for (char c : label) {
     word = c == ' ' ? 0 : word + 1;
     longest = std::max(longest, word);

@@ -146,8 +146,16 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
   for (const auto& child : o.children()) drawTree(*child, a);
   // A holder's name goes in the band along its top, which the layout keeps clear of what it holds;
-  // a name too long for one line there is wrapped over the holder instead.
+  // a name too long for one line there is wrapped over the holder instead. A holder inside another
+  // whose band is taken by what it holds (a grid of pieces at fixed places) is named by the one
+  // around it.
   Rect whole = fit_->toWindow(o.ownBounds());
+  Rect ownBand = o.ownBounds();
+  ownBand.h = kHolderLabelBand;
+  bool bandTaken = std::any_of(o.children().begin(), o.children().end(),
+                               [&](const auto& c) { return c->visible && c->bounds().overlaps(ownBand); });
+  DisplayObject* around = o.parent();
+  if (bandTaken && around && around->parent() && around->role != "scene" && around->role != "holder") later.clear();
   for (const PendingLabel& l : later) {
     labelOwner_ = own;
     SDL_FRect band{static_cast<float>(whole.x + 2), static_cast<float>(whole.y + 1), static_cast<float>(whole.w - 4),
@@ -411,12 +419,17 @@ std::vector<std::string> DrawLog::problems() const {
                     std::to_string(std::lround(l.box.w)) + ")");
     // A pixel of slack: neighbours laid edge to edge touch after rounding.
     Rect text{l.at.x + 1, l.at.y + 1, l.at.w - 2, l.at.h - 2};
-    for (std::size_t j = l.order; j < boxes.size(); ++j)
-      if (boxes[j].opaque && boxes[j].at.overlaps(text) && (boxes[j].layer.empty() || boxes[j].layer == owner.layer) &&
-          !hides(boxes[j], owner.path)) {
-        out.push_back(what + " lies under " + boxes[j].path);
-        break;
-      }
+    // Covered by an opaque box drawn after it, or by another's text; the first cause is named.
+    auto sameLayer = [&](const Box& b) { return b.layer.empty() || b.layer == owner.layer; };
+    std::string cover;
+    for (std::size_t j = l.order; j < boxes.size() && cover.empty(); ++j)
+      if (boxes[j].opaque && boxes[j].at.overlaps(text) && sameLayer(boxes[j]) && !hides(boxes[j], owner.path))
+        cover = boxes[j].path;
+    for (const Label& later : labels)
+      if (cover.empty() && &later > &l && later.owner != l.owner && later.at.overlaps(text) &&
+          sameLayer(boxes[later.owner]) && !hides(boxes[later.owner], owner.path))
+        cover = "the text \"" + later.text + "\" of " + boxes[later.owner].path;
+    if (!cover.empty()) out.push_back(what + " lies under " + cover);
   }
   return out;
 }

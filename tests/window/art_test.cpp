@@ -147,7 +147,7 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
       {"a holder's name over what it holds",
        [](ArtTest& t) {
          DisplayObject& holder = t.add("Holder", "prop", 100, 100, 120, 80);
-         t.add("Part", "prop", 0, 0, 120, 80, &holder);
+         t.add("Part", "prop", 0, 16, 120, 64, &holder);  // under the band the layout leaves
        },
        ""},
       {"a panel over the screen",
