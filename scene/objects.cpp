@@ -41,4 +41,11 @@ Obj pictureCopy(const Obj& clip, const std::string& hotspot) {
   return copy;
 }
 
+Obj framePicture(const Obj& clip, const std::string& hotspot) {
+  Obj picture = pictureCopy(clip, hotspot);
+  picture.children.clear();
+  picture.w = picture.h = 0;
+  return picture;
+}
+
 }  // namespace lb::scene

@@ -1,5 +1,7 @@
 #include "scene/kinds/board_grid.h"
 
+#include "scene/patterns.h"
+
 #include "platform/core/player.h"
 
 namespace lb::scene {
@@ -31,6 +33,20 @@ void slide(DisplayObject& mover, Point to, double seconds, std::weak_ptr<Display
         }
       },
       std::move(done));
+}
+
+void addBlockerAndPrize(Obj& board, const std::vector<std::string>& prize, int last, const std::function<Rect()>& park) {
+  Obj cover;
+  cover.name = "hide_mc1";
+  cover.role = "clip";
+  cover.visible = false;
+  cover.last = 1;
+  cover.place = park();
+  board.add(std::move(cover));
+  for (Obj& item : itemsInside(prize, last)) {
+    item.place = park();
+    board.add(std::move(item));
+  }
 }
 
 }  // namespace lb::scene

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/display_object.h"
 #include "scene/content.h"
@@ -19,6 +20,10 @@ Rect gridPlace(int col, int row, double pitch, double size);
 // The container `mc`, `w` by `h` at the board's corner, on frame 1 only (the solved frames after
 // it show the board without it).
 Obj gridHolder(double w, double h);
+
+// The board's blocker `hide_mc1`, hidden until it is shown over the board while tiles travel, and
+// its prize items (shown from frame `last`), each at the next parked place `park` gives.
+void addBlockerAndPrize(Obj& board, const std::vector<std::string>& prize, int last, const std::function<Rect()>& park);
 
 // The debug trace line of a tile board whose pictures reach its goal.
 inline const std::string kBoardSolvedTrace = "successsssssssssssss";

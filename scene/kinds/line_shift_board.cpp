@@ -246,17 +246,7 @@ Obj LineShiftBoard::obj() const {
     mc.add(std::move(button));
   }
   board.add(std::move(mc));
-  Obj cover;
-  cover.name = "hide_mc1";
-  cover.role = "clip";
-  cover.visible = false;
-  cover.last = 1;
-  cover.place = parked();
-  board.add(std::move(cover));
-  for (Obj& item : itemsInside(prize, last)) {
-    item.place = parked();
-    board.add(std::move(item));
-  }
+  addBlockerAndPrize(board, prize, last, parked);
 
   Names names;
   for (int k = 1; k <= tiles(); ++k) names.objects.push_back({own(tilePath(k)), start[static_cast<std::size_t>(k - 1)]});
@@ -270,10 +260,7 @@ Obj LineShiftBoard::obj() const {
 void LineShiftBoard::addTo(LevelBuilder& level) const {
   Obj live = obj();
   level.view(view).add(live).step(poseIf(name, {solved}, last));
-  // A main view's picture shows the board's frame alone, at a clip's size: no tiles, buttons or prize.
-  Obj picture = pictureCopy(live, copiesNear);
-  picture.children.clear();
-  picture.w = picture.h = 0;
+  Obj picture = framePicture(live, copiesNear);
   for (const std::string& label : copies) level.view(label).add(picture).step(poseIf(name, {solved}, last));
 }
 

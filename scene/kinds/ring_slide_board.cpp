@@ -254,10 +254,7 @@ Obj RingSlideBoard::obj() const {
 void RingSlideBoard::addTo(LevelBuilder& level) const {
   Obj live = obj();
   level.view(view).add(live).step(poseIf(name, {solved}, last));
-  // A main view's picture shows the box's frame alone, at a clip's size: no board, no prize.
-  Obj picture = pictureCopy(live, copiesNear);
-  picture.children.clear();
-  picture.w = picture.h = 0;
+  Obj picture = framePicture(live, copiesNear);
   for (const std::string& label : copies) level.view(label).add(picture).step(poseIf(name, {solved}, last));
 }
 

@@ -277,17 +277,7 @@ Obj SwapBoard::obj() const {
     mc.add(std::move(t));
   }
   board.add(std::move(mc));
-  Obj cover;
-  cover.name = "hide_mc1";
-  cover.role = "clip";
-  cover.visible = false;
-  cover.last = 1;
-  cover.place = parked(row++);
-  board.add(std::move(cover));
-  for (Obj &item : itemsInside(prize, last)) {
-    item.place = parked(row++);
-    board.add(std::move(item));
-  }
+  addBlockerAndPrize(board, prize, last, [&] { return parked(row++); });
 
   Names names;
   for (int k = 1; k <= n; ++k) names.objects.push_back({own(tilePath(k)), start[static_cast<std::size_t>(k - 1)]});
