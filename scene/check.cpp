@@ -19,18 +19,39 @@ void index(const std::vector<Obj>& objects, Tree& tree, const std::string& prefi
       objects, [&](const Obj& o, const std::string& path) { tree[path] = &o; }, prefix);
 }
 
+// The objects steps may name: a view's own (or a clip's), then the persistent ones. Each tree is
+// indexed once and looked up in place, never merged into a copy.
+struct Lookup {
+  const Tree* first = nullptr;
+  const Tree* second = nullptr;
+  const Obj* find(const std::string& path) const {
+    for (const Tree* t : {first, second}) {
+      if (!t) continue;
+      if (auto it = t->find(path); it != t->end()) return it->second;
+    }
+    return nullptr;
+  }
+};
+
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 class Checker {
  public:
-  explicit Checker(const Level& level) : L_(level), items_(itemDefs(level)) {
+  Checker(const Level& level, const std::map<std::string, ItemDef>& items) : L_(level), items_(items) {
     for (const auto* family : {&L_.takenFlags, &L_.stateFlags, &L_.otherFields, &L_.mainFlags})
       fields_.insert(family->begin(), family->end());
     for (int i = 0; i < L_.counters; ++i) fields_.insert(counterField(i));
     fields_.insert({"soundStatus", "pauseStatus"});
     for (int k = 1; k <= L_.slotCount; ++k) slots_.insert(numbered(L_.slotPrefix, k));
-    for (const ViewDef& v : L_.views) views_[v.label] = &v;
-    persistentObjs_ = persistentObjects(L_);
+    for (const ViewDef& v : L_.views) {
+      views_[v.label] = &v;
+      index(v.objects, viewTrees_[&v]);
+      forEachObject(v.objects, [&](const Obj& o, const std::string&) {
+        std::vector<const ViewDef*>& in = drawnIn_[o.name];
+        if (in.empty() || in.back() != &v) in.push_back(&v);
+      });
+    }
+    persistentObjs_ = persistentObjects(L_, items_);
     index(persistentObjs_, persistent_);
   }
 
@@ -41,25 +62,27 @@ class Checker {
     checkInspect();
     checkItems();
     checkDrops();
-    Where setUp{"set-up", "scene set-up", &persistent_, &persistent_};
+    Where setUp{"set-up", "scene set-up", {&persistent_}, {&persistent_}};
     checkSteps(L_.setUp, setUp);
     checkSlotDrawings();
-    checkClips(L_.persistent, persistent_, "", "");
+    checkClips(L_.persistent, {&persistent_}, "", "");
     return problems_;
   }
 
  private:
   struct Where {
     std::string table{}, entry{};
-    const Tree* scene{};  // objects reached from the scene clip
-    const Tree* self{};   // objects reached from the clip whose frame runs
+    Lookup scene{};  // objects reached from the scene clip
+    Lookup self{};   // objects reached from the clip whose frame runs
     std::string view{};   // the view the steps run in, if one
   };
 
   const Level& L_;
-  std::map<std::string, ItemDef> items_{};
+  const std::map<std::string, ItemDef>& items_;
   std::set<std::string> fields_{}, slots_{};
   std::map<std::string, const ViewDef*> views_{};
+  std::map<const ViewDef*, Tree> viewTrees_{};                       // each view's own objects
+  std::map<std::string, std::vector<const ViewDef*>> drawnIn_{};  // object name -> the views drawing it
   std::vector<Obj> persistentObjs_{};
   Tree persistent_{};
   std::vector<std::string> problems_{};
@@ -83,10 +106,7 @@ class Checker {
     if (it == views_.end() || it->second->frame == 0) problem(table, entry, "unknown view " + quoted(v));
   }
 
-  const Obj* object(const Tree& tree, const std::string& path) const {
-    auto it = tree.find(path);
-    return it == tree.end() ? nullptr : it->second;
-  }
+  Lookup inView(const ViewDef& v) const { return {&viewTrees_.at(&v), &persistent_}; }
 
   std::string in(const Where& w) const { return w.view.empty() ? "" : " in view " + w.view; }
 
@@ -94,9 +114,9 @@ class Checker {
     for (const Step& s : steps) {
       std::string entry = w.entry + " (" + s.text + ")";
       for (const ObjectRef& r : s.objects) {
-        const Tree& tree = r.path.scope == Scope::Self ? *w.self : *w.scene;
+        const Lookup& tree = r.path.scope == Scope::Self ? w.self : w.scene;
         if (r.path.path.empty()) continue;
-        const Obj* o = object(tree, r.path.path);
+        const Obj* o = tree.find(r.path.path);
         if (!o) {
           problem(w.table, entry, "unknown instance name " + quoted(r.path.path) + in(w));
           continue;
@@ -158,9 +178,8 @@ class Checker {
       for (const Obj& o : v.objects)
         if (!names.insert(o.name).second) problem("views", v.label, "two objects named " + quoted(o.name));
 
-      Tree tree = persistent_;
-      index(v.objects, tree);
-      checkSteps(v.enter, {"views", v.label + " set-up", &tree, &tree, v.label});
+      Lookup tree = inView(v);
+      checkSteps(v.enter, {"views", v.label + " set-up", tree, tree, v.label});
       checkClips(v.objects, tree, v.label, "");
     }
     auto start = views_.find(L_.startView);
@@ -177,24 +196,24 @@ class Checker {
     for (const Obj& o : persistentObjs_) {
       const std::vector<Obj>& slots = o.name == L_.slotHolder ? o.children : std::vector<Obj>{o};
       for (const Obj& s : slots)
-        if (L_.slotDrawings.count(s.name)) checkClips({s}, persistent_, "", "");
+        if (L_.slotDrawings.count(s.name)) checkClips({s}, {&persistent_}, "", "");
     }
   }
 
   // The frame steps of every clip in a view, with the objects of that view.
-  void checkClips(const std::vector<Obj>& objects, const Tree& view, const std::string& label,
+  void checkClips(const std::vector<Obj>& objects, const Lookup& view, const std::string& label,
                   const std::string& prefix) {
     for (const Obj& o : objects) {
       std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
-      Tree own{};
-      index(o.children, own);
+      Tree own{};  // only a clip with frame steps needs its own objects
+      if (!o.steps.empty()) index(o.children, own);
       for (const auto& [frame, steps] : o.steps) {
         std::string entry = o.name + " frame " + std::to_string(frame);
         if (frame < 1 || frame > o.frames)
           problem(
               "clips", entry,
               "frame " + std::to_string(frame) + " is beyond the " + std::to_string(o.frames) + " frames of " + o.name);
-        checkSteps(steps, {"clips", entry, &view, &own, label});
+        checkSteps(steps, {"clips", entry, view, {&own}, label});
       }
       for (const Obj& c : o.children)
         if (c.first > o.frames)
@@ -251,22 +270,13 @@ class Checker {
       for (const std::string& h : d.hides) slot(h, "items", entry);
       for (const Need& n : d.needs) field(n.field, "items", entry);
       // The pick-up runs in a view that draws the item: its steps see that view's objects too.
-      bool drawn = false;
-      for (const ViewDef& v : L_.views) {
-        if (!draws(v, name)) continue;
-        drawn = true;
-        Tree tree = persistent_;
-        index(v.objects, tree);
-        checkSteps(d.extra, {"items", entry, &tree, &tree, v.label});
+      auto drawing = drawnIn_.find(name);
+      if (drawing == drawnIn_.end()) {
+        checkSteps(d.extra, {"items", entry, {&persistent_}, {&persistent_}});
+        continue;
       }
-      if (!drawn) checkSteps(d.extra, {"items", entry, &persistent_, &persistent_});
+      for (const ViewDef* v : drawing->second) checkSteps(d.extra, {"items", entry, inView(*v), inView(*v), v->label});
     }
-  }
-
-  static bool draws(const ViewDef& v, const std::string& item) {
-    bool found = false;
-    forEachObject(v.objects, [&](const Obj& o, const std::string&) { found = found || o.name == item; });
-    return found;
   }
 
   void checkDrops() {
@@ -283,9 +293,8 @@ class Checker {
           problem("drops", entry, "unknown view " + quoted(t.view));
           continue;
         }
-        Tree tree = persistent_;
-        if (!t.view.empty()) index(v->second->objects, tree);
-        if (!object(tree, t.target))
+        Lookup tree = t.view.empty() ? Lookup{&persistent_} : inView(*v->second);
+        if (!tree.find(t.target))
           problem("drops", entry,
                   "unknown instance name " + quoted(t.target) +
                       (t.view.empty() ? " among the objects of every view" : " in view " + t.view));
@@ -293,7 +302,7 @@ class Checker {
         for (const std::string& s : t.slots) slot(s, "drops", entry);
         for (const Needs* n : {&t.condition, &t.inside})
           for (const Need& need : *n) field(need.field, "drops", entry);
-        checkSteps(t.effect, {"drops", entry, &tree, &tree, t.view});
+        checkSteps(t.effect, {"drops", entry, tree, tree, t.view});
       }
     }
   }
@@ -301,6 +310,10 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> checkTables(const Level& level) { return Checker(level).run(); }
+std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items) {
+  return Checker(level, items).run();
+}
+
+std::vector<std::string> checkTables(const Level& level) { return checkTables(level, itemDefs(level)); }
 
 }  // namespace lb::scene

@@ -98,11 +98,11 @@ const ItemDef* CompiledLevel::item(const std::string& name) const {
 }
 
 std::shared_ptr<const CompiledLevel> compile(Level level) {
-  if (auto problems = checkTables(level); !problems.empty()) throw LevelError(std::move(problems));
   auto out = std::make_shared<CompiledLevel>();
+  out->items = itemDefs(level);
+  if (auto problems = checkTables(level, out->items); !problems.empty()) throw LevelError(std::move(problems));
   out->content = std::move(level);
   const Level& L = out->content;
-  out->items = itemDefs(L);
 
   ScreenGeometry g = screenGeometry(L);
   out->viewArea = g.viewArea;
@@ -158,7 +158,7 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
       collectDrawn(lo, 0, 0, "", viewBoxes[i]);
     }
   }
-  std::vector<Obj> persistent = persistentObjects(L);
+  std::vector<Obj> persistent = persistentObjects(L, out->items);
   std::vector<DrawnBox> persistentBoxes;
   std::vector<std::vector<DrawnBox>> overlayBoxes;
   for (const Obj& o : persistent) {

@@ -70,6 +70,8 @@ struct CompiledLevel {
 // Checks the tables (unknown instance names, undeclared flags, frames beyond a clip's frames,
 // unknown views and slots ...); an empty list when they are sound.
 std::vector<std::string> checkTables(const Level& level);
+// The same, with the level's itemDefs() already at hand.
+std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items);
 
 // Checks, lays out and builds a level; throws LevelError when the tables are wrong.
 std::shared_ptr<const CompiledLevel> compile(Level level);

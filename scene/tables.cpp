@@ -45,9 +45,9 @@ namespace {
 
 // The item each slot is filled by, to name on its tile: the item of the slot's own number where
 // several fill it, else the first by name.
-std::map<std::string, std::string> slotItems(const Level& level) {
+std::map<std::string, std::string> slotItems(const std::map<std::string, ItemDef>& items) {
   std::map<std::string, std::string> out;
-  for (const auto& [name, def] : itemDefs(level)) {
+  for (const auto& [name, def] : items) {
     auto it = out.find(def.slot);
     if (it == out.end() || trailingNumber(name) == trailingNumber(def.slot)) out[def.slot] = name;
   }
@@ -56,13 +56,15 @@ std::map<std::string, std::string> slotItems(const Level& level) {
 
 }  // namespace
 
-std::vector<Obj> persistentObjects(const Level& level) {
+std::vector<Obj> persistentObjects(const Level& level) { return persistentObjects(level, itemDefs(level)); }
+
+std::vector<Obj> persistentObjects(const Level& level, const std::map<std::string, ItemDef>& items) {
   ScreenGeometry g = screenGeometry(level);
   std::vector<Obj> out;
   for (const std::string& b : level.navButtons) out.push_back(placed(b, "button", g.button(b)));
   if (!level.closeButton.empty()) out.push_back(placed(level.closeButton, "button", g.button(level.closeButton)));
 
-  std::map<std::string, std::string> held = slotItems(level);
+  std::map<std::string, std::string> held = slotItems(items);
   std::vector<Obj> slots;
   for (int k = 1; k <= level.slotCount; ++k) {
     Obj s = placed(numbered(level.slotPrefix, k), "slot", g.slots[static_cast<std::size_t>(k - 1)]);

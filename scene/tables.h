@@ -13,6 +13,8 @@ namespace lb::scene {
 // The objects on every view, in drawing order and in their places: the movement and close
 // buttons, the slots, the counter texts, the sound controls, the level's own, the pause cover.
 std::vector<Obj> persistentObjects(const Level& level);
+// The same, with the level's itemDefs() already at hand.
+std::vector<Obj> persistentObjects(const Level& level, const std::map<std::string, ItemDef>& items);
 
 // The pick-up rule of every item the tables name: the level's own, or item K's default (slot K,
 // flag itmtakenK). Names with no number and no rule of their own are left out.
