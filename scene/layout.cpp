@@ -66,8 +66,6 @@ struct Lane {
 // One place of the rows: a lane per object, side by side (several when a cover lies over several
 // siblings), and the covers that span every lane, drawn over them all.
 struct Cell {
-  std::string anchor;
-  std::string near;
   std::vector<Lane> lanes;
   std::vector<LaidOut> spans;
   double w = 0, h = 0;
@@ -116,13 +114,30 @@ void sizeCell(Cell& c, double scale) {
   }
 }
 
-// Lays objects out at a scale: the cells in order, and the objects with a fixed place. A fixed place
-// inside a holder is in the holder's own units and shrinks with it (`placeScale` = scale); one on
-// the stage stays where it is (1).
-void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed,
-               double placeScale, bool onView) {
+// Which object goes into which cell and lane, in the order of the rows: it depends only on the
+// objects, not on the scale, so an area tried at several scales plans once.
+struct Member {
+  const Obj* obj;
+  bool cover;  // drawn over the siblings it covers
+};
+struct LanePlan {
+  std::vector<Member> members;  // back to front
+};
+struct CellPlan {
+  std::vector<LanePlan> lanes;
+  std::vector<const Obj*> spans;
+};
+struct Plan {
+  std::vector<CellPlan> cells;  // in the order of the rows
+  std::vector<const Obj*> fixed;
+};
+
+Plan planCells(const std::vector<Obj>& objs) {
+  std::map<std::string, int> named;
+  for (const Obj& x : objs) ++named[x.name];
   auto exists = [&](const std::string& name, const Obj* besides) {
-    return std::any_of(objs.begin(), objs.end(), [&](const Obj& x) { return x.name == name && &x != besides; });
+    auto it = named.find(name);
+    return it != named.end() && it->second - (besides->name == name ? 1 : 0) > 0;
   };
   auto isAnchor = [&](const Obj& o) {
     if (o.place) return false;
@@ -136,29 +151,20 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
     for (std::size_t k = 1; k < o.covers.size(); ++k)
       if (o.covers[k] != o.covers.front()) joins.emplace(o.covers[k], o.covers.front());
   }
+  Plan plan;
+  std::vector<CellPlan>& cells = plan.cells;
+  std::vector<const Obj*> anchors;  // each cell's first object
   std::map<std::string, std::pair<std::size_t, std::size_t>> laneOf;  // name -> cell, lane
-  auto lane = [&](const Obj& o) {
-    Lane l;
-    l.members.push_back(layOutObject(o, scale, onView));
-    return l;
-  };
   auto newCell = [&](const Obj& o) {
-    Cell c;
-    c.anchor = o.name;
-    c.near = o.near;
-    c.lanes.push_back(lane(o));
+    CellPlan c;
+    c.lanes.push_back({{{&o, false}}});
     laneOf[o.name] = {cells.size(), 0};
     cells.push_back(std::move(c));
+    anchors.push_back(&o);
   };
   for (const Obj& o : objs) {
     if (o.place) {
-      LaidOut lo = layOutObject(o, scale, onView);
-      lo.rect.x = o.place->x * placeScale;
-      lo.rect.y = o.place->y * placeScale;
-      if (o.place->w > 0) lo.rect.w = o.place->w * placeScale;
-      if (o.place->h > 0) lo.rect.h = o.place->h * placeScale;
-      lo.coverOf = o.covers;  // a lid in a place of its own: the check tests that it covers
-      fixed.push_back(std::move(lo));
+      plan.fixed.push_back(&o);
       continue;
     }
     if (isAnchor(o) && !joins.count(o.name)) newCell(o);
@@ -171,9 +177,9 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
       newCell(o);
       continue;
     }
-    Cell& c = cells[at->second.first];
+    CellPlan& c = cells[at->second.first];
     laneOf[o.name] = {at->second.first, c.lanes.size()};
-    c.lanes.push_back(lane(o));
+    c.lanes.push_back({{{&o, false}}});
   }
   // Attach covers (drawn over) and unders (drawn under) to their partners' lanes; a cover of
   // several spans its cell.
@@ -182,48 +188,79 @@ void makeCells(const std::vector<Obj>& objs, double scale, std::vector<Cell>& ce
     bool over = !o.covers.empty();
     auto it = laneOf.find(partnerOf(o));
     if (it == laneOf.end()) continue;  // the partner is itself attached: the check names it
-    Cell& c = cells[it->second.first];
-    LaidOut lo = layOutObject(o, scale, onView);
+    CellPlan& c = cells[it->second.first];
+    auto& members = c.lanes[it->second.second].members;
     if (over) {
-      lo.coverOf = o.covers;
       if (o.covers.size() > 1)
-        c.spans.push_back(std::move(lo));
+        c.spans.push_back(&o);
       else
-        c.lanes[it->second.second].members.push_back(std::move(lo));
-    } else if (takesTaps(o.role) || std::any_of(c.lanes[it->second.second].members.begin(),
-                                                c.lanes[it->second.second].members.end(), [&](const LaidOut& m) {
-                                                  return m.obj->name == partnerOf(o) && takesTaps(m.obj->role);
-                                                })) {
+        members.push_back({&o, true});
+    } else if (takesTaps(o.role) || std::any_of(members.begin(), members.end(), [&](const Member& m) {
+                 return m.obj->name == partnerOf(o) && takesTaps(m.obj->role);
+               })) {
       laneOf[o.name] = {it->second.first, c.lanes.size()};
-      Lane beside;
-      beside.members.push_back(std::move(lo));
-      c.lanes.push_back(std::move(beside));
+      c.lanes.push_back({{{&o, false}}});
     } else {
-      auto& members = c.lanes[it->second.second].members;
-      members.insert(members.begin(), std::move(lo));
+      members.insert(members.begin(), {&o, false});
     }
   }
   // Objects laid out next to another follow it (and what follows them).
-  std::vector<std::string> anchors;
-  for (auto& c : cells) anchors.push_back(c.anchor);
+  std::map<std::string, int> anchorNames;
+  for (const Obj* a : anchors) ++anchorNames[a->name];
   auto follows = [&](std::size_t j) {
-    const std::string& n = cells[j].near;
-    return !n.empty() && n != anchors[j] && std::find(anchors.begin(), anchors.end(), n) != anchors.end();
+    const std::string& n = anchors[j]->near;
+    return !n.empty() && n != anchors[j]->name && anchorNames.count(n);
   };
-  std::vector<Cell> ordered;
+  std::map<std::string, std::vector<std::size_t>> followers;  // anchor name -> the cells that follow it
+  for (std::size_t j = 0; j < cells.size(); ++j)
+    if (follows(j)) followers[anchors[j]->near].push_back(j);
+  std::vector<CellPlan> ordered;
   std::vector<bool> done(cells.size(), false);
   std::function<void(std::size_t)> emit = [&](std::size_t i) {
     done[i] = true;
     ordered.push_back(std::move(cells[i]));
-    for (std::size_t j = 0; j < anchors.size(); ++j)
-      if (!done[j] && follows(j) && cells[j].near == anchors[i]) emit(j);
+    auto f = followers.find(anchors[i]->name);
+    if (f == followers.end()) return;
+    for (std::size_t j : f->second)
+      if (!done[j]) emit(j);
   };
   for (std::size_t i = 0; i < cells.size(); ++i)
     if (!done[i] && !follows(i)) emit(i);
   for (std::size_t i = 0; i < cells.size(); ++i)  // objects that follow one another in a ring
     if (!done[i]) emit(i);
   cells = std::move(ordered);
-  for (Cell& c : cells) sizeCell(c, scale);
+  return plan;
+}
+
+// Lays a plan out at a scale: the cells in order, and the objects with a fixed place. A fixed place
+// inside a holder is in the holder's own units and shrinks with it (`placeScale` = scale); one on
+// the stage stays where it is (1).
+void makeCells(const Plan& plan, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed,
+               double placeScale, bool onView) {
+  auto laidOut = [&](const Obj& o, bool cover) {
+    LaidOut lo = layOutObject(o, scale, onView);
+    if (cover) lo.coverOf = o.covers;
+    return lo;
+  };
+  for (const Obj* o : plan.fixed) {
+    LaidOut lo = laidOut(*o, true);  // a lid in a place of its own: the check tests that it covers
+    lo.rect.x = o->place->x * placeScale;
+    lo.rect.y = o->place->y * placeScale;
+    if (o->place->w > 0) lo.rect.w = o->place->w * placeScale;
+    if (o->place->h > 0) lo.rect.h = o->place->h * placeScale;
+    fixed.push_back(std::move(lo));
+  }
+  cells.reserve(plan.cells.size());
+  for (const CellPlan& p : plan.cells) {
+    Cell c;
+    for (const LanePlan& l : p.lanes) {
+      Lane& lane = c.lanes.emplace_back();
+      for (const Member& m : l.members) lane.members.push_back(laidOut(*m.obj, m.cover));
+    }
+    for (const Obj* span : p.spans) c.spans.push_back(laidOut(*span, true));
+    sizeCell(c, scale);
+    cells.push_back(std::move(c));
+  }
 }
 
 // Places a cell's lanes side by side and its spans over them, the cell's corner at (x, y).
@@ -363,7 +400,7 @@ LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
   double pad = 4 * scale, gap = 6 * scale;
   std::vector<Cell> cells;
   std::vector<LaidOut> fixed;
-  makeCells(obj.children, scale, cells, fixed, scale, false);
+  makeCells(planCells(obj.children), scale, cells, fixed, scale, false);
   double cellW = 0;
   for (auto& c : cells) cellW = std::max(cellW, c.w);
   double cols = std::ceil(std::sqrt(static_cast<double>(cells.size())));
@@ -383,10 +420,11 @@ LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
 
 AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area) {
   AreaLayout out;
+  Plan plan = planCells(objects);
   for (double scale = 1;; scale *= 0.9) {
     std::vector<Cell> cells;
     std::vector<LaidOut> fixed;
-    makeCells(objects, scale, cells, fixed, 1, true);
+    makeCells(plan, scale, cells, fixed, 1, true);
     Flowed used = flow(cells, area.w, 10 * scale, scale);
     bool fits = used.w <= area.w && used.h <= area.h;
     if (fits || scale * 0.9 < kMinScale) {
