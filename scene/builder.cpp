@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <stdexcept>
 
 #include "scene/clue_codes.h"
 #include "scene/scene_clip.h"
@@ -292,9 +293,14 @@ LevelBuilder& LevelBuilder::slotDrawing(std::string slot, Obj drawing) {
 }
 
 Level LevelBuilder::build() {
-  Level out = level_;
+  if (built_) throw std::logic_error("a LevelBuilder builds its level once");
+  built_ = true;
+  builders_.clear();
+  Level out = std::move(level_);
   out.views.clear();
-  for (auto& [label, v] : views_) out.views.push_back(v);
+  out.views.reserve(views_.size());
+  for (auto& [label, v] : views_) out.views.push_back(std::move(v));
+  views_.clear();
   std::stable_sort(out.views.begin(), out.views.end(),
                    [](const ViewDef& a, const ViewDef& b) { return a.frame < b.frame; });
   out.mainViews = static_cast<int>(std::count_if(out.views.begin(), out.views.end(), [](auto& v) { return v.main; }));

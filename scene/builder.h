@@ -107,6 +107,7 @@ class LevelBuilder {
   }
 
   Level& tables() { return level_; }
+  // Hands the tables over: the builder is spent (a second build() throws std::logic_error).
   Level build();
 
  private:
@@ -114,6 +115,7 @@ class LevelBuilder {
   std::map<std::string, ViewDef> views_{};
   std::map<std::string, ViewBuilder> builders_{};
   bool clickSet_ = false;
+  bool built_ = false;
   bool mainFlagsSet_ = false;
 };
 

@@ -133,6 +133,18 @@ struct Plan {
 };
 
 Plan planCells(const std::vector<Obj>& objs) {
+  // Most lists (what a clip holds) have no covers, unders or neighbours: a cell each, in order.
+  if (std::none_of(objs.begin(), objs.end(),
+                   [](const Obj& o) { return !o.covers.empty() || !o.under.empty() || !o.near.empty(); })) {
+    Plan plan;
+    for (const Obj& o : objs) {
+      if (o.place)
+        plan.fixed.push_back(&o);
+      else
+        plan.cells.push_back({{{{{&o, false}}}}, {}});
+    }
+    return plan;
+  }
   std::map<std::string, int> named;
   for (const Obj& x : objs) ++named[x.name];
   auto exists = [&](const std::string& name, const Obj* besides) {

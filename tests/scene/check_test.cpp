@@ -99,6 +99,12 @@ TEST(TableCheck, APickUpsStepsSeeTheObjectsOfTheViewsThatDrawTheItem) {
        "level 99, items, itm1 (hide nothere): unknown instance name \"nothere\" in view img4"},
       {"an object of another view", inImg4, "click4",
        "level 99, items, itm1 (hide click4): unknown instance name \"click4\" in view img4"},
+      {"an object of only one of the two views that draw it",
+       [](LevelBuilder& b) {
+         b.view("img4").item("itm1");
+         b.view("img5").item("itm1");
+       },
+       "door", "level 99, items, itm1 (hide door): unknown instance name \"door\" in view img5"},
       {"an item drawn by no view", [](LevelBuilder&) {}, "door",
        "level 99, items, itm1 (hide door): unknown instance name \"door\""},
   };
