@@ -175,6 +175,12 @@ struct SilentEffects : scene::test::SceneFixture {
     window.open();
     scene::setSoundService(&counting);
   }
+  // The level goes, and the service is unset, before the sounds it may still call are destroyed.
+  ~SilentEffects() override {
+    if (root && root->parent()) root->parent()->removeChild(root.get());
+    root.reset();
+    scene::setSoundService(nullptr);
+  }
 };
 
 TEST_F(SilentEffects, AThousandTapsLeaveTheChannelCountBounded) {
