@@ -162,10 +162,21 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
     tap("startbtn");
     scene::SceneClip* s = sceneIn(*shell->hostedLevel());
     ASSERT_NE(s, nullptr) << level;
-    for (const scene::ViewDef& v : s->level().content.views) {
-      s->go(v.label);
+    // The labels first: a view whose set-up ends the level takes the level (and its tables) away;
+    // the level is then started again for the views after it.
+    std::vector<std::string> labels;
+    for (const scene::ViewDef& v : s->level().content.views) labels.push_back(v.label);
+    for (const std::string& label : labels) {
+      s->go(label);
       settle();
-      draw(level + ", " + v.label);
+      s = shell->hostedLevel() ? sceneIn(*shell->hostedLevel()) : nullptr;
+      if (s) draw(level + ", " + label);
+      if (!s) {
+        start(number);
+        tap("startbtn");
+        s = sceneIn(*shell->hostedLevel());
+        ASSERT_NE(s, nullptr) << level;
+      }
     }
     for (int k = 1; k <= s->level().content.slotCount; ++k)
       if (auto* tile = s->slot(scene::numbered(s->level().content.slotPrefix, k))) tile->visible = true;
