@@ -1,4 +1,5 @@
-// Frame tick of a large display tree and one full press-release-tap dispatch.
+// Frame ticks of a large display tree (50 of its 2000 objects playing, and all of them playing),
+// and one full press-release-tap dispatch on the topmost object and on one drawn under nearly all.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/player.h"
@@ -17,11 +18,12 @@ std::shared_ptr<Symbol> makeSymbol(const std::string& cls, int frames, double w,
 }
 
 // 2,000 objects: 40 groups of 50; 50 clips of 24 frames play for ever, each with a frame script.
-std::shared_ptr<Clip> bigTree(int& scriptRuns) {
-  auto leaf = makeSymbol("leaf", 1, 8, 8);
+// With `allPlaying` every leaf is such a clip too, so that all 2,000 play.
+std::shared_ptr<Clip> bigTree(int& scriptRuns, bool allPlaying = false) {
   auto spinner = makeSymbol("spinner", 24, 8, 8);
   spinner->autoPlay = true;
   for (int f = 1; f <= 24; ++f) spinner->scripts[f] = [&scriptRuns](Clip&) { ++scriptRuns; };
+  auto leaf = allPlaying ? std::make_shared<Symbol>(*spinner) : makeSymbol("leaf", 1, 8, 8);
   auto group = makeSymbol("group", 1, 0, 0);
   for (int i = 0; i < 49; ++i) {
     Placement p;
@@ -57,7 +59,8 @@ std::shared_ptr<Clip> bigTree(int& scriptRuns) {
   return Clip::create(root);
 }
 
-void BM_FrameTick2000Objects50Playing(benchmark::State& state) {
+// A tick steps the playing clips only: here 50 of the 2,000 objects.
+void BM_FrameTick50PlayingAmong2000Objects(benchmark::State& state) {
   Player player;
   int scriptRuns = 0;
   auto tree = bigTree(scriptRuns);
@@ -65,15 +68,32 @@ void BM_FrameTick2000Objects50Playing(benchmark::State& state) {
   for (auto _ : state) player.tick();
   state.counters["scripts/tick"] = benchmark::Counter(scriptRuns, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FrameTick2000Objects50Playing);
+BENCHMARK(BM_FrameTick50PlayingAmong2000Objects);
 
-void BM_PressReleaseTapDispatch(benchmark::State& state) {
+// Every one of the 2,000 objects plays and runs a frame script on every tick.
+void BM_FrameTick2000ObjectsAllPlaying(benchmark::State& state) {
+  Player player;
+  int scriptRuns = 0;
+  auto tree = bigTree(scriptRuns, true);
+  player.stage().addChild(tree);
+  player.tick();
+  scriptRuns = 0;
+  for (auto _ : state) player.tick();
+  double perTick = static_cast<double>(scriptRuns) / static_cast<double>(state.iterations());
+  if (perTick < 2000) state.SkipWithError("not every object ran its frame script on every tick");
+  state.counters["scripts/tick"] = perTick;
+}
+BENCHMARK(BM_FrameTick2000ObjectsAllPlaying);
+
+// The hit test walks the tree from the top: the topmost object is its best case; group0.leaf1,
+// drawn before 1,998 others (and where none of them lies), is nearly its worst.
+void BM_PressReleaseTapDispatch(benchmark::State& state, const char* path) {
   Player player;
   int scriptRuns = 0;
   auto tree = bigTree(scriptRuns);
   player.stage().addChild(tree);
   int taps = 0;
-  auto* target = tree->find("group39.leaf48");
+  auto* target = tree->find(path);
   target->on(EventType::Tap, "count", [&](Event&) { ++taps; });
   tree->on(EventType::Release, "bubble", [](Event&) {});
   Point p = target->ownBounds().centre();
@@ -84,7 +104,8 @@ void BM_PressReleaseTapDispatch(benchmark::State& state) {
   }
   if (taps != static_cast<int>(state.iterations())) state.SkipWithError("taps lost");
 }
-BENCHMARK(BM_PressReleaseTapDispatch);
+BENCHMARK_CAPTURE(BM_PressReleaseTapDispatch, topmost, "group39.leaf48");
+BENCHMARK_CAPTURE(BM_PressReleaseTapDispatch, under1998Others, "group0.leaf1");
 
 }  // namespace
 
