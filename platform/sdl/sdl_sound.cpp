@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 #include "platform/sdl/content.h"
 
@@ -13,6 +15,57 @@ namespace lb::sdl {
 namespace {
 
 constexpr int kMixerChannels = 32;
+
+}  // namespace
+
+// SDL_mixer is loaded when the audio starts rather than linked: the first frame needs neither it
+// nor the dozens of codec and synthesiser libraries it links. It stays loaded for the process.
+struct Mixer {
+  decltype(&::Mix_Init) Init = nullptr;
+  decltype(&::Mix_Quit) Quit = nullptr;
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_Volume) Volume = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+};
+
+namespace {
+
+// nullptr when the library or one of its functions is missing: every sound is then silent.
+const Mixer* loadMixer() {
+  static const Mixer* loaded = []() -> const Mixer* {
+    void* lib = dlopen(LOCKBOX_MIXER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      SDL_Log("lockbox: no sound: %s", dlerror());
+      return nullptr;
+    }
+    static Mixer m;
+    bool all = true;
+    auto get = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      all = all && fn;
+    };
+    get(m.Init, "Mix_Init");
+    get(m.Quit, "Mix_Quit");
+    get(m.OpenAudio, "Mix_OpenAudio");
+    get(m.CloseAudio, "Mix_CloseAudio");
+    get(m.AllocateChannels, "Mix_AllocateChannels");
+    get(m.LoadWAV, "Mix_LoadWAV");
+    get(m.FreeChunk, "Mix_FreeChunk");
+    get(m.PlayChannel, "Mix_PlayChannel");
+    get(m.HaltChannel, "Mix_HaltChannel");
+    get(m.Volume, "Mix_Volume");
+    get(m.Playing, "Mix_Playing");
+    if (!all) SDL_Log("lockbox: no sound: %s lacks a function", LOCKBOX_MIXER_LIBRARY);
+    return all ? &m : nullptr;
+  }();
+  return loaded;
+}
 
 bool isEmpty(const WeakObject& w) {
   WeakObject none;
@@ -29,28 +82,29 @@ SdlSound::SdlSound(const std::string& contentFolder, bool openNow) {
 void SdlSound::open() {
   if (tried_) return;
   tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix_ = loadMixer();
+  if (!mix_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  mix_->Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     // Nothing else touches SDL's audio from here on: the shutdown may run beside the game.
-    closer_ = std::thread([] {
-      Mix_Quit();
+    closer_ = std::thread([mix = mix_] {
+      mix->Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     });
     return;
   }
-  Mix_AllocateChannels(kMixerChannels);
+  mix_->AllocateChannels(kMixerChannels);
   open_ = true;
 }
 
 SdlSound::~SdlSound() {
   if (closer_.joinable()) closer_.join();
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   for (auto& [name, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (c) mix_->FreeChunk(c);
+  mix_->CloseAudio();
+  mix_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -62,8 +116,8 @@ Mix_Chunk* SdlSound::chunk(const std::string& name) {
   if (safeContentName(name)) {
     std::string file = findContentFile(soundFolder_, name, {".wav", ".ogg", ".mp3"});
     if (!file.empty()) {
-      c = Mix_LoadWAV(file.c_str());
-      if (!c) SDL_Log("lockbox: cannot load sound %s: %s", file.c_str(), Mix_GetError());
+      c = mix_->LoadWAV(file.c_str());
+      if (!c) SDL_Log("lockbox: cannot load sound %s: %s", file.c_str(), SDL_GetError());
     }
   }
   chunks_[name] = c;
@@ -75,9 +129,9 @@ ChannelId SdlSound::play(const std::string& name, int loops, WeakObject owner) {
   if (Mix_Chunk* c = chunk(name)) {
     // The mixer counts repeats after the first play; a loop count this large never ends in practice.
     int repeats = loops <= 1 ? 0 : (loops >= INT_MAX ? -1 : loops - 1);
-    mixer = Mix_PlayChannel(-1, c, repeats);
+    mixer = mix_->PlayChannel(-1, c, repeats);
     if (mixer >= 0) {
-      Mix_Volume(mixer, MIX_MAX_VOLUME);
+      mix_->Volume(mixer, MIX_MAX_VOLUME);
       // A mixer channel handed out again no longer belongs to the channel that used it before.
       for (Channel& other : channels_)
         if (other.mixer == mixer) other.mixer = -2;
@@ -96,7 +150,7 @@ const SdlSound::Channel* SdlSound::find(ChannelId ch) const {
 }
 
 void SdlSound::halt(const Channel& c) {
-  if (open_ && c.mixer >= 0) Mix_HaltChannel(c.mixer);
+  if (open_ && c.mixer >= 0) mix_->HaltChannel(c.mixer);
 }
 
 void SdlSound::stop(ChannelId ch) {
@@ -110,7 +164,7 @@ void SdlSound::setVolume(ChannelId ch, double volume) {
   const Channel* c = find(ch);
   if (!c || !open_ || c->mixer < 0) return;
   double v = std::clamp(volume, 0.0, 1.0);
-  Mix_Volume(c->mixer, static_cast<int>(v * MIX_MAX_VOLUME + 0.5));
+  mix_->Volume(c->mixer, static_cast<int>(v * MIX_MAX_VOLUME + 0.5));
 }
 
 void SdlSound::stopAll() {
@@ -122,13 +176,13 @@ bool SdlSound::playing(ChannelId ch) const {
   const Channel* c = find(ch);
   if (!c) return false;
   if (c->mixer == -1) return true;  // a silent loop: plays until stopped
-  return c->mixer >= 0 && Mix_Playing(c->mixer);
+  return c->mixer >= 0 && mix_->Playing(c->mixer);
 }
 
 void SdlSound::reap() {
   std::erase_if(channels_, [this](const Channel& c) {
     bool ownerGone = !c.ownerless && c.owner.expired();
-    bool finished = c.mixer == -2 || (c.mixer >= 0 && !Mix_Playing(c.mixer));
+    bool finished = c.mixer == -2 || (c.mixer >= 0 && !mix_->Playing(c.mixer));
     if (ownerGone) halt(c);
     return ownerGone || finished;
   });

@@ -24,6 +24,8 @@ struct Mix_Chunk;
 
 namespace lb::sdl {
 
+struct Mixer;
+
 class SdlSound : public Sound {
  public:
   // `contentFolder` may be "" (no sound files at all). With `openNow` the audio device is opened
@@ -55,6 +57,7 @@ class SdlSound : public Sound {
     int mixer;  // SDL_mixer channel; -1: silent; -2: its mixer channel went to a later play
   };
   bool open_ = false, tried_ = false;
+  const Mixer* mix_ = nullptr;  // SDL_mixer, loaded by open()
   std::thread closer_;  // shuts a failed audio start down
   std::string soundFolder_;
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the sound has no file
