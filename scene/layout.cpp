@@ -51,6 +51,15 @@ double minWidth(const Obj& o) {
   return std::max(kMinWidth, kLabelPadding + kCharWidth * static_cast<double>(longest));
 }
 
+// How many lines of its band a holder's name takes at the smallest label size (at most three:
+// a longer name wraps over what it holds).
+double labelLines(const Obj& o, double width) {
+  const std::string& label = o.caption.empty() ? o.name : o.caption;
+  std::size_t frames = o.frames > 1 ? std::to_string(o.frames).size() * 2 + 2 : 0;
+  double text = kCharWidth * static_cast<double>(label.size() + frames);
+  return std::clamp(std::ceil(text / std::max(1.0, width - 4)), 1.0, 3.0);
+}
+
 Size baseSize(const Obj& o) {
   if (o.text) return {o.w > 0 ? o.w : 40, o.h > 0 ? o.h : 22};
   Size s = roleSize(o.role);
@@ -422,7 +431,7 @@ LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
   // A holder leaves its top band to its name. Things at fixed places move down with it only in a
   // holder that stands on the view itself: inside it, what moves over them (a blocker) is placed in
   // the same holder's units, and moves with them.
-  double band = fixed.empty() || onView ? kLabelBand : 0;
+  double band = fixed.empty() || onView ? kLabelBand * labelLines(obj, lo.rect.w) : 0;
   lo.rect.h = std::max(b.h, used.h + 2 * pad) + band;
   lo.children = flatten(cells, fixed, (lo.rect.w - used.w) / 2, band + (lo.rect.h - band - used.h) / 2);
   if (onView)

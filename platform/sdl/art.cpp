@@ -160,8 +160,13 @@ void Art::drawTree(DisplayObject& o, double alpha) {
     labelOwner_ = own;
     SDL_FRect band{static_cast<float>(whole.x + 2), static_cast<float>(whole.y + 1), static_cast<float>(whole.w - 4),
                    static_cast<float>(kHolderLabelBand * fit_->scaleY() - 1)};
+    // The band reaches down to what it holds (the layout gives a long name more lines).
+    double top = whole.y + whole.h;
+    for (const auto& c : o.children())
+      if (c->visible) top = std::min(top, fit_->toWindow(c->bounds()).y);
+    band.h = std::max(band.h, static_cast<float>(top - whole.y - 1));
     int w = 0, h = 0;
-    if (measure(l.text, kMinLabelSize, w, h) && w > band.w) band.h = static_cast<float>(whole.h - 2);
+    if (measure(l.text, kMinLabelSize, w, h) && w > band.w && h * 2 > band.h) band.h = static_cast<float>(whole.h - 2);
     drawLabel(l.text, l.size, l.colour, l.alpha, band, Align::TopLeft);
   }
   if (popup) layers_.pop_back();

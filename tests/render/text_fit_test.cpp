@@ -142,11 +142,10 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
 }
 
 // Levels where a picture shrunk to fit its crowded view is still too small for what it carries:
-// level 24's graph board in img1, whose 26 pieces stand at fixed places; level 3's door14 in img1,
-// too narrow for its name on one line above the part it holds. A level leaves this list once its
-// layout gives them room; a listed level with nothing left to report fails, so that the list
-// stays true.
-const std::set<int> kPiecesTooSmall = {3, 24};
+// level 24's graph board in img1, whose 26 pieces stand at fixed places. A level leaves this list
+// once its layout gives them room; a listed level with nothing left to report fails, so that the
+// list stays true.
+const std::set<int> kPiecesTooSmall = {24};
 
 // Every view of every built level as it is entered, then with every inventory tile filled and the
 // pause cover up.
