@@ -6,7 +6,8 @@
 #  - the deep monkey on every level that has a walkthrough, for DEEP_SEEDS seeds (default 100,
 #    so that many prefix lengths are drawn), with EVENTS/10 events each;
 #  - each libFuzzer target for FUZZ_SECONDS (default 120) in build-fuzz/ (clang);
-#  - the benchmarks of bench/ (Release build in build-bench/);
+#  - the benchmarks of bench/ (Release build in build-bench/) and the start-up measure
+#    (bench/startup.sh, against a bare SDL2 window);
 #  - peak memory of each level's walkthrough run (/usr/bin/time -v).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,6 +67,9 @@ echo "== benchmarks"
 cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 ninja -C "$root/build-bench"
 for b in "$root"/build-bench/*_bench; do "$b"; done
+
+echo "== start to the first presented frame, against a bare SDL2 window"
+"$root/bench/startup.sh" "$root/build-bench" || failed=1
 
 echo "== peak memory of the walkthroughs"
 for script in "$root"/tests/scripts/levels/level*_walkthrough.lbs; do
