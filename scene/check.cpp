@@ -101,9 +101,13 @@ class Checker {
     if (!slots_.count(s)) problem(table, entry, "unknown slot " + quoted(s));
   }
 
-  void viewName(const std::string& v, const std::string& table, const std::string& entry) {
+  bool knownView(const std::string& v) const {
     auto it = views_.find(v);
-    if (it == views_.end() || it->second->frame == 0) problem(table, entry, "unknown view " + quoted(v));
+    return it != views_.end() && it->second->frame != 0;
+  }
+
+  void viewName(const std::string& v, const std::string& table, const std::string& entry) {
+    if (!knownView(v)) problem(table, entry, "unknown view " + quoted(v));
   }
 
   Lookup inView(const ViewDef& v) const { return {&viewTrees_.at(&v), &persistent_}; }
@@ -112,25 +116,29 @@ class Checker {
 
   void checkSteps(const Steps& steps, const Where& w) {
     for (const Step& s : steps) {
-      std::string entry = w.entry + " (" + s.text + ")";
+      // The entry's text is made only for a step with a fault.
+      auto entry = [&] { return w.entry + " (" + s.text + ")"; };
       for (const ObjectRef& r : s.objects) {
         const Lookup& tree = r.path.scope == Scope::Self ? w.self : w.scene;
         if (r.path.path.empty()) continue;
         const Obj* o = tree.find(r.path.path);
         if (!o) {
-          problem(w.table, entry, "unknown instance name " + quoted(r.path.path) + in(w));
+          problem(w.table, entry(), "unknown instance name " + quoted(r.path.path) + in(w));
           continue;
         }
         if (r.frame > o->frames)
-          problem(w.table, entry,
+          problem(w.table, entry(),
                   "frame " + std::to_string(r.frame) + " is beyond the " + std::to_string(o->frames) + " frames of " +
                       r.path.path);
       }
-      for (const std::string& f : s.fields) field(f, w.table, entry);
-      for (const std::string& v : s.views) viewName(v, w.table, entry);
-      for (const std::string& sl : s.slots) slot(sl, w.table, entry);
+      for (const std::string& f : s.fields)
+        if (!fields_.count(f)) field(f, w.table, entry());
+      for (const std::string& v : s.views)
+        if (!knownView(v)) viewName(v, w.table, entry());
+      for (const std::string& sl : s.slots)
+        if (!slots_.count(sl)) slot(sl, w.table, entry());
       for (const std::string& item : s.items)
-        if (!items_.count(item)) problem(w.table, entry, "item " + quoted(item) + " has no pick-up rule");
+        if (!items_.count(item)) problem(w.table, entry(), "item " + quoted(item) + " has no pick-up rule");
       checkSteps(s.inner, w);
     }
   }
