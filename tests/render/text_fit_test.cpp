@@ -7,31 +7,19 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <set>
 
 #include "platform/sdl/art.h"
 #include "scene/compile.h"
 #include "scene/scene_clip.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/built_levels.h"
 
 namespace lb::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::map<int, fs::path> builtLevels() {
-  std::map<int, fs::path> out;
-  const fs::path folder = fs::path(LOCKBOX_BINARY_DIR) / "levels";
-  static const std::regex name("level([0-9]+)\\.so");
-  if (fs::is_directory(folder))
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      std::smatch m;
-      std::string file = entry.path().filename().string();
-      if (std::regex_match(file, m, name)) out[std::stoi(m[1])] = entry.path();
-    }
-  return out;
-}
 
 scene::SceneClip* sceneIn(DisplayObject& o) {
   if (auto* s = dynamic_cast<scene::SceneClip*>(&o)) return s;
@@ -182,10 +170,11 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
     DisplayObject* cover = s->find("pausemc");
     if (cover) cover->visible = true;
     sdl::DrawLog last = draw(level + ", tiles filled, paused");
-    if (cover)
+    if (cover) {
       EXPECT_TRUE(std::any_of(last.labels.begin(), last.labels.end(),
                               [](const auto& l) { return l.text == "Paused: tap to resume"; }))
           << level << ": the pause cover does not say how to go on";
+    }
     shell.reset();
     if (kPiecesTooSmall.count(number)) {
       EXPECT_GT(problems.size(), before) << level << " shows every text whole now: take it off kPiecesTooSmall";

@@ -3,29 +3,17 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "fixture.h"
 #include "platform/services/level_loader.h"
+#include "tests/support/built_levels.h"
 
 namespace lb::scene::test {
 namespace {
 
 namespace fs = std::filesystem;
+using lb::test::builtLevels;
 
-// The built level modules, by level number.
-std::map<int, fs::path> builtLevels() {
-  std::map<int, fs::path> out;
-  const fs::path folder = fs::path(LOCKBOX_BINARY_DIR) / "levels";
-  if (!fs::is_directory(folder)) return out;
-  static const std::regex name("level([0-9]+)\\.so");
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::smatch m;
-    std::string file = entry.path().filename().string();
-    if (std::regex_match(file, m, name)) out[std::stoi(m[1])] = entry.path();
-  }
-  return out;
-}
 
 struct BuiltLevels : SceneFixture {
   // Opens a module for the rest of the run (its code backs the tables of the scene it made).

@@ -11,7 +11,15 @@
 namespace lb::test {
 namespace {
 
-using ServicesSetupTest = ShellTest;
+struct ServicesSetupTest : ShellTest {
+  // The generic share of the earn panel's share tab, from the strip.
+  void shareFromTheEarnPanel() {
+    toStrip();
+    tap("earn_bt");
+    tap("purchasepanel.bt2");
+    tap("coinoption.mc11");
+  }
+};
 
 TEST_F(ServicesSetupTest, ASupportedAdvertisingServiceIsSetUpAndRefreshedEveryTwoMinutes) {
   start();
@@ -63,10 +71,7 @@ TEST_F(ServicesSetupTest, TheSharePictureIsLoadedFromTheLevelFolder) {
   std::ofstream(dir / "icon.png", std::ios::binary) << "PNG bytes";
   services.levelFolder = dir.string();
   start();
-  toStrip();
-  tap("earn_bt");
-  tap("purchasepanel.bt2");
-  tap("coinoption.mc11");
+  shareFromTheEarnPanel();
   ASSERT_EQ(sharing.generics.size(), 1u);
   ASSERT_TRUE(sharing.generics[0].picture);
   EXPECT_EQ(std::string(sharing.generics[0].picture->begin(), sharing.generics[0].picture->end()), "PNG bytes");
@@ -77,10 +82,7 @@ TEST_F(ServicesSetupTest, TheSharePictureIsLoadedFromTheLevelFolder) {
 TEST_F(ServicesSetupTest, TheBuildsSharePictureGoesWithAShare) {
   services.levelFolder = std::string(LOCKBOX_BINARY_DIR) + "/levels";
   start();
-  toStrip();
-  tap("earn_bt");
-  tap("purchasepanel.bt2");
-  tap("coinoption.mc11");
+  shareFromTheEarnPanel();
   ASSERT_EQ(sharing.generics.size(), 1u);
   ASSERT_TRUE(sharing.generics[0].picture);
   const auto& bytes = *sharing.generics[0].picture;
@@ -91,10 +93,7 @@ TEST_F(ServicesSetupTest, TheBuildsSharePictureGoesWithAShare) {
 
 TEST_F(ServicesSetupTest, WithoutASharePictureTheGenericShareGoesWithout) {
   start();  // the test level folder has no icon.png
-  toStrip();
-  tap("earn_bt");
-  tap("purchasepanel.bt2");
-  tap("coinoption.mc11");
+  shareFromTheEarnPanel();
   ASSERT_EQ(sharing.generics.size(), 1u);
   EXPECT_FALSE(sharing.generics[0].picture);
 }

@@ -49,6 +49,14 @@ struct ArtTest : ::testing::Test {
     Art art(renderer, content.path.string());
     art.draw(player, fit);
   }
+  // Draws with `art`, recording what it laid down.
+  DrawLog recorded(Art& art) {
+    DrawLog log;
+    art.record(&log);
+    art.draw(player, fit);
+    art.record(nullptr);
+    return log;
+  }
 };
 
 TEST_F(ArtTest, BackgroundFillsItsStretchedAreaInItsClassColour) {
@@ -168,10 +176,7 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
     SCOPED_TRACE(c.what);
     while (!player.stage().children().empty()) player.stage().removeChild(player.stage().children().back().get());
     c.build(*this);
-    DrawLog log;
-    art.record(&log);
-    art.draw(player, fit);
-    std::vector<std::string> found = log.problems();
+    std::vector<std::string> found = recorded(art).problems();
     if (*c.problem) {
       ASSERT_EQ(found.size(), 1u) << (found.empty() ? "none" : found.front());
       EXPECT_NE(found.front().find(c.problem), std::string::npos) << found.front();
@@ -188,9 +193,7 @@ TEST_F(ArtTest, AFilledTileNamesItsItemOnOneLine) {
   if (!art.hasFont()) GTEST_SKIP() << "no font on this machine";
   DisplayObject& tile = add("side12", "slot", 6, 8, 36, 36);
   tile.caption = "itm12";
-  DrawLog log;
-  art.record(&log);
-  art.draw(player, fit);
+  DrawLog log = recorded(art);
   ASSERT_EQ(log.labels.size(), 1u);
   EXPECT_EQ(log.labels[0].text, "itm12");
   EXPECT_LE(log.labels[0].at.w, 36);
