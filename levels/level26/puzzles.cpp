@@ -81,6 +81,15 @@ void locks(LevelBuilder& level) {
                        .posesPieces = false});
     v.step(poseIf(r.target, {r.solved}, 2));
   }
+  // What the placeholder art shows of each lock's clue: its code, in the lock's close-up, once
+  // the drops or the laptop that it needs have set its flags in other views.
+  std::vector<CodeRow> codes;
+  for (const Unguarded& r : rows) {
+    std::string code;
+    for (int t : r.targets) code += (code.empty() ? "" : " ") + std::to_string(t);
+    codes.push_back({r.view, code, r.needs});
+  }
+  addCodes(level, codes);
 }
 
 // The laptop opens to the answer word once the book in img26 has been opened.
