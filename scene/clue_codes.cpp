@@ -44,30 +44,30 @@ std::vector<Step::Code> allCodes(const Level& level) {
   return out;
 }
 
-std::string spelled(const std::vector<int>& targets) {
-  std::string s;
-  for (int t : targets) s += (s.empty() ? "" : " ") + std::to_string(t);
-  return s;
-}
-
 std::string textFor(const std::vector<Step::Code>& codes, const ViewDef& view) {
   std::string text;
   for (const Step::Code& c : codes) {
     bool needed = std::any_of(view.seenFlags.begin(), view.seenFlags.end(), [&c](const std::string& f) {
       return std::find(c.needs.begin(), c.needs.end(), f) != c.needs.end();
     });
-    if (needed) text += (text.empty() ? "" : " / ") + spelled(c.targets);
+    if (needed) text += (text.empty() ? "" : " / ") + spelledCode(c.targets);
   }
   return text;
 }
 
 }  // namespace
 
+std::string spelledCode(const std::vector<int>& targets) {
+  std::string s;
+  for (int t : targets) s += (s.empty() ? "" : " ") + std::to_string(t);
+  return s;
+}
+
 std::string clueText(const Level& level, const ViewDef& view) { return textFor(allCodes(level), view); }
 
 std::vector<std::string> lockCodes(const Level& level) {
   std::vector<std::string> out;
-  for (const Step::Code& c : allCodes(level)) out.push_back(spelled(c.targets));
+  for (const Step::Code& c : allCodes(level)) out.push_back(spelledCode(c.targets));
   return out;
 }
 

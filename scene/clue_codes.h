@@ -17,6 +17,9 @@ namespace lb::scene {
 // one, and the table check holds what it writes to the locks' own codes.
 inline constexpr const char* kClueText = "code";
 
+// A lock's targets as a clue spells them: the digits its pieces show, in their order ("3 1 4 1").
+std::string spelledCode(const std::vector<int>& targets);
+
 // Every lock code of the level as the clue views spell it ("3 1 4 1").
 std::vector<std::string> lockCodes(const Level& level);
 

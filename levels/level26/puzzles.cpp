@@ -1,6 +1,7 @@
 // The puzzles of level 26: the release handler's twelve rules in their table order, the four
 // unguarded dial locks (har, pra, gow, col) and the laptop's typed code lock.
 #include "level26.h"
+#include "scene/clue_codes.h"
 #include "scene/kinds/code_lock.h"
 #include "scene/kinds/dial_lock.h"
 #include "scene/kinds/drop_set.h"
@@ -84,11 +85,7 @@ void locks(LevelBuilder& level) {
   // What the placeholder art shows of each lock's clue: its code, in the lock's close-up, once
   // the drops or the laptop that it needs have set its flags in other views.
   std::vector<CodeRow> codes;
-  for (const Unguarded& r : rows) {
-    std::string code;
-    for (int t : r.targets) code += (code.empty() ? "" : " ") + std::to_string(t);
-    codes.push_back({r.view, code, r.needs});
-  }
+  for (const Unguarded& r : rows) codes.push_back({r.view, spelledCode(r.targets), r.needs});
   addCodes(level, codes);
 }
 

@@ -1,8 +1,9 @@
 // The puzzles of level 27: the release handler's drops in the level's order (bird1, the exit door,
 // the arrows, the deer sockets, the fire, the tool side25 on leaf1 and stick, stone7, tree2, the
 // balls, the stone sockets, the dragon's two feeds, the skulls, the sticks and side6 on tree1),
-// the five dial boxes (clips.cpp) and the eight dial locks of the close-ups.
+// the five dial boxes (clips.cpp), the eight dial locks of the close-ups and their codes.
 #include "level27.h"
+#include "scene/clue_codes.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/sockets.h"
@@ -110,12 +111,23 @@ std::vector<ViewLockRow> locks() {
   };
 }
 
+// What the placeholder art shows of the clues of the locks whose needs are drops: each code, in
+// the lock's close-up, once those drops are done (aol's code is written in its clue view img9).
+std::vector<CodeRow> codes() {
+  std::vector<CodeRow> rows;
+  for (const ViewLockRow& r : locks())
+    if (r.prefix != "aol") rows.push_back({r.view, spelledCode(r.targets), r.needs});
+  for (const DialBox& box : dialBoxes()) rows.push_back({box.views.front(), spelledCode(box.rule.targets), box.rule.code().needs});
+  return rows;
+}
+
 }  // namespace
 
 void addPuzzles(LevelBuilder& level) {
   drops(level);
   for (const DialBox& box : dialBoxes()) level.add(box);
   addViewLocks(level, locks());
+  addCodes(level, codes());
 }
 
 }  // namespace level27

@@ -1,8 +1,9 @@
 // The puzzles of level 29: the release handler's single drops, the drop sets on door1 (behind
 // aol), hen and ball1 (with its opening piece), side14 fed to the three chicks, the fish pair on
 // kok, the two drops on frag, the four wood sockets of img40, the stage machine of img11 and the
-// eleven dial locks. No lock pays a coin.
+// eleven dial locks with their codes. No lock pays a coin.
 #include "level29.h"
+#include "scene/clue_codes.h"
 #include "scene/kinds/reusable_tool.h"
 #include "scene/kinds/sockets.h"
 #include "scene/kinds/stage_machine.h"
@@ -166,6 +167,15 @@ const std::vector<ViewLockRow>& locks() {
   return rows;
 }
 
+// What the placeholder art shows of the clues of the locks whose needs are not clue views: each
+// code, in the lock's close-up, once its needs hold (bol needs nothing: from the start).
+std::vector<CodeRow> codes() {
+  std::vector<CodeRow> rows;
+  for (const ViewLockRow& r : locks())
+    if (r.prefix != "aol" && r.prefix != "hol" && r.prefix != "mol") rows.push_back({r.view, spelledCode(r.targets), r.needs});
+  return rows;
+}
+
 }  // namespace
 
 void addPuzzles(LevelBuilder& level) {
@@ -177,6 +187,7 @@ void addPuzzles(LevelBuilder& level) {
   woodSockets(level);
   level.add(machine());
   addViewLocks(level, locks());
+  addCodes(level, codes());
 }
 
 }  // namespace level29
