@@ -7,7 +7,10 @@
 # program once it has presented its one frame, so the two end alike. Each round runs PAIRS pairs
 # (bare, then game) and takes the medians; the figures are the medians over ROUNDS rounds: wall
 # time, CPU time (user + system) and peak memory (maximum resident set), each with the game's ratio
-# to the bare program. Audio is left to the machine (SDL_AUDIODRIVER as set, or SDL's own choice).
+# to the bare program. The bare program runs twice in each pair's turn: with SDL's default
+# renderer (the yardstick) and with the renderer the game draws with (`bare_window software`), so
+# that the figures show what the renderer choice is worth apart from the rest of the start.
+# Audio is left to the machine (SDL_AUDIODRIVER as set, or SDL's own choice).
 # Needs Xvfb and /usr/bin/time (scripts/setup.sh installs both). Defaults: build-bench, 15, 3.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,24 +46,32 @@ run() {
 # median FILE COLUMN
 median() { sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-run bare "$bare"; run game env LOCKBOX_SCREENSHOT_AFTER=1 "$game" --store "$work/store"  # warm the caches
+run bare "$bare"; run soft "$bare" software; run game env LOCKBOX_SCREENSHOT_AFTER=1 "$game" --store "$work/store"  # warm the caches
 : >"$work/rounds"
 for r in $(seq "$rounds"); do
-  rm -f "$work/bare" "$work/game"
+  rm -f "$work/bare" "$work/soft" "$work/game"
   for _ in $(seq "$pairs"); do
     run bare "$bare"
+    run soft "$bare" software
     rm -rf "$work/store"
     run game env LOCKBOX_SCREENSHOT_AFTER=1 "$game" --store "$work/store"
   done
   echo "$(median "$work/bare" 1) $(median "$work/game" 1) $(median "$work/bare" 2) $(median "$work/game" 2)" \
-    "$(median "$work/bare" 3) $(median "$work/game" 3)" >>"$work/rounds"
+    "$(median "$work/bare" 3) $(median "$work/game" 3)" \
+    "$(median "$work/soft" 1) $(median "$work/soft" 2) $(median "$work/soft" 3)" >>"$work/rounds"
 done
 cp "$work/rounds" "$work/all"
 bw=$(median "$work/all" 1); gw=$(median "$work/all" 2); bc=$(median "$work/all" 3); gc=$(median "$work/all" 4)
 bm=$(median "$work/all" 5); gm=$(median "$work/all" 6)
-awk -v bw="$bw" -v gw="$gw" -v bc="$bc" -v gc="$gc" -v bm="$bm" -v gm="$gm" -v p="$pairs" -v r="$rounds" 'BEGIN {
+sw=$(median "$work/all" 7); sc=$(median "$work/all" 8); sm=$(median "$work/all" 9)
+awk -v bw="$bw" -v gw="$gw" -v bc="$bc" -v gc="$gc" -v bm="$bm" -v gm="$gm" -v sw="$sw" -v sc="$sc" -v sm="$sm" \
+  -v p="$pairs" -v r="$rounds" 'BEGIN {
   printf "start to first presented frame, medians of %d rounds of %d pairs (bare SDL2 window / lockbox)\n", r, p
   printf "  wall   %7.1f ms / %7.1f ms   ratio %.2f\n", bw, gw, gw / bw
   printf "  cpu    %7.0f ms / %7.0f ms   ratio %.2f\n", bc, gc, (bc > 0 ? gc / bc : 0)
   printf "  peak   %7.1f MiB / %5.1f MiB  ratio %.2f\n", bm / 1024, gm / 1024, gm / bm
+  printf "against the bare window drawing with the game'"'"'s renderer (bare_window software / lockbox)\n"
+  printf "  wall   %7.1f ms / %7.1f ms   ratio %.2f\n", sw, gw, gw / sw
+  printf "  cpu    %7.0f ms / %7.0f ms   ratio %.2f\n", sc, gc, (sc > 0 ? gc / sc : 0)
+  printf "  peak   %7.1f MiB / %5.1f MiB  ratio %.2f\n", sm / 1024, gm / 1024, gm / sm
 }'

@@ -60,8 +60,14 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     error = SDL_GetError();
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  // The art is flat boxes, lines and text, which the CPU draws into the window's own framebuffer
+  // well within a frame. A GL renderer would load a GL driver (and, without a GPU, its shader
+  // compiler) that costs the start more time and memory than everything else the first frame
+  // needs. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose
+  // another; where the software one cannot open, SDL goes on to the others.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
   if (!w->renderer_) {
     error = SDL_GetError();
     return nullptr;
