@@ -1,7 +1,6 @@
 #include "platform/sdl/art.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/content.h"
+#include "platform/sdl/image_library.h"
 
 namespace lb::sdl {
 
@@ -313,8 +313,11 @@ SDL_Texture* Art::image(DisplayObject& o) {
       SDL_Texture* tex = nullptr;
       std::string file = findContentFile(content_, stem, {".png"});
       if (!file.empty()) {
-        tex = IMG_LoadTexture(r_, file.c_str());
-        if (!tex) SDL_Log("lockbox: cannot load %s: %s", file.c_str(), IMG_GetError());
+        std::string error;
+        const ImageLibrary* img = imageLibrary(error);
+        tex = img ? img->LoadTexture(r_, file.c_str()) : nullptr;
+        if (img && !tex) error = SDL_GetError();
+        if (!tex) SDL_Log("lockbox: cannot load %s: %s", file.c_str(), error.c_str());
       }
       it = images_.emplace(stem, tex).first;
     }

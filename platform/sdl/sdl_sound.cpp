@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
-#include <type_traits>
 
 #include "platform/sdl/content.h"
+#include "platform/sdl/run_time_library.h"
 
 namespace lb::sdl {
 
@@ -19,7 +18,7 @@ constexpr int kMixerChannels = 32;
 }  // namespace
 
 // SDL_mixer is loaded when the audio starts rather than linked: the first frame needs neither it
-// nor the dozens of codec and synthesiser libraries it links. It stays loaded for the process.
+// nor the dozens of codec and synthesiser libraries it links.
 struct Mixer {
   decltype(&::Mix_Init) Init = nullptr;
   decltype(&::Mix_Quit) Quit = nullptr;
@@ -39,29 +38,15 @@ namespace {
 // nullptr when the library or one of its functions is missing: every sound is then silent.
 const Mixer* loadMixer() {
   static const Mixer* loaded = []() -> const Mixer* {
-    void* lib = dlopen(LOCKBOX_MIXER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-      SDL_Log("lockbox: no sound: %s", dlerror());
-      return nullptr;
-    }
+    static RunTimeLibrary lib(LOCKBOX_MIXER_LIBRARY);
     static Mixer m;
-    bool all = true;
-    auto get = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      all = all && fn;
-    };
-    get(m.Init, "Mix_Init");
-    get(m.Quit, "Mix_Quit");
-    get(m.OpenAudio, "Mix_OpenAudio");
-    get(m.CloseAudio, "Mix_CloseAudio");
-    get(m.AllocateChannels, "Mix_AllocateChannels");
-    get(m.LoadWAV, "Mix_LoadWAV");
-    get(m.FreeChunk, "Mix_FreeChunk");
-    get(m.PlayChannel, "Mix_PlayChannel");
-    get(m.HaltChannel, "Mix_HaltChannel");
-    get(m.Volume, "Mix_Volume");
-    get(m.Playing, "Mix_Playing");
-    if (!all) SDL_Log("lockbox: no sound: %s lacks a function", LOCKBOX_MIXER_LIBRARY);
+    bool all = lib.bind(m.Init, "Mix_Init") && lib.bind(m.Quit, "Mix_Quit") &&
+               lib.bind(m.OpenAudio, "Mix_OpenAudio") && lib.bind(m.CloseAudio, "Mix_CloseAudio") &&
+               lib.bind(m.AllocateChannels, "Mix_AllocateChannels") && lib.bind(m.LoadWAV, "Mix_LoadWAV") &&
+               lib.bind(m.FreeChunk, "Mix_FreeChunk") && lib.bind(m.PlayChannel, "Mix_PlayChannel") &&
+               lib.bind(m.HaltChannel, "Mix_HaltChannel") && lib.bind(m.Volume, "Mix_Volume") &&
+               lib.bind(m.Playing, "Mix_Playing");
+    if (!all) SDL_Log("lockbox: no sound: %s", lib.error().c_str());
     return all ? &m : nullptr;
   }();
   return loaded;

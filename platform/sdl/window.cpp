@@ -1,13 +1,13 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/sdl/art.h"
 #include "platform/sdl/content.h"
+#include "platform/sdl/image_library.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/stage_fit.h"
 
@@ -72,7 +72,6 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     error = SDL_GetError();
     return nullptr;
   }
-  IMG_Init(IMG_INIT_PNG);
   w->content_ = findContentFolder();
   w->art_ = std::make_unique<Art>(w->renderer_, w->content_);
   w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -87,7 +86,6 @@ Window::~Window() {
   if (hand_) SDL_FreeCursor(hand_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  IMG_Quit();
   SDL_Quit();
 }
 
@@ -198,9 +196,10 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
     error = SDL_GetError();
     return false;
   }
-  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
-            IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) error = SDL_GetError();
+  const ImageLibrary* img = imageLibrary(error);
+  bool ok = img && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
+            img->SavePNG(surface, path.c_str()) == 0;
+  if (img && !ok) error = SDL_GetError();
   SDL_FreeSurface(surface);
   return ok;
 }
