@@ -30,7 +30,13 @@ Rgb mix(Rgb a, Rgb b, double t) {
   return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
 }
 
-void setColour(SDL_Renderer* r, Rgb c, double alpha) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, byteAlpha(alpha)); }
+// An opaque colour is drawn without blending: the result is the same, and the software renderer
+// then copies pixels instead of mixing each one.
+void setColour(SDL_Renderer* r, Rgb c, double alpha) {
+  std::uint8_t a = byteAlpha(alpha);
+  SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, a);
+}
 
 void fill(SDL_Renderer* r, const SDL_FRect& box, Rgb c, double alpha) {
   setColour(r, c, alpha);
@@ -79,6 +85,7 @@ void ellipse(SDL_Renderer* r, const SDL_FRect& box, Rgb fillColour, Rgb line, do
     v.push_back({points[i], c, {0, 0}});
     v.push_back({points[i + 1], c, {0, 0}});
   }
+  setColour(r, fillColour, alpha);  // the triangles take the draw blend mode
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
   ellipseOutline(r, box, line, alpha, 1);
 }
@@ -102,7 +109,6 @@ std::string frameSuffix(DisplayObject& o) {
 }  // namespace
 
 Art::Art(SDL_Renderer* renderer, std::string contentFolder) : r_(renderer), content_(std::move(contentFolder)) {
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   std::error_code ec;
   // TTF_Init and TTF_Quit are counted, so each Art takes and gives back one reference.
   if (std::filesystem::is_regular_file(kFontPath, ec) && TTF_Init() == 0) fontPath_ = kFontPath;
