@@ -124,6 +124,17 @@ void closeUps(LevelBuilder& level) {
   addClues(level, {{"img23", "hit17"}, {"img25", "hit20"}, {"img27", "hit22"}, {"img29", "hit23"}});
 }
 
+// The codes of the three locks whose needs are drops, as the placeholder art writes them: in the
+// lock's close-up once its needs hold (the clue views write the other three).
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img17", "7 6 4 5", family("hit", 8, 11)},
+      {"img22", "4 4 3 5 3 6 4", {"hit15"}},
+      {"img37", "4 6", {"hit26", "hit27"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -134,6 +145,7 @@ void addViews(LevelBuilder& level) {
     v.step(hide(f.eye));
     v.step(when({{f.flag, 1}}, {pose(f.face, 2), show(f.eye)}));
   }
+  addCodes(level, codes());
 }
 
 }  // namespace level13

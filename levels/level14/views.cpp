@@ -176,6 +176,23 @@ void closeUps(LevelBuilder& level) {
                    {"img21", "hit26"}, {"img51", "hit68"}});
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// lock's close-up once its needs hold, and for the part lock, which needs nothing, from the start.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img8", "6 9 10", {"hit7"}},
+      {"img14", "1 2 3 4", {"hit17"}},
+      {"img15", "3 3 2 3 1 3 2 2 3 2"},
+      {"img25", "11 10 8 9", {"hit29"}},
+      {"img29", "5 5 5 7", {"hit39"}},
+      {"img33", "4 3 6", {"hit42"}},
+      {"img46", "2 3 5", {"hit60"}},
+      {"img50", "9 8 4 7", {"hit65", "hit66"}},
+      {"img57", "3 5 4 6", family("hit", 51, 54)},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -185,6 +202,7 @@ void addViews(LevelBuilder& level) {
   level.view("img4").step(showIf("paper1", {"hit39"}));
   for (int k = 1; k <= 4; ++k) level.view("img1").step(showIf("iron" + std::to_string(k), {hit(12 + k)}));
   addPictures(level, pictureTable());
+  addCodes(level, codes());
 }
 
 }  // namespace level14

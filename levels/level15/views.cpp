@@ -211,6 +211,24 @@ void closeUps(LevelBuilder& level) {
   img49.step(when({{"hit66", 1}}, {pose("panim", 35)}, {poseIf("panim", {"hit65"}, 18)}));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// lock's close-up once its needs hold, and for the lock of img27, which needs nothing, from the
+// start.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img19", "2 3 4 5", family("hit", 18, 21)},
+      {"img24", "4 3 2 4", family("hit", 23, 26)},
+      {"img26", "5 3 6 7", {"hit32"}},
+      {"img27", "1 4 2"},
+      {"img33", "12 11 10 9 8 7 6 5 4 3 2", {"hit40"}},
+      {"img41", "4 3 2", {"hit46"}},
+      {"img43", "5 7 6", {"hit52"}},
+      {"img46", "4 3 6 5", {"hit55"}},
+      {"img50", "8 7 9", {"hit66"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -218,6 +236,7 @@ void addViews(LevelBuilder& level) {
   mainViews(level);
   addCopies(level, copies(), clip);
   addPictures(level, pictures());
+  addCodes(level, codes());
 }
 
 }  // namespace level15

@@ -177,6 +177,27 @@ void closeUps(LevelBuilder& level) {
   level.view("img1").step(hideIf("palli", {"hit79"}));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// lock's close-up once its needs hold.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img16", "5 5", {"hit33"}},
+      {"img17", "6 6", {"hit33"}},
+      {"img18", "4 4", {"hit33"}},
+      {"img20", "8 6 3", family("hit", 24, 26)},
+      {"img30", "4 9 7", family("hit", 39, 41)},
+      {"img31", "2 6 8", family("hit", 42, 44)},
+      {"img32", "5 10 3", family("hit", 45, 47)},
+      {"img34", "6 4 3 5 2 8 7 6", family("hit", 51, 54)},
+      {"img38", "4 5 3 6 7", {"hit58"}},
+      {"img44", "6 5 5 6", family("hit", 64, 67)},
+      {"img46", "3 2 4 5", family("hit", 74, 77)},
+      {"img48", "3 6 5 4", {"hit80"}},
+      {"img51", "3 5", {"hit83"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -184,6 +205,7 @@ void addViews(LevelBuilder& level) {
   mainViews(level);
   addCopies(level, copies(), clip);
   addPictures(level, pictures());
+  addCodes(level, codes());
 }
 
 }  // namespace level16

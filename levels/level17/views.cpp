@@ -122,6 +122,24 @@ void closeUps(LevelBuilder& level) {
   level.add(caps);
 }
 
+// The codes of the boxes and the pointer, as the placeholder art writes them: in each box's
+// close-up once its needs hold, and the pointer's target in img11 from the start.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img10", "5 6 3 2", family("hit", 5, 8)},
+      {"img11", "8"},
+      {"img12", "2 5 6 9", {"hit11"}},
+      {"img24", "2 3 6 7", family("hit", 17, 20)},
+      {"img27", "4 2 12 5 10 6", {"hit23"}},
+      {"img30", "6 9 8 4", family("hit", 26, 29)},
+      {"img34", "5 6 4", family("hit", 31, 33)},
+      {"img38", "2 3 4 5 6 7", {"hit36"}},
+      {"img39", "8 9 6 5", {"hit38"}},
+      {"img46", "4 3 5 2", {"hit48"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -129,6 +147,7 @@ void addViews(LevelBuilder& level) {
   mainViews(level);
   addCopies(level, copies(), clip);
   pictures(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level17

@@ -130,11 +130,19 @@ void closeUps(LevelBuilder& level) {
   door.step(showIf("keydoor", {"hit23"}));
 }
 
+// The code of the five-piece lock, which no clue view spells, as the placeholder art writes it:
+// in its close-up once its need holds.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {{"img13", "4 6 3 2 5", {"hit12"}}};
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level18

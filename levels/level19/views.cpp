@@ -105,11 +105,24 @@ void closeUps(LevelBuilder& level) {
            clip);
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// lock's close-up once its need holds, and for the lock of img25, which needs nothing, from the
+// start.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img21", "2 3 4 5", {"hit23"}},
+      {"img23", "9 5 6 7", {"hit25"}},
+      {"img25", "2 3 3 4 5 5"},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level19

@@ -169,11 +169,24 @@ void closeUps(LevelBuilder& level) {
   }
 }
 
+// The codes of the boxes that no clue view spells, as the placeholder art writes them: in the
+// box's close-up once its need holds.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img28", "6 5 7 4 9 8", {"hit30"}},
+      {"img37", "7 10 11", {"itmtaken28"}},
+      {"img44", "6 5 3", {"hit49"}},
+      {"img49", "9 10 8 7", {"hit54"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level20

@@ -79,6 +79,18 @@ const std::vector<CopyRow>& copies() {
   return rows;
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// lock's close-up once its needs hold.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img10", "4 6 3 5", family("hit", 5, 8)},
+      {"img17", "8 10 5 7", {"hit17"}},
+      {"img19", "3 4 5", {"hit19"}},
+      {"img27", "8 3 5 7 6 4 9", {"hit29"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -96,6 +108,7 @@ void addViews(LevelBuilder& level) {
   addClues(level, {{"img20", "hit21"}, {"img22", "hit23"}, {"img35", "hit42"}});
   addCopies(level, copies(), clip);
   level.view("img1").step(poseIf("side4.anihit1", {"hit13"}, 2)).step(poseIf("side4.anihit2", {"hit14"}, 2));
+  addCodes(level, codes());
 }
 
 }  // namespace level21

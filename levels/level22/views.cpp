@@ -124,11 +124,23 @@ void closeUps(LevelBuilder& level) {
   level.view("img22").add(clip("lock1"));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// lock's close-up once its need holds.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img12", "2 5 4 3", {"hit10"}},
+      {"img28", "10 9 11 8", {"hit36"}},
+      {"img31", "2 3 5", {"hit39"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level22
