@@ -122,12 +122,11 @@ void closeUps(LevelBuilder& level) {
   level.add(caps);
 }
 
-// The codes of the boxes and the pointer, as the placeholder art writes them: in each box's
-// close-up once its needs hold, and the pointer's target in img11 from the start.
+// The codes of the boxes, as the placeholder art writes them: in each box's close-up once its
+// needs hold. The pointer needs none: it sets its flag whenever it shows its eighth position.
 const std::vector<CodeRow>& codes() {
   static const std::vector<CodeRow> rows = {
       {"img10", "5 6 3 2", family("hit", 5, 8)},
-      {"img11", "8"},
       {"img12", "2 5 6 9", {"hit11"}},
       {"img24", "2 3 6 7", family("hit", 17, 20)},
       {"img27", "4 2 12 5 10 6", {"hit23"}},

@@ -73,7 +73,8 @@ const std::vector<PosedRow>& posed() {
 }
 
 // The codes of the ten locks as the placeholder art writes them: in the clue views, on the two
-// papers once turned, and in the close-up of each lock whose need is a drop once its needs hold.
+// papers once turned, and in the close-up of each lock whose need is a drop once its needs hold;
+// and the swap board's goal (the pictures tiles a1 .. a9 must show) beside it.
 const std::vector<CodeRow>& codes() {
   static const std::vector<CodeRow> rows = {
       {"img6", "3 3 1 3 3 3 1 1", {"hit6"}},
@@ -86,6 +87,7 @@ const std::vector<CodeRow>& codes() {
       {"img33", "6 7 9", {"hit37"}},
       {"img37", "3 2 4", {"hit42"}},
       {"img40", "7 9 3", {"hit44"}},
+      {"img34", "2 5 3 4 7 8 1 6 9"},
   };
   return rows;
 }
