@@ -149,17 +149,18 @@ void closeUps(LevelBuilder& level) {
                    {"img33", 21},
                    {"img34", 22},
                    {"img35", 23}});
-  // One-shot props: played to their rest frame, or posed at 2.
+  // One-shot props: played to their rest frame, or posed at 2 (the paper and the book then show
+  // the code they carry).
   addProps(level,
            {{"img4", "plant1", "hit4", 10},
-            {"img12", "paper", "hit14"},
+            {"img12", "paper", "hit14", 2, {}, {pose("paper", 2), show("code")}},
             {"img14", "plant2", "hit17", 10},
             {"img16", "door4", "hit18", 10},
             {"img25", "juke", "hit23", 10},
             {"img26", "door7", "hit24"},
             {"img28", "paper1", "hit25"},
             {"img45", "door13", "hit51", 15},
-            {"img46", "book1", "hit52"}},
+            {"img46", "book1", "hit52", 2, {}, {pose("book1", 2), show("code")}}},
            clip);
 
   // Drop targets redrawn from their flags (their drops: puzzles.cpp).
@@ -201,6 +202,21 @@ void closeUps(LevelBuilder& level) {
   }
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// paper and the book once tapped, and in the close-up of each dial box armed by drops once they
+// are all in.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img11", "7 5", {"hit11", "hit12"}},
+      {"img12", "1 1 1 1 1 2 2 2 2 2 2 2", {"hit14"}},
+      {"img19", "7 9 10 5", {"hit19"}},
+      {"img22", "5 6 3", {"hit21"}},
+      {"img37", "2 4 5 3 1", family("hit", 37, 41)},
+      {"img46", "3 4 5", {"hit52"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -208,6 +224,7 @@ void addViews(LevelBuilder& level) {
   secondMainView(level);
   thirdMainView(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level01
