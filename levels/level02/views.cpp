@@ -124,7 +124,7 @@ void closeUps(LevelBuilder& level) {
   addItems(level, {{"img4", 1}, {"img5", 2}, {"img6", 3}, {"img7", 4}, {"img8", 5}, {"img18", 12}, {"img33", 23},
                    {"img34", 24}});
   addProps(level,
-           {{"img20", "paper", "hit14"}, {"img24", "door7", "hit22", 15}, {"img35", "lamp", "hit33", 7},
+           {{"img20", "paper", "hit14", 2, {}, {pose("paper", 2), show("code")}}, {"img24", "door7", "hit22", 15}, {"img35", "lamp", "hit33", 7},
             {"img36", "mat", "hit34", 7}},
            clip);
 
@@ -157,6 +157,20 @@ void closeUps(LevelBuilder& level) {
   for (const DialBox& b : dialBoxes()) level.add(b);
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// paper once tapped, and in the close-up of each lock armed by the tool or by drops once they hold.
+const std::vector<CodeRow>& codes() {
+  static const std::vector<CodeRow> rows = {
+      {"img13", "2 4 3", {"hit7"}},
+      {"img15", "3 2 6", {"hit9"}},
+      {"img20", "5 4 3", {"hit14"}},
+      {"img38", "4 2 3", family("hit", 35, 37)},
+      {"img40", "5 4 3", family("hit", 39, 41)},
+      {"img49", "5 5 2 2 3 3 3 4 4 1 1 1 1 1 1 1", {"hit16"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -164,6 +178,7 @@ void addViews(LevelBuilder& level) {
   secondMainView(level);
   thirdMainView(level);
   closeUps(level);
+  addCodes(level, codes());
 }
 
 }  // namespace level02
