@@ -21,11 +21,11 @@ const std::vector<PosedRow> kTargets = {
 };
 
 // One-shot props: a tap while the flag is 0 plays the prop from frame 2 (the paper, of two frames,
-// is put at 2) and sets the flag; the view poses the end frame once the flag is 1.
+// is put at 2 and shows its code) and sets the flag; the view poses the end frame once the flag is 1.
 const std::vector<PropRow> kProps = {
     {"img5", "drum1", "hit5", 10},    {"img6", "drum2", "hit6", 10},    {"img14", "door3", "hit13", 10},
     {"img27", "plant1", "hit31", 15}, {"img28", "door7", "hit32", 15},  {"img34", "door9", "hit38", 15},
-    {"img35", "paper", "hit39", 2},   {"img38", "plant3", "hit43", 10}, {"img39", "stone3", "hit44", 10},
+    {"img35", "paper", "hit39", 2, {}, {pose("paper", 2), show("code")}}, {"img38", "plant3", "hit43", 10}, {"img39", "stone3", "hit44", 10},
     {"img40", "plant2", "hit45", 10},
 };
 
@@ -133,11 +133,25 @@ void mainViews(LevelBuilder& level) {
   img4.add(clip("etriger")).add(clip("edoor")).add(clip("eanim"));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// paper once tapped, and in the close-up of each lock armed by drops or sockets once they hold.
+const std::vector<CodeRow> kCodes = {
+    {"img11", "9 10 7 6", {"hit9"}},
+    {"img19", "1 2 1 2 2", family("hit", 19, 21)},
+    {"img20", "1 2 1 1 1", {"hit18"}},
+    {"img21", "1 1 2 1 2", {"hit16", "hit17"}},
+    {"img33", "6 7 3 5", family("hit", 33, 36)},
+    {"img35", "3 5 4 7", {"hit39"}},
+    {"img46", "8 10 9 7", {"hit54"}},
+    {"img47", "6 7 4 9", {"hit55"}},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level03
