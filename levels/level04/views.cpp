@@ -67,10 +67,11 @@ void closeUps(LevelBuilder& level) {
   addClues(level, {{"img5", "hit5"}, {"img6", "hit6"}, {"img7", "hit7"}, {"img10", "hit10"}, {"img21", "hit36"},
                    {"img39", "hit41"}});
 
-  // One-shot props: plant1 and stone1 play and reveal, paper and batt rest on frame 2.
+  // One-shot props: plant1 and stone1 play and reveal, paper and batt rest on frame 2
+  // and show the code they carry.
   addProps(level,
-           {{"img9", "plant1", "hit9", 8}, {"img13", "stone1", "hit12", 10}, {"img27", "paper", "hit43"},
-            {"img29", "batt", "hit45"}},
+           {{"img9", "plant1", "hit9", 8}, {"img13", "stone1", "hit12", 10}, {"img27", "paper", "hit43", 2, {}, {pose("paper", 2), show("code")}},
+            {"img29", "batt", "hit45", 2, {}, {pose("batt", 2), show("code")}}},
            clip);
 
   addPosed(level, {{"img14", "wood1", "hit14", 29}, {"img19", "teeth", "hit22", 40}}, clip);
@@ -92,6 +93,20 @@ void closeUps(LevelBuilder& level) {
            clip);
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// paper and the battery once tapped, on the box of dol from the start, and in the close-up of each
+// lock armed by drops or taps once they hold.
+const std::vector<CodeRow> kCodes = {
+    {"img15", "4 8 4 8", {"hit14"}},
+    {"img17", "4 5 7 3", family("hit", 16, 19)},
+    {"img18", "4 3 4 3 4 3 4 3 4 3 4 3 4 3 3 3"},
+    {"img20", "4 2", family("hit", 32, 34)},
+    {"img25", "3 5 4", {"hit39"}},
+    {"img27", "10 8 7 9", {"hit43"}},
+    {"img29", "2 2 8 9 5 6 9 2 7 7", {"hit45"}},
+    {"img35", "4 5 6 3 7 8", {"hit53"}},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -100,6 +115,7 @@ void addViews(LevelBuilder& level) {
   thirdMainView(level);
   fourthMainView(level);
   closeUps(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level04
