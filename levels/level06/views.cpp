@@ -114,7 +114,7 @@ void closeUps(LevelBuilder& level) {
 
   addProps(level,
            {{"img6", "stone1", "hit5", 10},
-            {"img18", "paper", "hit16"},
+            {"img18", "paper", "hit16", 2, {}, {pose("paper", 2), show("code")}},
             {"img23", "plant2", "hit21"},
             {"img24", "plant3", "hit22", 6},
             {"img34", "pot", "hit41", 6},
@@ -155,6 +155,20 @@ void closeUps(LevelBuilder& level) {
   }
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// paper once tapped, and in the close-up of each lock armed by the stepper, the photo or a drop once
+// it holds.
+const std::vector<CodeRow> kCodes = {
+    {"img12", "2 3 5 4", {"hit11"}},
+    {"img18", "7 10 3 9", {"hit16"}},
+    {"img31", "3 4", {"hit37"}},
+    {"img37", "2 3 5", {"hit42"}},
+    {"img39", "3 7 6 5", {"hit44"}},
+    {"img44", "6 9 7 10", {"hit49"}},
+    {"img54", "7 9 9 8", {"hit70"}},
+    {"img56", "4 3 2", {"hit67"}},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -162,6 +176,7 @@ void addViews(LevelBuilder& level) {
   secondMainView(level);
   thirdMainView(level);
   closeUps(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level06
