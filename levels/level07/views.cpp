@@ -21,9 +21,12 @@ const std::vector<PosedRow> kPosed = {
     {"img44", "window", "hit46", 4},        {"img46", "swit", "hit49", 2, "img3"},   {"img47", "box2", "hit43", 28, "img3"},
 };
 
-// One-shot props: a tap while the flag is 0 plays the prop (door9) or poses it at frame 2.
-const std::vector<PropRow> kProps = {
-    {"img17", "banana", "hit13"}, {"img24", "paper", "hit21"}, {"img39", "door9", "hit35", 15}, {"img40", "paper1", "hit36"}};
+// One-shot props: a tap while the flag is 0 plays the prop (door9) or poses it at frame 2 (the
+// banana and the papers then show the code they carry).
+const std::vector<PropRow> kProps = {{"img17", "banana", "hit13", 2, {}, {pose("banana", 2), show("code")}},
+                                     {"img24", "paper", "hit21", 2, {}, {pose("paper", 2), show("code")}},
+                                     {"img39", "door9", "hit35", 15},
+                                     {"img40", "paper1", "hit36", 2, {}, {pose("paper1", 2), show("code")}}};
 
 // Items the scene itself offers in a close-up.
 const std::vector<ItemRow> kItems = {{"img5", 2},   {"img7", 4},   {"img8", 5},   {"img9", 6},   {"img10", 7}, {"img14", 10},
@@ -127,11 +130,27 @@ void mainViews(LevelBuilder& level) {
   img3.step(poseIf("door9", {"hit35"}, 15));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// banana and the two papers once tapped, beside the flowers of aol from the start, and in the
+// close-up of each lock armed by drops or the switch once they hold.
+const std::vector<CodeRow> kCodes = {
+    {"img11", "6 5 3 4"},
+    {"img13", "5 6 7 3", {"hit10"}},
+    {"img17", "5 4 3", {"hit13"}},
+    {"img23", "5 8 6 7", {"hit19"}},
+    {"img24", "4 6 2 3 1 4 2 1 5", {"hit21"}},
+    {"img36", "10 7 8 9", family("hit", 28, 31)},
+    {"img40", "2 4 3 5 5 2 4 3", {"hit36"}},
+    {"img45", "7 8 6 9", {"hit46"}},
+    {"img50", "5 3 4 6", {"hit48", "hit51", "hit52", "hit53", "hit54"}},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level07

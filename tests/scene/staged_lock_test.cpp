@@ -2,7 +2,10 @@
 // stages, a progress clip `stone` placed by a drop (rest 5), stage segments 6-10 and 11-15 whose
 // last offers item itm1; armed by hit10 and the placement flag hit11. Main view img1 shows copies.
 #include "fixture.h"
+#include "scene/clue_codes.h"
 #include "scene/kinds/staged_lock.h"
+#include "scene/rows.h"
+#include "scene/tables.h"
 
 namespace lb::scene::test {
 namespace {
@@ -138,6 +141,30 @@ TEST(StagedLockTables, SegmentsMustFollowEachOther) {
   l.stages[1].from = 8;
   LevelBuilder b = skeleton(1, {4});
   EXPECT_THROW(b.add(l), LevelError);
+}
+
+// The code a clue spells is the last stage's pattern; a clue view of an arming flag writes it, and a
+// level may write it elsewhere without the table check calling it a code that opens no lock.
+TEST(StagedLockCode, TheLastPatternIsTheLocksCode) {
+  {
+    LevelBuilder b = skeleton(1, {4, 5});
+    b.nav("img1", {});
+    b.view("img1").hotspots({"click4", "click5"});
+    b.add(lock());
+    b.view("img5").clue("hit10");
+    Level level = b.build();
+    EXPECT_EQ(lockCodes(level), std::vector<std::string>{"2 3 4"});
+    const ViewDef& v = *std::find_if(level.views.begin(), level.views.end(), [](const ViewDef& d) { return d.label == "img5"; });
+    EXPECT_EQ(clueText(level, v), "2 3 4");
+  }
+  {
+    LevelBuilder b = skeleton(1, {4});
+    b.nav("img1", {});
+    b.view("img1").hotspots({"click4"});
+    b.add(lock());
+    addCodes(b, {{"img4", "2 3 4", {"hit10"}}});
+    EXPECT_TRUE(checkTables(b.build()).empty());
+  }
 }
 
 }  // namespace
