@@ -154,11 +154,25 @@ void mainViews(LevelBuilder& level) {
   img2.step(when({{"hit61", 1}}, {play("edoor", 2)}));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: in the
+// close-up of each lock armed by drops once they hold.
+const std::vector<CodeRow> kCodes = {
+    {"img17", "9 9 9 10 9", family("hit", 15, 20)},
+    {"img19", "7 5 6", {"hit22"}},
+    {"img28", "2 4 6 8", {"hit24"}},
+    {"img37", "2 8 4 6", {"hit31"}},
+    {"img39", "10 9 8 3 5", {"hit38"}},
+    {"img47", "3 2 4 5", family("hit", 42, 45)},
+    {"img51", "7 5 8 9 6", family("hit", 48, 52)},
+    {"img56", "6 7 5 4", family("hit", 54, 57)},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   closeUps(level);
   mainViews(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level08
