@@ -39,7 +39,9 @@ void singleDrops(LevelBuilder& level) {
                       {"img19", "keyhit", "side12", "hit17"},
                       {"img10", "door1", "side6", "hit10"},
                       {"img15", "sand", "side11", "hit16", "anim5"},
-                      {.view = "img7", .target = "flower3", .slot = "side4", .flag = "hit6", .posed = true},
+                      // The flower in place shows aol's code beside it (views.cpp).
+                      {.view = "img7", .target = "flower3", .slot = "side4", .flag = "hit6", .posed = true,
+                       .also = {show("code")}},
                   });
   // side28 brings out the statue with its two items.
   level.drop({.view = "img31",

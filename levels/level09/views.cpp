@@ -157,7 +157,7 @@ void closeUps(LevelBuilder& level) {
                    {"img31", 29, {"hit40"}},
                    {"img31", 30, {"hit40"}}});
   addClues(level, {{"img8", "hit8"}});
-  addProps(level, {{"img22", "paper", "hit22", 10}}, clip);
+  addProps(level, {{"img22", "paper", "hit22", 10, {}, {play("paper", 2), show("code")}}}, clip);
   addPosed(level, posedTable(), clip);
   level.view("img6").add(clip("anim1"));
   level.view("img19").add(clip("keyhit"));
@@ -174,11 +174,24 @@ void closeUps(LevelBuilder& level) {
   level.view("img33").add(clip("edoor"));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: beside the
+// flower once placed, on the paper once tapped, in the box of gol from the start and in the
+// close-ups of the locks armed by sockets or drops once they hold. The steppers need none: each
+// stops where it is solved.
+const std::vector<CodeRow> kCodes = {
+    {"img7", "3 4 5 6 7 8 2", {"hit6"}},
+    {"img14", "7 5", {"hit13", "hit14"}},
+    {"img21", "6 7 5", family("hit", 18, 20)},
+    {"img22", "3 5 4", {"hit22"}},
+    {"img26", "4 4"},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   closeUps(level);
   mainViews(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level09
