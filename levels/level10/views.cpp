@@ -213,6 +213,14 @@ void closeUps(LevelBuilder& level) {
   addClues(level, {{"img5", "hit5"}, {"img8", "hit7"}, {"img17", "hit21"}, {"img19", "hit23"}, {"img26", "hit35"}});
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: with the
+// two locks that need nothing from the start, and in the close-up of bull once the hen has its eggs.
+const std::vector<CodeRow> kCodes = {
+    {"img15", "3 2 2 1 2 4 4 3 1"},
+    {"img22", "6 6"},
+    {"img36", "5 4 6", {"hit52"}},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
@@ -221,6 +229,7 @@ void addViews(LevelBuilder& level) {
   thirdMainView(level);
   fourthMainView(level);
   closeUps(level);
+  addCodes(level, kCodes);
 }
 
 // The close-ups' items, armed after every other step of their views.
