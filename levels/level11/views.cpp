@@ -22,12 +22,12 @@ const std::vector<ItemRow> kItems = {
     {"img40", 29, family("hit", 53, 56)}, {"img43", 31},
 };
 
-// Props start themselves: a tap while the flag is 0 plays the clip (paper: rests on frame 2) and
-// sets the flag; the view poses it on its last frame once the flag is 1.
+// Props start themselves: a tap while the flag is 0 plays the clip (paper: rests on frame 2 and
+// shows its code) and sets the flag; the view poses it on its last frame once the flag is 1.
 const std::vector<PropRow> kProps = {
     {"img1", "stone1", "hit4", 10},  {"img2", "door1", "hit6", 10}, {"img3", "door4", "hit21", 8},
     {"img3", "door5", "hit38", 7},   {"img3", "pillo", "hit22", 11}, {"img17", "pot1", "hit23", 14},
-    {"img41", "paper", "hit57"},
+    {"img41", "paper", "hit57", 2, {}, {pose("paper", 2), show("code")}},
 };
 
 // Clips posed on their last frame once the flag that started them is 1 (a gate or reveal clip's
@@ -220,11 +220,29 @@ void mainViews(LevelBuilder& level) {
   img3.step(poseIf("edoor", {"hit59"}, 31));
 }
 
+// The codes of the locks that no clue view spells, as the placeholder art writes them: on the
+// paper once tapped, with the three locks that need nothing from the start, and in the close-up
+// of each lock armed by the button or by drops once they hold.
+const std::vector<CodeRow> kCodes = {
+    {"img11", "10 12 11 6 4 10 2 9", {"hit11"}},
+    {"img12", "5 5 5 5 5 5 5 5 4 4 4 4 4 4 4 4 7 7 7 7 7 7 7 7"},
+    {"img14", "2 3 4 5", {"hit18"}},
+    {"img22", "4 2 3 10 4 2 3 9 4 2 3 8 4 2 3 7", family("hit", 27, 30)},
+    {"img26", "3 5 6 4", {"hit33"}},
+    {"img29", "4 5 4 2"},
+    {"img33", "11 7 8 10", {"hit46"}},
+    {"img36", "6 7 8 10", {"hit44"}},
+    {"img38", "5 6 2 7 8 9 5"},
+    {"img39", "4 3 2 5 6", {"hit50"}},
+    {"img41", "2 3 5 4", {"hit57"}},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   closeUps(level);
   mainViews(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level11
