@@ -78,11 +78,18 @@ void closeUps(LevelBuilder& level) {
   addClues(level, {{"img18", "hit14"}, {"img25", "hit18"}, {"img27", "hit20"}, {"img33", "hit26"}});
 }
 
+// The code of the one lock that no clue view spells, as the placeholder art writes it: in its
+// close-up once the three fruits that arm it are tapped.
+const std::vector<CodeRow> kCodes = {
+    {"img32", "6 5 4", family("hit", 23, 25)},
+};
+
 }  // namespace
 
 void addViews(LevelBuilder& level) {
   mainViews(level);
   closeUps(level);
+  addCodes(level, kCodes);
 }
 
 }  // namespace level12
