@@ -21,12 +21,15 @@
 
 #include "scene/builder.h"
 #include "scene/kinds/dial_box.h"
+#include "scene/kinds/swap_board.h"
 
 namespace level35 {
 
 // A small clip of the level, live (its frame steps run), by instance name.
 lb::scene::Obj clip(const std::string& name);
 const std::vector<lb::scene::DialBox>& dialBoxes();
+// The swap board of img36, whose goal the paper of img35 shows.
+const lb::scene::SwapBoard& puz();
 
 void addViews(lb::scene::LevelBuilder& level);
 void addPuzzles(lb::scene::LevelBuilder& level);

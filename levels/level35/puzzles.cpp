@@ -77,25 +77,34 @@ RingSlideBoard ring() {
           .trace = "succes----------------"};
 }
 
+}  // namespace
+
 // The swap board of img36 counts only once the paper has been looked at (hit45). It holds the
 // scene's input while its tiles move and, on the solving swap, until the opening has started, so
-// leaving the view cannot lose the solve.
-SwapBoard puz() {
-  SwapBoard s;
-  s.name = "puz";
-  s.className = "puz_59";
-  s.neighbours = {{2}, {1, 3}, {2, 4}, {3, 5, 6}, {4}, {7, 4}, {6, 8}, {7, 9}, {8}};
-  s.start = {2, 6, 3, 2, 1, 4, 5, 7, 3};
-  for (int p : {1, 2, 3, 4, 5, 3, 2, 6, 7}) s.goal.push_back({p});
-  s.needs = all({"hit45"});
-  s.holdsInput = true;
-  s.solvedLater = {play(own(), 2), hideSlots({"side16"}), set("hit46")};
-  s.delayMs = 300;
-  s.last = 15;
-  s.form = Form::Standard;
-  s.prize = {"itm18"};
-  return s;
+// leaving the view cannot lose the solve. Its tiles are drawn along the graph: a1 to a5 in a row,
+// the branch a6 to a9 turning down and back from a4, so that tiles that swap stand side by side.
+const SwapBoard& puz() {
+  static const SwapBoard board = [] {
+    SwapBoard s;
+    s.name = "puz";
+    s.className = "puz_59";
+    s.neighbours = {{2}, {1, 3}, {2, 4}, {3, 5, 6}, {4}, {7, 4}, {6, 8}, {7, 9}, {8}};
+    s.cells = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}};
+    s.start = {2, 6, 3, 2, 1, 4, 5, 7, 3};
+    for (int p : {1, 2, 3, 4, 5, 3, 2, 6, 7}) s.goal.push_back({p});
+    s.needs = all({"hit45"});
+    s.holdsInput = true;
+    s.solvedLater = {play(own(), 2), hideSlots({"side16"}), set("hit46")};
+    s.delayMs = 300;
+    s.last = 15;
+    s.form = Form::Standard;
+    s.prize = {"itm18"};
+    return s;
+  }();
+  return board;
 }
+
+namespace {
 
 void swapBoard(LevelBuilder& level) {
   Obj live = puz().obj();

@@ -1,9 +1,11 @@
 // The views of level 35: the hotspots of the five main views (click28 opens img27 and click27
-// img28), the clue views and the codes they show, the props and items of the close-ups, the clips
-// posed from the flags there, and the main views' pictures of their close-ups' objects, posed from
-// the same flags; they take no taps and offer no items. The drops, the set of nine, the tool and
-// the boards are in puzzles.cpp; the dial boxes draw themselves (clips.cpp).
+// img28), the clue views and the codes they show, the props and items of the close-ups (the paper
+// showing the swap board's goal), the clips posed from the flags there, and the main views'
+// pictures of their close-ups' objects, posed from the same flags; they take no taps and offer no
+// items. The drops, the set of nine, the tool and the boards are in puzzles.cpp; the dial boxes
+// draw themselves (clips.cpp).
 #include "level35.h"
+#include "scene/clue_codes.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -13,6 +15,9 @@ namespace level35 {
 using namespace lb::scene;
 
 namespace {
+
+// The text on the paper of img35 that shows the swap board's goal.
+constexpr const char* kGoal = "goal";
 
 const std::vector<Hotspots>& hotspots() {
   static const std::vector<Hotspots> rows = {
@@ -30,9 +35,24 @@ const std::vector<Hotspots>& hotspots() {
 const std::vector<PropRow>& props() {
   static const std::vector<PropRow> rows = {
       {"img8", "stone1", "hit8", 15}, {"img9", "ung", "hit9"}, {"img10", "drum", "hit10", 20},
-      {"img35", "paper", "hit45"},
+      {"img35", "paper", "hit45", 2, {}, {pose("paper", 2), show(kGoal)},
+       {poseIf("paper", {"hit45"}, 2), showIf(kGoal, {"hit45"})}},
   };
   return rows;
+}
+
+// What the placeholder art shows of the paper's picture once it is looked at: the swap board's
+// goal, as the pictures its tiles show there, a1 first (as a clue spells a lock's code).
+Obj goalText() {
+  std::vector<int> pictures;
+  for (const std::vector<int>& accepted : puz().goal) pictures.push_back(accepted.front());
+  Obj text;
+  text.name = kGoal;
+  text.text = true;
+  text.initialText = spelledCode(pictures);
+  text.w = 240, text.h = 32;
+  text.visible = false;
+  return text;
 }
 
 // Clips that a drop starts, posed at their rest frame once their flag is 1 (a reveal clip's or
@@ -103,6 +123,7 @@ void mainViews(LevelBuilder& level) {
 void closeUps(LevelBuilder& level) {
   addClues(level, {{"img6", "hit6"}, {"img11", "hit11"}, {"img13", "hit13"}});
   addCodes(level, codes());
+  level.view("img35").add(goalText());
   addProps(level, props(), clip);
   addItems(level, {{"img15", 7}, {"img16", 8}, {"img17", 9}});
   addPosed(level, posed(), clip);
