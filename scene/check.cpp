@@ -37,7 +37,8 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 class Checker {
  public:
-  Checker(const Level& level, const std::map<std::string, ItemDef>& items) : L_(level), items_(items) {
+  Checker(const Level& level, const std::map<std::string, ItemDef>& items, const std::vector<Obj>& persistent)
+      : L_(level), items_(items), persistentObjs_(persistent) {
     for (const auto* family : {&L_.takenFlags, &L_.stateFlags, &L_.otherFields, &L_.mainFlags})
       fields_.insert(family->begin(), family->end());
     for (int i = 0; i < L_.counters; ++i) fields_.insert(counterField(i));
@@ -51,7 +52,6 @@ class Checker {
         if (in.empty() || in.back() != &v) in.push_back(&v);
       });
     }
-    persistentObjs_ = persistentObjects(L_, items_);
     index(persistentObjs_, persistent_);
   }
 
@@ -83,7 +83,7 @@ class Checker {
   std::map<std::string, const ViewDef*> views_{};
   std::map<const ViewDef*, Tree> viewTrees_{};                       // each view's own objects
   std::map<std::string, std::vector<const ViewDef*>> drawnIn_{};  // object name -> the views drawing it
-  std::vector<Obj> persistentObjs_{};
+  const std::vector<Obj>& persistentObjs_;
   Tree persistent_{};
   std::vector<std::string> problems_{};
   std::set<std::string> seen_{};
@@ -318,10 +318,14 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items) {
-  return Checker(level, items).run();
+std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items,
+                                     const std::vector<Obj>& persistent) {
+  return Checker(level, items, persistent).run();
 }
 
-std::vector<std::string> checkTables(const Level& level) { return checkTables(level, itemDefs(level)); }
+std::vector<std::string> checkTables(const Level& level) {
+  std::map<std::string, ItemDef> items = itemDefs(level);
+  return checkTables(level, items, persistentObjects(level, items));
+}
 
 }  // namespace lb::scene

@@ -17,46 +17,55 @@ std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
-FrameScript frameScript(std::shared_ptr<const Steps> steps) {
+// A frame's steps stay in the compiled level's tables; the script reaches them through the level,
+// and does nothing once the level is gone.
+FrameScript frameScript(std::weak_ptr<const Steps> steps) {
   return [steps](Clip& clip) {
     SceneClip* scene = SceneClip::of(clip);
     if (!scene) return;
+    std::shared_ptr<const Steps> held = steps.lock();
+    if (!held) return;
     StepContext ctx{*scene, clip};
-    SceneClip::runSteps(*steps, ctx);
+    SceneClip::runSteps(*held, ctx);
   };
 }
 
-SymbolPtr buildSymbol(const LaidOut& lo);
+// Builds the symbols of laid-out objects whose tables the compiled level holds.
+struct SymbolMaker {
+  std::shared_ptr<const CompiledLevel> level;
 
-Placement placement(const LaidOut& lo, int first, int last) {
-  Placement p;
-  p.symbol = buildSymbol(lo);
-  p.name = lo.obj->name;
-  p.x = lo.rect.x;
-  p.y = lo.rect.y;
-  p.first = first;
-  p.last = last;
-  p.visible = lo.obj->visible;
-  return p;
-}
+  Placement placement(const LaidOut& lo, int first, int last) const {
+    Placement p;
+    p.symbol = symbol(lo);
+    p.name = lo.obj->name;
+    p.x = lo.rect.x;
+    p.y = lo.rect.y;
+    p.first = first;
+    p.last = last;
+    p.visible = lo.obj->visible;
+    return p;
+  }
 
-SymbolPtr buildSymbol(const LaidOut& lo) {
-  const Obj& o = *lo.obj;
-  auto s = std::make_shared<Symbol>();
-  s->className = o.className.empty() ? o.name : o.className;
-  s->role = o.role;
-  s->caption = o.caption;
-  s->covers = lo.coverOf;
-  s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
-  s->initialText = o.initialText;
-  s->frames = std::max(1, o.frames);
-  s->w = lo.rect.w;
-  s->h = lo.rect.h;
-  s->autoPlay = o.autoPlay;
-  for (const auto& [frame, steps] : o.steps) s->scripts[frame] = frameScript(std::make_shared<const Steps>(steps));
-  for (const LaidOut& c : lo.children) s->children.push_back(placement(c, c.obj->first, c.obj->last));
-  return s;
-}
+  SymbolPtr symbol(const LaidOut& lo) const {
+    const Obj& o = *lo.obj;
+    auto s = std::make_shared<Symbol>();
+    s->className = o.className.empty() ? o.name : o.className;
+    s->role = o.role;
+    s->caption = o.caption;
+    s->covers = lo.coverOf;
+    s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
+    s->initialText = o.initialText;
+    s->frames = std::max(1, o.frames);
+    s->w = lo.rect.w;
+    s->h = lo.rect.h;
+    s->autoPlay = o.autoPlay;
+    for (const auto& [frame, steps] : o.steps)
+      s->scripts.emplace_hint(s->scripts.end(), frame, frameScript(std::shared_ptr<const Steps>(level, &steps)));
+    s->children.reserve(lo.children.size());
+    for (const LaidOut& c : lo.children) s->children.push_back(placement(c, c.obj->first, c.obj->last));
+    return s;
+  }
+};
 
 void collectDrawn(const LaidOut& lo, double ox, double oy, const std::string& prefix, std::vector<DrawnBox>& out) {
   const Obj& o = *lo.obj;
@@ -100,9 +109,14 @@ const ItemDef* CompiledLevel::item(const std::string& name) const {
 std::shared_ptr<const CompiledLevel> compile(Level level) {
   auto out = std::make_shared<CompiledLevel>();
   out->items = itemDefs(level);
-  if (auto problems = checkTables(level, out->items); !problems.empty()) throw LevelError(std::move(problems));
+  out->persistent = persistentObjects(level, out->items);
+  if (auto problems = checkTables(level, out->items, out->persistent); !problems.empty())
+    throw LevelError(std::move(problems));
   out->content = std::move(level);
   const Level& L = out->content;
+  // Every object laid out below is one of the compiled level's own (or the plain background), so
+  // that the frame scripts can reach their steps there.
+  const SymbolMaker make{out};
 
   ScreenGeometry g = screenGeometry(L);
   out->viewArea = g.viewArea;
@@ -137,7 +151,6 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
   // The views' own objects first: they are drawn under the persistent ones.
   Obj background;
   background.role = "background";
-  std::vector<std::vector<DrawnBox>> viewBoxes(L.views.size());
   for (std::size_t i = 0; i < L.views.size(); ++i) {
     const ViewDef& v = L.views[i];
     scene->frames = std::max(scene->frames, v.frame);
@@ -146,30 +159,30 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
 
     background.name = v.label;
     LaidOut bg{&background, g.viewArea};
-    scene->children.push_back(placement(bg, v.frame, v.frame));
-    collectDrawn(bg, 0, 0, "", viewBoxes[i]);
+    scene->children.push_back(make.placement(bg, v.frame, v.frame));
+    collectDrawn(bg, 0, 0, "", out->views[i].drawn);
 
     AreaLayout laid = layOutArea(v.objects, g.viewArea);
     if (!laid.fits)
       out->layoutProblems.push_back("level " + std::to_string(L.number) + ", views, " + v.label +
                                     ": its objects do not fit the view even at a third of their size");
     for (const LaidOut& lo : laid.objects) {
-      scene->children.push_back(placement(lo, v.frame, v.frame));
-      collectDrawn(lo, 0, 0, "", viewBoxes[i]);
+      scene->children.push_back(make.placement(lo, v.frame, v.frame));
+      collectDrawn(lo, 0, 0, "", out->views[i].drawn);
     }
   }
-  std::vector<Obj> persistent = persistentObjects(L, out->items);
-  std::vector<DrawnBox> persistentBoxes;
-  std::vector<std::vector<DrawnBox>> overlayBoxes;
-  for (const Obj& o : persistent) {
+  for (const Obj& o : out->persistent) {
     LaidOut lo = placedAt(o);
-    scene->children.push_back(placement(lo, 1, 0));
+    scene->children.push_back(make.placement(lo, 1, 0));
     // An overlay is closed when a view is entered: it is checked on its own, open.
     if (o.role == "overlay") {
-      out->overlays.push_back({o.name});
-      collectDrawn(lo, 0, 0, "", overlayBoxes.emplace_back());
+      OverlayInfo& ov = out->overlays.emplace_back();
+      ov.name = o.name;
+      collectDrawn(lo, 0, 0, "", ov.drawn);
+      for (const DropGroup& group : L.drops)
+        if (!group.tests.empty() && group.tests.front().view.empty()) ov.drops.push_back(&group);
     } else {
-      collectDrawn(lo, 0, 0, "", persistentBoxes);
+      collectDrawn(lo, 0, 0, "", out->persistentDrawn);
     }
   }
   // The timeline's pictures lie over the scene on every view; those without a place of their own
@@ -179,19 +192,8 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
                                   ", timeline: its pictures do not fit the free parts of the bottom band");
   for (const Obj& o : L.timelinePictures) {
     LaidOut lo = placedAt(o);
-    out->timelinePictures.push_back(placement(lo, 1, 0));
-    collectDrawn(lo, 0, 0, "", persistentBoxes);
-  }
-  for (std::size_t i = 0; i < L.views.size(); ++i) {
-    out->views[i].drawn = std::move(viewBoxes[i]);
-    out->views[i].drawn.insert(out->views[i].drawn.end(), persistentBoxes.begin(), persistentBoxes.end());
-  }
-  for (std::size_t i = 0; i < out->overlays.size(); ++i) {
-    OverlayInfo& ov = out->overlays[i];
-    ov.drawn = persistentBoxes;
-    ov.drawn.insert(ov.drawn.end(), overlayBoxes[i].begin(), overlayBoxes[i].end());
-    for (const DropGroup& group : L.drops)
-      if (!group.tests.empty() && group.tests.front().view.empty()) ov.drops.push_back(&group);
+    out->timelinePictures.push_back(make.placement(lo, 1, 0));
+    collectDrawn(lo, 0, 0, "", out->persistentDrawn);
   }
 
   std::weak_ptr<const CompiledLevel> weak = out;
@@ -222,11 +224,11 @@ bool spans(const Rect& outer, const Rect& inner) {
 }
 
 // The rules for one arrangement of boxes (a view, or an overlay open) and the drops tried there.
-void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
+void checkBoxes(const CompiledLevel& level, const std::vector<const DrawnBox*>& boxes,
                 const std::vector<const DropGroup*>& drops, const std::string& where, std::vector<std::string>& out) {
   const Rect stage{0, 0, 800, 480};
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const DrawnBox& t = boxes[i];
+    const DrawnBox& t = *boxes[i];
     Rect r = t.rect;
     if (!r.empty() && (r.x < stage.x || r.y < stage.y || r.x + r.w > stage.w || r.y + r.h > stage.h))
       out.push_back(where + t.path + " lies off the stage");
@@ -240,12 +242,12 @@ void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
                          [&](const std::string& c) { return c == y.path || within(y.path, c); });
     };
     auto partOfCoverOf = [&](const DrawnBox& x, const DrawnBox& y) {
-      return coverOf(x, y) || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& h) {
-               return within(x.path, h.path) && coverOf(h, y);
+      return coverOf(x, y) || std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox* h) {
+               return within(x.path, h->path) && coverOf(*h, y);
              });
     };
     for (std::size_t j = 0; j < boxes.size(); ++j) {
-      const DrawnBox& b = boxes[j];
+      const DrawnBox& b = *boxes[j];
       if (j == i || !blocks(b) || within(b.path, t.path) || within(t.path, b.path) || !b.rect.overlaps(r)) continue;
       if (partOfCoverOf(b, t) || partOfCoverOf(t, b)) continue;
       // Two tap targets that meet are named once, by the one drawn under.
@@ -259,26 +261,26 @@ void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
   // the lid is closed; a picture drawn in another's place (a socket's part) and a lid over what
   // takes no taps (a drop target) lie over its centre.
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const DrawnBox& cover = boxes[i];
+    const DrawnBox& cover = *boxes[i];
     auto before = boxes.begin() + static_cast<std::ptrdiff_t>(i);
     for (const std::string& covered : cover.coverOf) {
-      auto t = std::find_if(boxes.begin(), before, [&](const DrawnBox& b) { return b.path == covered; });
+      auto t = std::find_if(boxes.begin(), before, [&](const DrawnBox* b) { return b->path == covered; });
       if (t == before) {
         out.push_back(where + cover.path + " does not lie over " + covered);
         continue;
       }
-      bool lid = cover.role != "picture" && std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& b) {
-                   return (b.path == covered || within(b.path, covered)) && takesTaps(b.role);
+      bool lid = cover.role != "picture" && std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox* b) {
+                   return (b->path == covered || within(b->path, covered)) && takesTaps(b->role);
                  });
-      if (lid ? !spans(cover.rect, t->rect) : !cover.rect.contains(t->rect.centre()))
+      if (lid ? !spans(cover.rect, (*t)->rect) : !cover.rect.contains((*t)->rect.centre()))
         out.push_back(where + cover.path + " does not lie over " + (lid ? "all of " : "") + covered);
     }
   }
   for (const DropGroup* group : drops)
     for (const DropTest& test : group->tests) {
       Rect target;
-      for (const DrawnBox& b : boxes)
-        if (b.path == test.target || within(b.path, test.target)) target = target.united(b.rect);
+      for (const DrawnBox* b : boxes)
+        if (b->path == test.target || within(b->path, test.target)) target = target.united(b->rect);
       for (const std::string& s : test.slots) {
         auto home = level.slotHomes.find(s);
         if (home != level.slotHomes.end() && home->second.overlaps(target))
@@ -287,14 +289,24 @@ void checkBoxes(const CompiledLevel& level, const std::vector<DrawnBox>& boxes,
     }
 }
 
+// The boxes of two lists, the first drawn under the second.
+std::vector<const DrawnBox*> stacked(const std::vector<DrawnBox>& under, const std::vector<DrawnBox>& over) {
+  std::vector<const DrawnBox*> out;
+  out.reserve(under.size() + over.size());
+  for (const auto* list : {&under, &over})
+    for (const DrawnBox& b : *list) out.push_back(&b);
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> checkLayout(const CompiledLevel& level) {
   std::vector<std::string> out = level.layoutProblems;
   std::string prefix = "level " + std::to_string(level.content.number) + ", views, ";
-  for (const ViewInfo& v : level.views) checkBoxes(level, v.drawn, v.drops, prefix + v.def->label + ": ", out);
+  for (const ViewInfo& v : level.views)
+    checkBoxes(level, stacked(v.drawn, level.persistentDrawn), v.drops, prefix + v.def->label + ": ", out);
   for (const OverlayInfo& o : level.overlays)
-    checkBoxes(level, o.drawn, o.drops, prefix + "overlay " + o.name + " open: ", out);
+    checkBoxes(level, stacked(level.persistentDrawn, o.drawn), o.drops, prefix + "overlay " + o.name + " open: ", out);
   return out;
 }
 

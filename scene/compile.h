@@ -40,20 +40,22 @@ struct ViewInfo {
   int mainIndex = -1;                     // its main-view flag, for main views
   const NavRow* nav = nullptr;            // its row of the navigation table
   std::vector<const DropGroup*> drops{};  // the drop groups of this view, in table order
-  std::vector<DrawnBox> drawn{};          // its objects and the persistent ones, back to front
+  std::vector<DrawnBox> drawn{};          // its own objects, back to front (the persistent ones lie over them)
 };
 
 // A close-up overlay, for the layout check: drawn open over the persistent objects of every view.
 struct OverlayInfo {
   std::string name{};
   std::vector<const DropGroup*> drops{};  // the groups of no view, whose targets lie in overlays
-  std::vector<DrawnBox> drawn{};          // the persistent objects, then the overlay open
+  std::vector<DrawnBox> drawn{};          // the overlay open (drawn over the persistent objects)
 };
 
 struct CompiledLevel {
   Level content{};
   std::vector<ViewInfo> views{};  // by frame
   std::vector<OverlayInfo> overlays{};
+  std::vector<Obj> persistent{};              // the objects on every view (persistentObjects())
+  std::vector<DrawnBox> persistentDrawn{};    // those of them not overlays, and the timeline's pictures
   std::map<std::string, std::size_t> viewIndex{};
   std::map<std::string, ItemDef> items{};   // every item named in the tables
   std::map<std::string, Rect> slotHomes{};  // slot name -> its home (stage co-ordinates)
@@ -70,8 +72,9 @@ struct CompiledLevel {
 // Checks the tables (unknown instance names, undeclared flags, frames beyond a clip's frames,
 // unknown views and slots ...); an empty list when they are sound.
 std::vector<std::string> checkTables(const Level& level);
-// The same, with the level's itemDefs() already at hand.
-std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items);
+// The same, with the level's itemDefs() and persistentObjects() already at hand.
+std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items,
+                                     const std::vector<Obj>& persistent);
 
 // Checks, lays out and builds a level; throws LevelError when the tables are wrong.
 std::shared_ptr<const CompiledLevel> compile(Level level);
