@@ -1,8 +1,12 @@
 // The check of a level's tables at load: every name used exists, every flag is declared, no step
 // sends a clip beyond its frames. Each fault names the level, the table and the entry.
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "scene/clue_codes.h"
 #include "scene/compile.h"
@@ -12,12 +16,43 @@ namespace lb::scene {
 
 namespace {
 
-using Tree = std::map<std::string, const Obj*>;  // dotted path -> object
+// The objects of some trees by dotted path. A path names the object drawn last when several
+// share it. Paths of objects inside others are kept here; a top-level object's path is its name.
+class Tree {
+ public:
+  // Indexes the trees; `each` (when given) also sees every object, parents before children.
+  template <class Each>
+  void index(const std::vector<Obj>& objects, Each&& each) {
+    add(objects, std::string_view{}, each);
+  }
+  void index(const std::vector<Obj>& objects) {
+    index(objects, [](const Obj&) {});
+  }
+  const Obj* find(const std::string& path) const {
+    auto it = byPath_.find(path);
+    return it == byPath_.end() ? nullptr : it->second;
+  }
 
-void index(const std::vector<Obj>& objects, Tree& tree, const std::string& prefix = "") {
-  forEachObject(
-      objects, [&](const Obj& o, const std::string& path) { tree[path] = &o; }, prefix);
-}
+ private:
+  std::unordered_map<std::string_view, const Obj*> byPath_{};
+  std::deque<std::string> paths_{};  // the paths of nested objects, which the index points into
+
+  template <class Each>
+  void add(const std::vector<Obj>& objects, std::string_view prefix, Each& each) {
+    for (const Obj& o : objects) {
+      std::string_view path = o.name;
+      if (!prefix.empty()) {
+        std::string& p = paths_.emplace_back();
+        p.reserve(prefix.size() + 1 + o.name.size());
+        p.append(prefix).append(1, '.').append(o.name);
+        path = p;
+      }
+      byPath_.insert_or_assign(path, &o);
+      each(o);
+      add(o.children, path, each);
+    }
+  }
+};
 
 // The objects steps may name: a view's own (or a clip's), then the persistent ones. Each tree is
 // indexed once and looked up in place, never merged into a copy.
@@ -27,7 +62,7 @@ struct Lookup {
   const Obj* find(const std::string& path) const {
     for (const Tree* t : {first, second}) {
       if (!t) continue;
-      if (auto it = t->find(path); it != t->end()) return it->second;
+      if (const Obj* o = t->find(path)) return o;
     }
     return nullptr;
   }
@@ -44,15 +79,16 @@ class Checker {
     for (int i = 0; i < L_.counters; ++i) fields_.insert(counterField(i));
     fields_.insert({"soundStatus", "pauseStatus"});
     for (int k = 1; k <= L_.slotCount; ++k) slots_.insert(numbered(L_.slotPrefix, k));
-    for (const ViewDef& v : L_.views) {
+    viewTrees_.resize(L_.views.size());
+    for (std::size_t i = 0; i < L_.views.size(); ++i) {
+      const ViewDef& v = L_.views[i];
       views_[v.label] = &v;
-      index(v.objects, viewTrees_[&v]);
-      forEachObject(v.objects, [&](const Obj& o, const std::string&) {
+      viewTrees_[i].index(v.objects, [&](const Obj& o) {
         std::vector<const ViewDef*>& in = drawnIn_[o.name];
         if (in.empty() || in.back() != &v) in.push_back(&v);
       });
     }
-    index(persistentObjs_, persistent_);
+    persistent_.index(persistentObjs_);
   }
 
   std::vector<std::string> run() {
@@ -65,7 +101,7 @@ class Checker {
     Where setUp{"set-up", "scene set-up", {&persistent_}, {&persistent_}};
     checkSteps(L_.setUp, setUp);
     checkSlotDrawings();
-    checkClips(L_.persistent, {&persistent_}, "", "");
+    checkClips(L_.persistent, {&persistent_}, "");
     return problems_;
   }
 
@@ -81,8 +117,8 @@ class Checker {
   const std::map<std::string, ItemDef>& items_;
   std::set<std::string> fields_{}, slots_{};
   std::map<std::string, const ViewDef*> views_{};
-  std::map<const ViewDef*, Tree> viewTrees_{};                       // each view's own objects
-  std::map<std::string, std::vector<const ViewDef*>> drawnIn_{};  // object name -> the views drawing it
+  std::vector<Tree> viewTrees_{};  // each view's own objects, by the view's place in the tables
+  std::unordered_map<std::string_view, std::vector<const ViewDef*>> drawnIn_{};  // object name -> the views drawing it
   const std::vector<Obj>& persistentObjs_;
   Tree persistent_{};
   std::vector<std::string> problems_{};
@@ -110,7 +146,9 @@ class Checker {
     if (!knownView(v)) problem(table, entry, "unknown view " + quoted(v));
   }
 
-  Lookup inView(const ViewDef& v) const { return {&viewTrees_.at(&v), &persistent_}; }
+  Lookup inView(const ViewDef& v) const {
+    return {&viewTrees_.at(static_cast<std::size_t>(&v - L_.views.data())), &persistent_};
+  }
 
   std::string in(const Where& w) const { return w.view.empty() ? "" : " in view " + w.view; }
 
@@ -156,10 +194,13 @@ class Checker {
   // A code a level writes itself must open a lock: it is checked against the locks' own codes,
   // which the clue views spell, so the two cannot drift apart.
   void checkWrittenCodes() {
-    std::vector<std::string> codes = lockCodes(L_);
+    std::vector<std::string> codes;
+    bool collected = false;  // the codes are gathered only for a level that writes one
     for (const ViewDef& v : L_.views)
       for (const Obj& o : v.objects) {
         if (o.name != kClueText || !o.text) continue;
+        if (!collected) codes = lockCodes(L_);
+        collected = true;
         std::string rest = o.initialText;
         bool known = !rest.empty();
         for (std::size_t at = 0; known && at <= rest.size();) {
@@ -182,13 +223,14 @@ class Checker {
       if (v.frame < 2) problem("views", v.label, "frame " + std::to_string(v.frame) + " is the set-up's");
       if (auto [it, fresh] = frames.emplace(v.frame, v.label); !fresh)
         problem("views", v.label, "frame " + std::to_string(v.frame) + " is also view " + it->second);
-      std::set<std::string> names{};
+      std::unordered_set<std::string_view> names{};
+      names.reserve(v.objects.size());
       for (const Obj& o : v.objects)
         if (!names.insert(o.name).second) problem("views", v.label, "two objects named " + quoted(o.name));
 
       Lookup tree = inView(v);
       checkSteps(v.enter, {"views", v.label + " set-up", tree, tree, v.label});
-      checkClips(v.objects, tree, v.label, "");
+      checkClips(v.objects, tree, v.label);
     }
     auto start = views_.find(L_.startView);
     if (start == views_.end() || !start->second->main)
@@ -204,17 +246,15 @@ class Checker {
     for (const Obj& o : persistentObjs_) {
       const std::vector<Obj>& slots = o.name == L_.slotHolder ? o.children : std::vector<Obj>{o};
       for (const Obj& s : slots)
-        if (L_.slotDrawings.count(s.name)) checkClips({s}, {&persistent_}, "", "");
+        if (L_.slotDrawings.count(s.name)) checkClips({s}, {&persistent_}, "");
     }
   }
 
   // The frame steps of every clip in a view, with the objects of that view.
-  void checkClips(const std::vector<Obj>& objects, const Lookup& view, const std::string& label,
-                  const std::string& prefix) {
+  void checkClips(const std::vector<Obj>& objects, const Lookup& view, const std::string& label) {
     for (const Obj& o : objects) {
-      std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
       Tree own{};  // only a clip with frame steps needs its own objects
-      if (!o.steps.empty()) index(o.children, own);
+      if (!o.steps.empty()) own.index(o.children);
       for (const auto& [frame, steps] : o.steps) {
         std::string entry = o.name + " frame " + std::to_string(frame);
         if (frame < 1 || frame > o.frames)
@@ -228,7 +268,7 @@ class Checker {
           problem(
               "clips", o.name,
               quoted(c.name) + " is placed on frame " + std::to_string(c.first) + " of " + std::to_string(o.frames));
-      checkClips(o.children, view, label, path);
+      checkClips(o.children, view, label);
     }
   }
 

@@ -38,7 +38,10 @@ std::vector<Step::Code> allCodes(const Level& level) {
     eachObjectStep(v.objects, collect);
   }
   eachObjectStep(level.persistent, collect);
-  for (const auto& [slot, drawing] : level.slotDrawings) eachObjectStep({drawing}, collect);
+  for (const auto& [slot, drawing] : level.slotDrawings) {
+    for (const auto& [frame, steps] : drawing.steps) eachStep(steps, collect);
+    eachObjectStep(drawing.children, collect);
+  }
   for (const DropGroup& g : level.drops)
     for (const DropTest& t : g.tests) eachStep(t.effect, collect);
   return out;
@@ -72,10 +75,14 @@ std::vector<std::string> lockCodes(const Level& level) {
 }
 
 void addClueTexts(Level& level) {
-  std::vector<Step::Code> codes = allCodes(level);
+  std::vector<Step::Code> codes;
+  bool collected = false;  // the codes are gathered only for a level with clue views
   for (ViewDef& v : level.views) {
+    if (v.seenFlags.empty()) continue;
     bool written = std::any_of(v.objects.begin(), v.objects.end(), [](const Obj& o) { return o.name == kClueText; });
-    if (v.seenFlags.empty() || written) continue;
+    if (written) continue;
+    if (!collected) codes = allCodes(level);
+    collected = true;
     std::string text = textFor(codes, v);
     if (text.empty()) continue;
     Obj o;

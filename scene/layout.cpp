@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace lb::scene {
 
@@ -53,10 +55,8 @@ double minWidth(const Obj& o) {
 
 // How many lines of its band a holder's name takes at the smallest label size (at most three:
 // a longer name wraps over what it holds).
-double labelLines(const Obj& o, double width) {
-  const std::string& label = o.caption.empty() ? o.name : o.caption;
-  std::size_t frames = o.frames > 1 ? std::to_string(o.frames).size() * 2 + 2 : 0;
-  double text = kCharWidth * static_cast<double>(label.size() + frames);
+// `text`: the width of its name and frame count (Prepared::labelText).
+double labelLines(double text, double width) {
   return std::clamp(std::ceil(text / std::max(1.0, width - 4)), 1.0, 3.0);
 }
 
@@ -154,7 +154,8 @@ Plan planCells(const std::vector<Obj>& objs) {
     }
     return plan;
   }
-  std::map<std::string, int> named;
+  std::unordered_map<std::string_view, int> named;
+  named.reserve(objs.size());
   for (const Obj& x : objs) ++named[x.name];
   auto exists = [&](const std::string& name, const Obj* besides) {
     auto it = named.find(name);
@@ -166,7 +167,7 @@ Plan planCells(const std::vector<Obj>& objs) {
     return partner.empty() || !exists(partner, &o);
   };
   // The further siblings under a cover of several join the cell of its first, as lanes.
-  std::map<std::string, std::string> joins;
+  std::unordered_map<std::string_view, std::string_view> joins;
   for (const Obj& o : objs) {
     if (o.place || o.covers.size() < 2 || isAnchor(o)) continue;
     for (std::size_t k = 1; k < o.covers.size(); ++k)
@@ -175,7 +176,8 @@ Plan planCells(const std::vector<Obj>& objs) {
   Plan plan;
   std::vector<CellPlan>& cells = plan.cells;
   std::vector<const Obj*> anchors;  // each cell's first object
-  std::map<std::string, std::pair<std::size_t, std::size_t>> laneOf;  // name -> cell, lane
+  std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> laneOf;  // name -> cell, lane
+  laneOf.reserve(objs.size());
   auto newCell = [&](const Obj& o) {
     CellPlan c;
     c.lanes.push_back({{{&o, false}}});
@@ -226,13 +228,13 @@ Plan planCells(const std::vector<Obj>& objs) {
     }
   }
   // Objects laid out next to another follow it (and what follows them).
-  std::map<std::string, int> anchorNames;
+  std::unordered_map<std::string_view, int> anchorNames;
   for (const Obj* a : anchors) ++anchorNames[a->name];
   auto follows = [&](std::size_t j) {
     const std::string& n = anchors[j]->near;
     return !n.empty() && n != anchors[j]->name && anchorNames.count(n);
   };
-  std::map<std::string, std::vector<std::size_t>> followers;  // anchor name -> the cells that follow it
+  std::unordered_map<std::string_view, std::vector<std::size_t>> followers;  // anchor name -> the cells that follow it
   for (std::size_t j = 0; j < cells.size(); ++j)
     if (follows(j)) followers[anchors[j]->near].push_back(j);
   std::vector<CellPlan> ordered;
@@ -253,13 +255,46 @@ Plan planCells(const std::vector<Obj>& objs) {
   return plan;
 }
 
+// What the layout needs of an object at every scale it tries, worked out once: its size before
+// scaling, the width its label needs, and the plan of what it holds.
+struct Prepared {
+  Size base{};
+  double minWidth = 0;
+  double labelText = 0;  // the width of its name (and frame count) as a holder's label
+  Plan children{};
+};
+
+// The prepared facts of every object of one layout, by object. An area tried at several scales
+// prepares each object once.
+class Preparations {
+ public:
+  const Prepared& of(const Obj& o) {
+    auto [it, fresh] = known_.try_emplace(&o);
+    if (fresh) {
+      Prepared& p = it->second;
+      p.base = baseSize(o);
+      p.minWidth = minWidth(o);
+      const std::string& label = o.caption.empty() ? o.name : o.caption;
+      std::size_t frames = o.frames > 1 ? std::to_string(o.frames).size() * 2 + 2 : 0;
+      p.labelText = kCharWidth * static_cast<double>(label.size() + frames);
+      if (!o.children.empty()) p.children = planCells(o.children);
+    }
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<const Obj*, Prepared> known_{};
+};
+
+LaidOut layOut(const Obj& obj, double scale, bool onView, Preparations& prepared);
+
 // Lays a plan out at a scale: the cells in order, and the objects with a fixed place. A fixed place
 // inside a holder is in the holder's own units and shrinks with it (`placeScale` = scale); one on
 // the stage stays where it is (1).
 void makeCells(const Plan& plan, double scale, std::vector<Cell>& cells, std::vector<LaidOut>& fixed,
-               double placeScale, bool onView) {
+               double placeScale, bool onView, Preparations& prepared) {
   auto laidOut = [&](const Obj& o, bool cover) {
-    LaidOut lo = layOutObject(o, scale, onView);
+    LaidOut lo = layOut(o, scale, onView, prepared);
     if (cover) lo.coverOf = o.covers;
     return lo;
   };
@@ -274,10 +309,13 @@ void makeCells(const Plan& plan, double scale, std::vector<Cell>& cells, std::ve
   cells.reserve(plan.cells.size());
   for (const CellPlan& p : plan.cells) {
     Cell c;
+    c.lanes.reserve(p.lanes.size());
     for (const LanePlan& l : p.lanes) {
       Lane& lane = c.lanes.emplace_back();
+      lane.members.reserve(l.members.size());
       for (const Member& m : l.members) lane.members.push_back(laidOut(*m.obj, m.cover));
     }
+    c.spans.reserve(p.spans.size());
     for (const Obj* span : p.spans) c.spans.push_back(laidOut(*span, true));
     sizeCell(c, scale);
     cells.push_back(std::move(c));
@@ -322,6 +360,12 @@ Flowed flow(std::vector<Cell>& cells, double width, double gap, double scale) {
 
 std::vector<LaidOut> flatten(std::vector<Cell>& cells, std::vector<LaidOut>& fixed, double dx, double dy) {
   std::vector<LaidOut> out;
+  std::size_t n = fixed.size();
+  for (const Cell& c : cells) {
+    n += c.spans.size();
+    for (const Lane& lane : c.lanes) n += lane.members.size();
+  }
+  out.reserve(n);
   auto emit = [&](LaidOut& m) {
     m.rect.x += dx;
     m.rect.y += dy;
@@ -404,15 +448,18 @@ bool placeInBand(const ScreenGeometry& g, std::vector<Obj>& pictures) {
   return true;
 }
 
-LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
+namespace {
+
+LaidOut layOut(const Obj& obj, double scale, bool onView, Preparations& prepared) {
+  const Prepared& facts = prepared.of(obj);
   LaidOut lo;
   lo.obj = &obj;
-  Size b = baseSize(obj);
+  Size b = facts.base;
   // However small it is asked to be, a thing drawn without text of its own stays large enough to
   // carry its name, keeping its shape.
   double grow = obj.text || b.w <= 0 || b.h <= 0
                     ? 1
-                    : std::max({1.0, minWidth(obj) / (b.w * scale), kMinHeight / (b.h * scale)});
+                    : std::max({1.0, facts.minWidth / (b.w * scale), kMinHeight / (b.h * scale)});
   b.w *= scale * grow;
   b.h *= scale * grow;
   lo.rect = {0, 0, b.w, b.h};
@@ -421,7 +468,7 @@ LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
   double pad = 4 * scale, gap = 6 * scale;
   std::vector<Cell> cells;
   std::vector<LaidOut> fixed;
-  makeCells(planCells(obj.children), scale, cells, fixed, scale, false);
+  makeCells(facts.children, scale, cells, fixed, scale, false, prepared);
   double cellW = 0;
   for (auto& c : cells) cellW = std::max(cellW, c.w);
   double cols = std::ceil(std::sqrt(static_cast<double>(cells.size())));
@@ -431,7 +478,7 @@ LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
   // A holder leaves its top band to its name. Things at fixed places move down with it only in a
   // holder that stands on the view itself: inside it, what moves over them (a blocker) is placed in
   // the same holder's units, and moves with them.
-  double band = fixed.empty() || onView ? kLabelBand * labelLines(obj, lo.rect.w) : 0;
+  double band = fixed.empty() || onView ? kLabelBand * labelLines(facts.labelText, lo.rect.w) : 0;
   lo.rect.h = std::max(b.h, used.h + 2 * pad) + band;
   lo.children = flatten(cells, fixed, (lo.rect.w - used.w) / 2, band + (lo.rect.h - band - used.h) / 2);
   if (onView)
@@ -439,13 +486,21 @@ LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
   return lo;
 }
 
+}  // namespace
+
+LaidOut layOutObject(const Obj& obj, double scale, bool onView) {
+  Preparations prepared;
+  return layOut(obj, scale, onView, prepared);
+}
+
 AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area) {
   AreaLayout out;
   Plan plan = planCells(objects);
+  Preparations prepared;
   for (double scale = 1;; scale *= 0.9) {
     std::vector<Cell> cells;
     std::vector<LaidOut> fixed;
-    makeCells(plan, scale, cells, fixed, 1, true);
+    makeCells(plan, scale, cells, fixed, 1, true, prepared);
     Flowed used = flow(cells, area.w, 10 * scale, scale);
     bool fits = used.w <= area.w && used.h <= area.h;
     if (fits || scale * 0.9 < kMinScale) {
