@@ -1,7 +1,9 @@
 // The puzzles of level 25: the release handler's drops (side11 on the box, side12 on the gate,
 // side13 on door3, the exit key on the exit door), the ten stars on the star door in any order,
-// counted down by the star counter, the gate's triger, the dial door and the line-shift board.
+// counted down by the star counter, the gate's triger, the dial door and the line-shift board
+// with its goal written beside it.
 #include "level25.h"
+#include "scene/clue_codes.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -37,6 +39,23 @@ DropSet stars() {
           .joint = {play("door5", 2)}};
 }
 
+// What the placeholder art shows of the board's pictures, where each row's own picture would
+// be seen: the solved layout, row by row (a1 first), written beside the board.
+Obj goalText() {
+  const LineShiftBoard& b = board();
+  std::string text;
+  for (int row = 0; row < b.side; ++row) {
+    std::vector<int> line(b.goal.begin() + row * b.side, b.goal.begin() + (row + 1) * b.side);
+    text += (text.empty() ? "" : " / ") + spelledCode(line);
+  }
+  Obj o;
+  o.name = "goal";
+  o.text = true;
+  o.initialText = text;
+  o.w = 320, o.h = 32;
+  return o;
+}
+
 }  // namespace
 
 void addPuzzles(LevelBuilder& level) {
@@ -46,6 +65,7 @@ void addPuzzles(LevelBuilder& level) {
   level.add(stars());
   level.add(dialDoor());
   level.add(board());
+  level.view("img15").add(goalText());
 }
 
 }  // namespace level25
