@@ -53,6 +53,7 @@ struct SymbolMaker {
     s->role = o.role;
     s->caption = o.caption;
     s->covers = lo.coverOf;
+    s->dropSpot = o.dropSpot;
     s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
     s->initialText = o.initialText;
     s->frames = std::max(1, o.frames);
@@ -74,6 +75,28 @@ void collectDrawn(const LaidOut& lo, double ox, double oy, const std::string& pr
   for (const std::string& covered : lo.coverOf) b.coverOf.push_back(prefix.empty() ? covered : prefix + "." + covered);
   out.push_back(b);
   for (const LaidOut& c : lo.children) collectDrawn(c, b.rect.x, b.rect.y, path, out);
+}
+
+// Marks every object that a drop test of its view names as its target, so that the placeholder
+// art can show where a carried thing goes even while the target is hidden (the artwork would).
+void markDropSpots(Level& level) {
+  for (const DropGroup& group : level.drops)
+    for (const DropTest& test : group.tests)
+      for (ViewDef& v : level.views) {
+        if (v.label != test.view) continue;
+        std::vector<Obj>* objects = &v.objects;
+        Obj* found = nullptr;
+        for (std::size_t at = 0; at <= test.target.size() && objects;) {
+          std::size_t end = std::min(test.target.find('.', at), test.target.size());
+          std::string part = test.target.substr(at, end - at);
+          found = nullptr;
+          for (Obj& o : *objects)
+            if (o.name == part) found = &o;  // the topmost of that name
+          objects = found ? &found->children : nullptr;
+          at = end + 1;
+        }
+        if (found) found->dropSpot = true;
+      }
 }
 
 LaidOut placedAt(const Obj& o) {
@@ -112,6 +135,7 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
   out->persistent = persistentObjects(level, out->items);
   if (auto problems = checkTables(level, out->items, out->persistent); !problems.empty())
     throw LevelError(std::move(problems));
+  markDropSpots(level);
   out->content = std::move(level);
   const Level& L = out->content;
   // Every object laid out below is one of the compiled level's own (or the plain background), so

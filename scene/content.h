@@ -105,6 +105,7 @@ struct Obj {
   std::string under{};           // drawn under this sibling, in its place (a copy under a hotspot)
   std::string near{};            // laid out next to this sibling
   bool picture = false;          // a copy drawn like the clip whose frame steps do not run
+  bool dropSpot = false;         // named by a drop test of its view (set when the level compiles)
   std::vector<Obj> children{};   // back to front
   std::map<int, Steps> steps{};  // frame -> steps, run when the clip shows that frame
 

@@ -31,6 +31,7 @@ void describeFrom(DisplayObject& o, const Symbol& s) {
   o.role = s.role;
   o.caption = s.caption;
   o.covers = s.covers;
+  o.dropSpot = s.dropSpot;
   o.w = s.w;
   o.h = s.h;
 }

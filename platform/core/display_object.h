@@ -64,6 +64,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // tile names the item in it); "" : the name.
   std::string caption;
   std::vector<std::string> covers;  // siblings it lies over by design, to hide them (a lid)
+  bool dropSpot = false;            // a place a carried thing may be dropped on, shown or hidden
 
   // Appearance. Position is relative to the parent; w/h is the object's own drawn area.
   bool visible = true;

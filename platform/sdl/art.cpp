@@ -133,7 +133,10 @@ void Art::draw(Player& player, const StageFit& fit) {
 }
 
 void Art::drawTree(DisplayObject& o, double alpha) {
-  if (!o.visible) return;
+  if (!o.visible) {
+    if (o.dropSpot) drawDropSpot(o, alpha);
+    return;
+  }
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (a <= 0) return;
   bool popup = log_ && (o.role == "panel" || o.role == "dialog" || o.role == "notice" || o.role == "overlay" ||
@@ -298,6 +301,27 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
   std::string shown = t.text;
   if (&t == focused_) shown += "|";
   drawLabel(shown, size, kInk, alpha, inset(box, 2), Align::TopLeft);
+}
+
+// A hidden drop target: a faint dashed outline, where the artwork would show the place it fills.
+void Art::drawDropSpot(DisplayObject& o, double alpha) {
+  Rect area = o.ownBounds();
+  if (area.empty()) return;
+  Rect w = fit_->toWindow(area);
+  setColour(r_, kInk, alpha * 0.45);
+  const float dash = 6, gap = 4;
+  float x0 = static_cast<float>(w.x), y0 = static_cast<float>(w.y);
+  float x1 = static_cast<float>(w.x + w.w - 1), y1 = static_cast<float>(w.y + w.h - 1);
+  for (float x = x0; x <= x1; x += dash + gap) {
+    float e = std::min(x + dash, x1);
+    SDL_RenderDrawLineF(r_, x, y0, e, y0);
+    SDL_RenderDrawLineF(r_, x, y1, e, y1);
+  }
+  for (float y = y0; y <= y1; y += dash + gap) {
+    float e = std::min(y + dash, y1);
+    SDL_RenderDrawLineF(r_, x0, y, x0, e);
+    SDL_RenderDrawLineF(r_, x1, y, x1, e);
+  }
 }
 
 void Art::drawGlow(const SDL_FRect& box, double alpha) {

@@ -92,6 +92,7 @@ class Art {
   void drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha);
   void drawTextField(TextField& t, const SDL_FRect& box, double alpha);
   void drawGlow(const SDL_FRect& box, double alpha);
+  void drawDropSpot(DisplayObject& o, double alpha);
   SDL_Texture* image(DisplayObject& o);
 
   // Text helpers; sizes are in stage units and scaled like everything else.

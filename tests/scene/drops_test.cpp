@@ -86,6 +86,33 @@ TEST_F(Drops, TheSlotFollowsThePointerWithThePressOffsetAndAlwaysGoesHome) {
   EXPECT_DOUBLE_EQ(s.y, y0);
 }
 
+// The objects a view's drop tests name are its drop spots (the art outlines them while hidden);
+// the same name in a view whose tests do not name it is not one, nor is a hotspot.
+TEST_F(Drops, TheTargetsOfAViewsDropTestsAreItsDropSpots) {
+  LevelBuilder b = dropsLevel();
+  Obj holder;
+  holder.name = "shelf";
+  holder.children.push_back(target("cup"));
+  holder.children.push_back(target("jug"));
+  b.view("img7").add(holder);
+  b.drop({.view = "img7", .target = "shelf.cup", .slots = {"side9"}, .effect = {hideSlot()}});
+  play(b.build());
+  struct Case {
+    const char* view;
+    const char* path;
+    bool spot;
+  };
+  const Case cases[] = {{"img4", "tree", true},  {"img4", "w1", true},       {"img5", "tree", false},
+                        {"img5", "w2", true},    {"img7", "shelf.cup", true}, {"img7", "shelf", false},
+                        {"img7", "shelf.jug", false}, {"img1", "click4", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.path);
+    go(c.view);
+    ASSERT_NE(obj(c.path), nullptr);
+    EXPECT_EQ(obj(c.path)->dropSpot, c.spot);
+  }
+}
+
 TEST_F(Drops, ReleasesThatNoTestAccepts) {
   play(dropsLevel().build());
   for (const char* s : {"side1", "side2"}) scene().showSlot(s);

@@ -88,6 +88,26 @@ TEST_F(ArtTest, HiddenObjectsAndTheirChildrenAreNotDrawn) {
   EXPECT_NE(pixel(50, 50), classColour("UnderLid"));
 }
 
+// A hidden drop target shows where a carried thing goes: a dashed outline along its edge, nothing
+// inside it and nothing of what it holds. Another hidden object leaves no mark.
+TEST_F(ArtTest, AHiddenDropSpotIsADashedOutlineAndOtherHiddenObjectsLeaveNoMark) {
+  target(800, 480);
+  add("RoomBg", "background", 0, 0, 800, 480);
+  DisplayObject& spot = add("Socket", "prop", 100, 100, 100, 80);
+  add("InSocket", "background", 10, 10, 40, 40, &spot);
+  DisplayObject& other = add("Shelf", "prop", 400, 100, 100, 80);
+  spot.visible = other.visible = false;
+  spot.dropSpot = true;
+  draw();
+  EXPECT_NE(pixel(102, 100), classColour("RoomBg"));  // the first dash of the top edge
+  EXPECT_EQ(pixel(150, 140), classColour("RoomBg"));  // its inside
+  EXPECT_NE(pixel(125, 125), classColour("InSocket"));
+  for (int x = 400; x < 500; ++x) EXPECT_EQ(pixel(x, 100), classColour("RoomBg")) << x;
+  spot.visible = true;  // shown, it is drawn as itself
+  draw();
+  EXPECT_EQ(pixel(150, 140), classColour("Socket"));
+}
+
 TEST_F(ArtTest, AlphaMultipliesDownTheTree) {
   target(800, 480);
   add("White", "background", 0, 0, 800, 480);
