@@ -3,6 +3,7 @@
 // views, the items and the clips posed from the flags in their close-ups. The drops, drop sets,
 // the scene lock and the dial boxes are in puzzles.cpp.
 #include "level23.h"
+#include "scene/clue_codes.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -73,8 +74,7 @@ const std::vector<PosedRow>& posed() {
 }
 
 // The codes of the ten locks as the placeholder art writes them: in the clue views, on the two
-// papers once turned, and in the close-up of each lock whose need is a drop once its needs hold;
-// and the swap board's goal (the pictures tiles a1 .. a9 must show) beside it.
+// papers once turned, and in the close-up of each lock whose need is a drop once its needs hold.
 const std::vector<CodeRow>& codes() {
   static const std::vector<CodeRow> rows = {
       {"img6", "3 3 1 3 3 3 1 1", {"hit6"}},
@@ -87,9 +87,21 @@ const std::vector<CodeRow>& codes() {
       {"img33", "6 7 9", {"hit37"}},
       {"img37", "3 2 4", {"hit42"}},
       {"img40", "7 9 3", {"hit44"}},
-      {"img34", "2 5 3 4 7 8 1 6 9"},
   };
   return rows;
+}
+
+// What the placeholder art shows of the swap board's picture, which its tiles cannot: the goal,
+// as the pictures tiles a1 .. a9 show there, written beside the board.
+Obj goalText() {
+  std::vector<int> pictures;
+  for (const std::vector<int>& accepted : swapBoard().goal) pictures.push_back(accepted.front());
+  Obj text;
+  text.name = "goal";
+  text.text = true;
+  text.initialText = spelledCode(pictures);
+  text.w = 240, text.h = 32;
+  return text;
 }
 
 void mainViews(LevelBuilder& level) {
@@ -124,7 +136,7 @@ void closeUps(LevelBuilder& level) {
   level.view("img32").add(clip("glass")).step(when(all({"hit37"}), {pose("glass", 25)}, {poseIf("glass", {"hit36"}, 13)}));
   // The boards arm themselves on every entry; solved, they rest on their last frame.
   level.view("img12").add(clip("door6")).step(poseIf("door6", {"hit15"}, 15));
-  level.view("img34").add(clip("board")).step(poseIf("door14", {"hit39"}, 15));
+  level.view("img34").add(clip("board")).add(goalText()).step(poseIf("door14", {"hit39"}, 15));
 }
 
 }  // namespace

@@ -289,12 +289,6 @@ Obj SwapBoard::obj() const {
       names);
   setUp.inner = solvedNow;
   setUp.inner.insert(setUp.inner.end(), solvedLater.begin(), solvedLater.end());
-  // The goal is the board's code (tile k's first accepted picture, in tile order), so that a clue
-  // view or a level's written code may spell it as it spells a lock's.
-  Step::Code code;
-  for (const std::vector<int> &accepted : goal) code.targets.push_back(accepted.front());
-  for (const Need &need : needs) code.needs.push_back(need.field);
-  setUp.codes = {std::move(code)};
   board.at(1, {std::move(setUp)});
   return armsInside(board, prize, last);
 }

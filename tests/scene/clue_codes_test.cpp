@@ -5,7 +5,6 @@
 #include "scene/kinds/click_stepper.h"
 #include "scene/kinds/dial_box.h"
 #include "scene/kinds/dial_lock.h"
-#include "scene/kinds/swap_board.h"
 #include "scene/rows.h"
 #include "scene/tables.h"
 
@@ -88,31 +87,6 @@ TEST(ClueCodes, ACodeWrittenByTheLevelReplacesTheDerivedOneAndMustOpenALock) {
     EXPECT_NE(problems.front().find("img6: the code \"3 1 2 / 9 9\" written here opens no lock"), std::string::npos)
         << problems.front();
   }
-}
-
-// A swap board's goal is a code like a lock's: the pictures its tiles must show, in tile order.
-// A clue view whose flag the board needs spells it; a level may write it in the board's view.
-TEST(ClueCodes, ASwapBoardsGoalIsSpelledAndMayBeWrittenAsACode) {
-  auto boardLevel = [](const std::vector<CodeRow>& written) {
-    LevelBuilder b = skeleton(1, {4, 5});
-    b.flags(10, 10);
-    b.view("img1").hotspots({"click4", "click5"});
-    b.view("img4").clue("hit4");
-    SwapBoard s;
-    s.name = "board";
-    s.neighbours = {{2, 3}, {1, 3}, {1, 2}};
-    s.start = {3, 1, 2};
-    s.goal = {{2}, {3, 1}, {1}};
-    s.needs = all({"hit4"});
-    b.view("img5").add(s.obj());
-    addCodes(b, written);
-    return b.build();
-  };
-  Level level = boardLevel({});
-  const ViewDef& clue = *std::find_if(level.views.begin(), level.views.end(), [](const ViewDef& d) { return d.label == "img4"; });
-  EXPECT_EQ(clueText(level, clue), "2 3 1");
-  EXPECT_TRUE(checkTables(boardLevel({{"img5", "2 3 1"}})).empty());
-  EXPECT_FALSE(checkTables(boardLevel({{"img5", "1 2 3"}})).empty());
 }
 
 }  // namespace
