@@ -137,12 +137,14 @@ void closeUps(LevelBuilder& level) {
 void addExit(LevelBuilder& level) { level.view("img3").step(when(all({"hit64", "hit65"}), {play("edoor", 2)})); }
 
 // The codes of the locks that no clue view spells, as the placeholder art writes them: in the
-// two collection views once every member is taken (the entry that sets their flag), and in the
-// close-up of each lock armed by taps or drops once they hold.
+// two collection views once every member is taken (the entry that sets their flag), in the
+// close-up of each lock armed by taps or drops once they hold, and the swap board's goal (the
+// pictures tiles a1 .. a8 must show) beside it.
 const std::vector<CodeRow> kCodes = {
     {"img5", "3 4 7 6 5", family("hit", 4, 8)},
     {"img13", "5 7 9 8", {"hit16"}},
     {"img17", "2 3 3 2 2 3", family("hit", 18, 20)},
+    {"img21", "1 2 3 4 5 6 7 8"},
     {"img28", "8 6 3 5 7 9", family("itmtaken", 11, 16)},
     {"img30", "8 2 3 4 6 7", {"itmtaken2", "itmtaken3", "itmtaken6", "itmtaken9", "itmtaken10", "itmtaken17"}},
     {"img40", "10 6 7", {"hit36"}},
