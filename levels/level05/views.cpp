@@ -3,6 +3,7 @@
 // The drops, collection views and dial locks that these objects take part in (with the redraws
 // that belong to them) are in puzzles.cpp.
 #include "level05.h"
+#include "scene/clue_codes.h"
 #include "scene/objects.h"
 #include "scene/rows.h"
 #include "scene/steps.h"
@@ -12,6 +13,18 @@ namespace level05 {
 using namespace lb::scene;
 
 namespace {
+
+// The swap board's goal as a text, the pictures tiles a1 .. a8 must show.
+Obj goalText() {
+  std::vector<int> pictures;
+  for (const std::vector<int>& accepted : board().goal) pictures.push_back(accepted.front());
+  Obj text;
+  text.name = "goal";
+  text.text = true;
+  text.initialText = spelledCode(pictures);
+  text.w = 240, text.h = 32;
+  return text;
+}
 
 std::string hit(int k) { return "hit" + std::to_string(k); }
 
@@ -125,8 +138,10 @@ void closeUps(LevelBuilder& level) {
             {"img57", "cow", "hit63", 19}},
            clip);
 
-  // The swap board restores itself from its marker; its view's set-up touches nothing.
-  level.view("img21").add(clip(board().name));
+  // The swap board restores itself from its marker; its view's set-up touches nothing. Beside it
+  // the placeholder art writes its goal (the pictures tiles a1 .. a8 must show), which the
+  // artwork of its picture would show.
+  level.view("img21").add(clip(board().name)).add(goalText());
 }
 
 }  // namespace
@@ -137,14 +152,12 @@ void closeUps(LevelBuilder& level) {
 void addExit(LevelBuilder& level) { level.view("img3").step(when(all({"hit64", "hit65"}), {play("edoor", 2)})); }
 
 // The codes of the locks that no clue view spells, as the placeholder art writes them: in the
-// two collection views once every member is taken (the entry that sets their flag), in the
-// close-up of each lock armed by taps or drops once they hold, and the swap board's goal (the
-// pictures tiles a1 .. a8 must show) beside it.
+// two collection views once every member is taken (the entry that sets their flag), and in the
+// close-up of each lock armed by taps or drops once they hold.
 const std::vector<CodeRow> kCodes = {
     {"img5", "3 4 7 6 5", family("hit", 4, 8)},
     {"img13", "5 7 9 8", {"hit16"}},
     {"img17", "2 3 3 2 2 3", family("hit", 18, 20)},
-    {"img21", "1 2 3 4 5 6 7 8"},
     {"img28", "8 6 3 5 7 9", family("itmtaken", 11, 16)},
     {"img30", "8 2 3 4 6 7", {"itmtaken2", "itmtaken3", "itmtaken6", "itmtaken9", "itmtaken10", "itmtaken17"}},
     {"img40", "10 6 7", {"hit36"}},
