@@ -2,6 +2,8 @@
 // (posed from the same flags), the gates and the exit gate, the props with their taps, the clue
 // views, the items and the clips posed from the flags in their close-ups. The drops, drop sets,
 // the scene lock and the dial boxes are in puzzles.cpp.
+#include <map>
+
 #include "level23.h"
 #include "scene/clue_codes.h"
 #include "scene/objects.h"
@@ -92,14 +94,22 @@ const std::vector<CodeRow>& codes() {
 }
 
 // What the placeholder art shows of the swap board's picture, which its tiles cannot: the goal,
-// as the pictures tiles a1 .. a9 show there, written beside the board.
+// as the pictures the tiles show there, row by row as the tiles stand (the tiles' numbers go
+// round the hub, not along the rows), written beside the board.
 Obj goalText() {
-  std::vector<int> pictures;
-  for (const std::vector<int>& accepted : swapBoard().goal) pictures.push_back(accepted.front());
+  const SwapBoard& b = swapBoard();
+  std::map<int, std::map<int, int>> rows;  // row -> column -> picture
+  for (std::size_t k = 0; k < b.cells.size(); ++k) rows[b.cells[k].row][b.cells[k].col] = b.goal[k].front();
+  std::string line;
+  for (const auto& [row, cols] : rows) {
+    std::vector<int> pictures;
+    for (const auto& [col, picture] : cols) pictures.push_back(picture);
+    line += (line.empty() ? "" : " / ") + spelledCode(pictures);
+  }
   Obj text;
   text.name = "goal";
   text.text = true;
-  text.initialText = spelledCode(pictures);
+  text.initialText = line;
   text.w = 240, text.h = 32;
   return text;
 }
