@@ -61,6 +61,16 @@ void drops(LevelBuilder& level) {
                                   {"side19", 48, "ani1"}, {"side25", 49, "ani2"}})
     arrows.pieces.push_back({.slot = slot, .flag = hit(flag), .mark = {play(anim, 2)}});
   level.add(arrows);
+  // What the placeholder art shows of img49's clue: the arrows' order, as the items their tiles
+  // name ("itm28" for side28), taken from the drop set so that it cannot drift.
+  Obj order;
+  order.name = "order";
+  order.text = true;
+  for (const DropSet::Piece& p : arrows.pieces)
+    order.initialText += (order.initialText.empty() ? "" : " ") + ("itm" + p.slot.substr(4));
+  order.w = 24 + 13.0 * static_cast<double>(order.initialText.size());
+  order.h = 36;
+  level.view("img49").add(std::move(order));
   level.add(tool("side27", "wood", 43, 42));
   // The five pieces, counted down as they are placed; side24 then sets them going.
   DropSet pieces{.view = "img38", .target = "unghit", .counter = 0};
