@@ -176,6 +176,7 @@ const std::vector<CodeRow>& codes() {
       {"img28", "6 5 7 4 9 8", {"hit30"}},
       {"img37", "7 10 11", {"itmtaken28"}},
       {"img44", "6 5 3", {"hit49"}},
+      {"img47", "4 5 6", {"hit52"}},
       {"img49", "9 10 8 7", {"hit54"}},
   };
   return rows;

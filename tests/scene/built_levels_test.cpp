@@ -2,10 +2,15 @@
 // in the build's level folder is opened, its level started, and its scene's tables checked.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "fixture.h"
 #include "platform/services/level_loader.h"
+#include "scene/clue_codes.h"
 #include "tests/support/built_levels.h"
 
 namespace lb::scene::test {
@@ -13,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using lb::test::builtLevels;
-
 
 struct BuiltLevels : SceneFixture {
   // Opens a module for the rest of the run (its code backs the tables of the scene it made).
@@ -30,32 +34,80 @@ struct BuiltLevels : SceneFixture {
     }
     return entry();
   }
+
+  // Opens every built level, starts it (its cover's start button) and hands its compiled tables
+  // to `fn`, one level at a time.
+  void eachStartedLevel(const std::function<void(int, const CompiledLevel&)>& fn) {
+    auto levels = builtLevels();
+    if (levels.empty()) GTEST_SKIP() << "no level module is built";
+    for (const auto& [number, module] : levels) {
+      SCOPED_TRACE("level " + std::to_string(number));
+      const LevelModuleApi* api = open(module);
+      if (!api) continue;
+      ASSERT_EQ(api->abiVersion, kLevelAbiVersion);
+      try {
+        root = api->createRoot();  // checks the tables: a fault throws with every problem named
+      } catch (const LevelError& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      player.stage().addChild(root);
+      settle();
+      tap("startbtn");
+      fn(number, scene().level());
+      root->parent()->removeChild(root.get());
+      root.reset();
+    }
+  }
 };
 
 TEST_F(BuiltLevels, EveryLevelPassesTheTableAndLayoutChecks) {
-  auto levels = builtLevels();
-  if (levels.empty()) GTEST_SKIP() << "no level module is built";
-  for (const auto& [number, module] : levels) {
-    SCOPED_TRACE("level " + std::to_string(number));
-    const LevelModuleApi* api = open(module);
-    if (!api) continue;
-    ASSERT_EQ(api->abiVersion, kLevelAbiVersion);
-    try {
-      root = api->createRoot();  // checks the tables: a fault throws with every problem named
-    } catch (const LevelError& e) {
-      ADD_FAILURE() << e.what();
-      continue;
-    }
-    player.stage().addChild(root);
-    settle();
-    tap("startbtn");
-    const CompiledLevel& level = scene().level();
+  eachStartedLevel([](int number, const CompiledLevel& level) {
     EXPECT_EQ(level.content.number, number);
     for (const std::string& problem : checkTables(level.content)) ADD_FAILURE() << problem;
     for (const std::string& problem : checkLayout(level)) ADD_FAILURE() << problem;
-    root->parent()->removeChild(root.get());
-    root.reset();
-  }
+  });
+}
+
+// Every code written in a view, as the placeholder art shows it: the texts "code" of the clue views
+// and of the views that write one themselves, each line split at " / ".
+std::set<std::string> writtenCodes(const Level& level) {
+  std::set<std::string> out;
+  std::function<void(const std::vector<Obj>&)> walk = [&](const std::vector<Obj>& objects) {
+    for (const Obj& o : objects) {
+      if (o.name == kClueText && o.text)
+        for (std::size_t at = 0; at <= o.initialText.size();) {
+          std::size_t end = std::min(o.initialText.find(" / ", at), o.initialText.size());
+          out.insert(o.initialText.substr(at, end - at));
+          at = end + 3;
+        }
+      walk(o.children);
+    }
+  };
+  for (const ViewDef& v : level.views) walk(v.objects);
+  walk(level.persistent);
+  return out;
+}
+
+// The codes a player finds without reading them: click steppers that act as soon as they show
+// their target, so that tapping round them finds it.
+const std::map<int, std::set<std::string>> kFoundByTapping = {
+    {9, {"7", "8", "9"}},  // roun and lin1 to lin3 stop on their last position
+    {17, {"8"}},           // the pointer arr opens the way on its eighth position
+    {24, {"5"}},           // jain1 and jain2 stop on their last position
+};
+
+// With placeholder art a code that no text spells cannot be learnt in the window: every lock's
+// code is written in some view (a clue view's text, or one the level writes with addCodes).
+TEST_F(BuiltLevels, EveryLockCodeIsWrittenWhereThePlayerCanReadIt) {
+  eachStartedLevel([](int number, const CompiledLevel& compiled) {
+    const Level& level = compiled.content;
+    std::set<std::string> written = writtenCodes(level);
+    auto found = kFoundByTapping.find(number);
+    for (const std::string& code : lockCodes(level))
+      if (!written.count(code) && (found == kFoundByTapping.end() || !found->second.count(code)))
+        ADD_FAILURE() << "the code " << code << " is written nowhere";
+  });
 }
 
 }  // namespace
