@@ -6,8 +6,10 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/clip.h"
@@ -52,11 +54,43 @@ struct StepContext {
   DisplayObject* tapped = nullptr;  // the object tapped, in a tap handler
 };
 
+// A step's code. Copies of a step share it: the tables copy steps freely (a clip drawn in several
+// views, the steps a check looks into), and a copy then costs no copy of the code or what it holds.
+class StepRun {
+ public:
+  StepRun() = default;
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, StepRun> &&
+                                              std::is_invocable_v<const std::decay_t<F>&, StepContext&>>>
+  StepRun(F&& f) {
+    using D = std::decay_t<F>;
+    if constexpr (std::is_pointer_v<D> || std::is_same_v<D, std::function<void(StepContext&)>>) {
+      if (!f) return;  // an empty function or a null pointer: no code
+    }
+    code_ = std::make_shared<const Code<std::decay_t<F>>>(std::forward<F>(f));
+  }
+  explicit operator bool() const { return code_ != nullptr; }
+  void operator()(StepContext& ctx) const { code_->run(ctx); }
+
+ private:
+  struct Base {
+    virtual ~Base() = default;
+    virtual void run(StepContext& ctx) const = 0;
+  };
+  template <class F>
+  struct Code final : Base {
+    F fn;
+    template <class G>
+    explicit Code(G&& g) : fn(std::forward<G>(g)) {}
+    void run(StepContext& ctx) const override { fn(ctx); }
+  };
+  std::shared_ptr<const Base> code_{};
+};
+
 // One step of a set-up, a frame, a drop's effect or a tap. Besides the code it lists what it
 // names, so that the tables can be checked when the level loads.
 struct Step {
   std::string text{};  // what it does, for messages ("pose door4 at 10")
-  std::function<void(StepContext&)> run{};
+  StepRun run{};
   std::vector<ObjectRef> objects{};
   std::vector<std::string> fields{};  // scene fields read or written
   std::vector<std::string> views{};   // view labels it goes to
