@@ -86,41 +86,100 @@ struct Flowed {
 
 const std::string& partnerOf(const Obj& o) { return !o.covers.empty() ? o.covers.front() : o.under; }
 
+// Lanes of these widths (summed in order) side by side, with the gap between them.
+double sideBySide(double widths, std::size_t lanes, double scale) {
+  if (lanes > 1) widths += 6 * scale * static_cast<double>(lanes - 1);
+  return widths;
+}
+
 // The lanes side by side, with the gap between them.
 double lanesWidth(const Cell& c, double scale) {
   double w = 0;
   for (const Lane& lane : c.lanes) w += lane.w;
-  if (c.lanes.size() > 1) w += 6 * scale * static_cast<double>(c.lanes.size() - 1);
-  return w;
+  return sideBySide(w, c.lanes.size(), scale);
 }
+
+// A cell's extent as its lanes and spans are added in order: each lane as large as its largest
+// member, the lanes side by side, and the spans over them all (stretched over several lanes).
+// Both the layout and the sizing that picks its scale go through it.
+struct CellExtent {
+  double scale;
+  std::size_t lanes;
+  double lanesW = 0, lanesH = 0, w = 0, h = 0;
+
+  static void grow(Size& lane, const Size& member) {
+    lane.w = std::max(lane.w, member.w);
+    lane.h = std::max(lane.h, member.h);
+  }
+  void lane(const Size& l) { lanesH = std::max(lanesH, l.h); }
+  // Once every lane is in: `width` is their width side by side.
+  void lanesDone(double width) {
+    lanesW = width;
+    w = lanesW;
+    h = lanesH;
+  }
+  // A span's size over the lanes.
+  Size stretched(const Size& span) const {
+    if (lanes <= 1) return span;
+    double pad = 4 * scale;
+    return {std::max(span.w, lanesW + 2 * pad), std::max(span.h, lanesH + 2 * pad)};
+  }
+  void span(const Size& s) {
+    w = std::max(w, s.w);
+    h = std::max(h, s.h);
+  }
+};
+
+// Cells in rows within a width, in order: where each goes, and the extent used. Both the layout
+// and the sizing that picks its scale go through it.
+struct Rows {
+  double width, gap;
+  double x = 0, y = 0, rowH = 0;
+  Flowed used{};
+  bool any = false;
+
+  // The corner of the next cell, of this size.
+  Point next(double w, double h) {
+    if (x > 0 && x + w > width) {
+      y += rowH + gap;
+      x = 0;
+      rowH = 0;
+    }
+    Point at{x, y};
+    used.w = std::max(used.w, x + w);
+    x += w + gap;
+    rowH = std::max(rowH, h);
+    any = true;
+    return at;
+  }
+  Flowed extent() const { return {used.w, any ? y + rowH : 0}; }
+};
 
 // Sizes the lanes and the cell; stretches the spanning covers over every lane.
 void sizeCell(Cell& c, double scale) {
-  double pad = 4 * scale;
-  double lanesH = 0;
+  CellExtent e{scale, c.lanes.size()};
   for (Lane& lane : c.lanes) {
-    for (auto& m : lane.members) {
-      lane.w = std::max(lane.w, m.rect.w);
-      lane.h = std::max(lane.h, m.rect.h);
-    }
-    lanesH = std::max(lanesH, lane.h);
+    Size l{lane.w, lane.h};
+    for (auto& m : lane.members) CellExtent::grow(l, {m.rect.w, m.rect.h});
+    lane.w = l.w;
+    lane.h = l.h;
+    e.lane(l);
   }
-  double lanesW = lanesWidth(c, scale);
-  c.w = lanesW;
-  c.h = lanesH;
+  e.lanesDone(lanesWidth(c, scale));
   for (LaidOut& span : c.spans) {
+    Size st = e.stretched({span.rect.w, span.rect.h});
     if (c.lanes.size() > 1) {
-      double w = std::max(span.rect.w, lanesW + 2 * pad), h = std::max(span.rect.h, lanesH + 2 * pad);
       for (LaidOut& child : span.children) {  // what the cover holds stays centred in it
-        child.rect.x += (w - span.rect.w) / 2;
-        child.rect.y += (h - span.rect.h) / 2;
+        child.rect.x += (st.w - span.rect.w) / 2;
+        child.rect.y += (st.h - span.rect.h) / 2;
       }
-      span.rect.w = w;
-      span.rect.h = h;
+      span.rect.w = st.w;
+      span.rect.h = st.h;
     }
-    c.w = std::max(c.w, span.rect.w);
-    c.h = std::max(c.h, span.rect.h);
+    e.span({span.rect.w, span.rect.h});
   }
+  c.w = e.w;
+  c.h = e.h;
 }
 
 // Which object goes into which cell and lane, in the order of the rows: it depends only on the
@@ -288,6 +347,90 @@ class Preparations {
 
 LaidOut layOut(const Obj& obj, double scale, bool onView, Preparations& prepared);
 
+// An object's own size at a scale: however small it is asked to be, a thing drawn without text of
+// its own stays large enough to carry its name, keeping its shape.
+Size ownSize(const Prepared& facts, const Obj& obj, double scale) {
+  Size b = facts.base;
+  double grow = obj.text || b.w <= 0 || b.h <= 0
+                    ? 1
+                    : std::max({1.0, facts.minWidth / (b.w * scale), kMinHeight / (b.h * scale)});
+  b.w *= scale * grow;
+  b.h *= scale * grow;
+  return b;
+}
+
+// A holder's extent around the rows of what it holds (`cells` cells, the widest `cellW`): its own
+// size `b`, or the rows with a margin, and its name's band on top. `rows(width)` flows the cells
+// at that width and returns their extent, which `used` receives. A holder leaves its top band to
+// its name. Things at fixed places move down with it only in a holder that stands on the view
+// itself: inside it, what moves over them (a blocker) is placed in the same holder's units, and
+// moves with them.
+template <class FlowRows>
+Size holderExtent(const Prepared& facts, Size b, double cellW, std::size_t cells, double scale, bool onView,
+                  FlowRows&& rows, Flowed& used, double& band) {
+  double pad = 4 * scale, gap = 6 * scale;
+  double cols = std::ceil(std::sqrt(static_cast<double>(cells)));
+  double width = std::max(b.w - 2 * pad, cols * (cellW + gap) - gap);
+  used = rows(width, gap);
+  Size r;
+  r.w = std::max(b.w, used.w + 2 * pad);
+  band = facts.children.fixed.empty() || onView ? kLabelBand * labelLines(facts.labelText, r.w) : 0;
+  r.h = std::max(b.h, used.h + 2 * pad) + band;
+  return r;
+}
+
+// The sizes alone, for picking the scale an area is laid out at: what an object and a cell of the
+// rows take, through the same arithmetic as the layout, without laying anything out.
+Size sizeOf(const Obj& obj, double scale, bool onView, Preparations& prepared);
+
+Size cellSize(const CellPlan& p, double scale, bool onView, Preparations& prepared) {
+  CellExtent e{scale, p.lanes.size()};
+  double widths = 0;
+  for (const LanePlan& lane : p.lanes) {
+    Size l{0, 0};
+    for (const Member& m : lane.members) CellExtent::grow(l, sizeOf(*m.obj, scale, onView, prepared));
+    e.lane(l);
+    widths += l.w;
+  }
+  e.lanesDone(sideBySide(widths, p.lanes.size(), scale));
+  for (const Obj* span : p.spans) e.span(e.stretched(sizeOf(*span, scale, onView, prepared)));
+  return {e.w, e.h};
+}
+
+Size sizeOf(const Obj& obj, double scale, bool onView, Preparations& prepared) {
+  const Prepared& facts = prepared.of(obj);
+  Size b = ownSize(facts, obj, scale);
+  if (obj.children.empty()) return b;
+  std::vector<Size> cells;
+  cells.reserve(facts.children.cells.size());
+  double cellW = 0;
+  for (const CellPlan& p : facts.children.cells) {
+    cells.push_back(cellSize(p, scale, false, prepared));
+    cellW = std::max(cellW, cells.back().w);
+  }
+  Flowed used;
+  double band = 0;
+  return holderExtent(
+      facts, b, cellW, cells.size(), scale, onView,
+      [&](double width, double gap) {
+        Rows rows{width, gap};
+        for (const Size& c : cells) rows.next(c.w, c.h);
+        return rows.extent();
+      },
+      used, band);
+}
+
+// Whether the cells of an area fit it at a scale, from their sizes alone.
+bool fitsAt(const Plan& plan, double scale, const Rect& area, Preparations& prepared) {
+  Rows rows{area.w, 10 * scale};
+  for (const CellPlan& p : plan.cells) {
+    Size c = cellSize(p, scale, true, prepared);
+    rows.next(c.w, c.h);
+  }
+  Flowed used = rows.extent();
+  return used.w <= area.w && used.h <= area.h;
+}
+
 // Lays a plan out at a scale: the cells in order, and the objects with a fixed place. A fixed place
 // inside a holder is in the holder's own units and shrinks with it (`placeScale` = scale); one on
 // the stage stays where it is (1).
@@ -341,21 +484,12 @@ void place(Cell& c, double x, double y, double scale) {
 
 // Rows of cells within a width. Returns the extent used.
 Flowed flow(std::vector<Cell>& cells, double width, double gap, double scale) {
-  Flowed used;
-  double x = 0, y = 0, rowH = 0;
+  Rows rows{width, gap};
   for (Cell& c : cells) {
-    if (x > 0 && x + c.w > width) {
-      y += rowH + gap;
-      x = 0;
-      rowH = 0;
-    }
-    place(c, x, y, scale);
-    used.w = std::max(used.w, x + c.w);
-    x += c.w + gap;
-    rowH = std::max(rowH, c.h);
+    Point at = rows.next(c.w, c.h);
+    place(c, at.x, at.y, scale);
   }
-  used.h = cells.empty() ? 0 : y + rowH;
-  return used;
+  return rows.extent();
 }
 
 std::vector<LaidOut> flatten(std::vector<Cell>& cells, std::vector<LaidOut>& fixed, double dx, double dy) {
@@ -454,32 +588,22 @@ LaidOut layOut(const Obj& obj, double scale, bool onView, Preparations& prepared
   const Prepared& facts = prepared.of(obj);
   LaidOut lo;
   lo.obj = &obj;
-  Size b = facts.base;
-  // However small it is asked to be, a thing drawn without text of its own stays large enough to
-  // carry its name, keeping its shape.
-  double grow = obj.text || b.w <= 0 || b.h <= 0
-                    ? 1
-                    : std::max({1.0, facts.minWidth / (b.w * scale), kMinHeight / (b.h * scale)});
-  b.w *= scale * grow;
-  b.h *= scale * grow;
+  Size b = ownSize(facts, obj, scale);
   lo.rect = {0, 0, b.w, b.h};
   if (obj.children.empty()) return lo;
 
-  double pad = 4 * scale, gap = 6 * scale;
   std::vector<Cell> cells;
   std::vector<LaidOut> fixed;
   makeCells(facts.children, scale, cells, fixed, scale, false, prepared);
   double cellW = 0;
   for (auto& c : cells) cellW = std::max(cellW, c.w);
-  double cols = std::ceil(std::sqrt(static_cast<double>(cells.size())));
-  double width = std::max(b.w - 2 * pad, cols * (cellW + gap) - gap);
-  Flowed used = flow(cells, width, gap, scale);
-  lo.rect.w = std::max(b.w, used.w + 2 * pad);
-  // A holder leaves its top band to its name. Things at fixed places move down with it only in a
-  // holder that stands on the view itself: inside it, what moves over them (a blocker) is placed in
-  // the same holder's units, and moves with them.
-  double band = fixed.empty() || onView ? kLabelBand * labelLines(facts.labelText, lo.rect.w) : 0;
-  lo.rect.h = std::max(b.h, used.h + 2 * pad) + band;
+  Flowed used;
+  double band = 0;
+  Size r = holderExtent(
+      facts, b, cellW, cells.size(), scale, onView,
+      [&](double width, double gap) { return flow(cells, width, gap, scale); }, used, band);
+  lo.rect.w = r.w;
+  lo.rect.h = r.h;
   lo.children = flatten(cells, fixed, (lo.rect.w - used.w) / 2, band + (lo.rect.h - band - used.h) / 2);
   if (onView)
     for (std::size_t i = lo.children.size() - fixed.size(); i < lo.children.size(); ++i) lo.children[i].rect.y += band;
@@ -497,13 +621,16 @@ AreaLayout layOutArea(const std::vector<Obj>& objects, const Rect& area) {
   AreaLayout out;
   Plan plan = planCells(objects);
   Preparations prepared;
+  // A scale is laid out only once its sizes fit, or when it is the last one tried.
   for (double scale = 1;; scale *= 0.9) {
+    bool last = scale * 0.9 < kMinScale;
+    if (!last && !fitsAt(plan, scale, area, prepared)) continue;
     std::vector<Cell> cells;
     std::vector<LaidOut> fixed;
     makeCells(plan, scale, cells, fixed, 1, true, prepared);
     Flowed used = flow(cells, area.w, 10 * scale, scale);
     bool fits = used.w <= area.w && used.h <= area.h;
-    if (fits || scale * 0.9 < kMinScale) {
+    if (fits || last) {
       out.fits = fits;
       out.scale = scale;
       out.objects = flatten(cells, fixed, area.x + std::max(0.0, (area.w - used.w) / 2),
