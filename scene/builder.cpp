@@ -159,6 +159,17 @@ ViewBuilder& ViewBuilder::button(std::string name, std::string to, bool click, N
 
 LevelBuilder::LevelBuilder(int number) { level_.number = number; }
 
+LevelBuilder::LevelBuilder(LevelBuilder&& other) noexcept
+    : level_(std::move(other.level_)),
+      views_(std::move(other.views_)),
+      builders_(std::move(other.builders_)),
+      viewIndex_(std::move(other.viewIndex_)),
+      clickSet_(other.clickSet_),
+      built_(other.built_),
+      mainFlagsSet_(other.mainFlagsSet_) {
+  for (ViewBuilder& b : builders_) b.level_ = this;
+}
+
 LevelBuilder& LevelBuilder::scene(std::string className, std::string instanceName) {
   level_.sceneClass = std::move(className);
   level_.sceneName = std::move(instanceName);
@@ -176,18 +187,23 @@ LevelBuilder& LevelBuilder::addView(std::string label, int frame, bool main) {
   v.label = label;
   v.frame = frame;
   v.main = main;
-  views_[label] = std::move(v);
-  builders_.erase(label);
-  builders_.emplace(label, ViewBuilder(*this, views_[label]));
+  // Declaring a view again starts it afresh.
+  auto [it, fresh] = viewIndex_.try_emplace(std::move(label), views_.size());
+  if (!fresh) {
+    views_[it->second] = std::move(v);
+    return *this;
+  }
+  views_.push_back(std::move(v));
+  builders_.emplace_back(*this, views_.back());
   return *this;
 }
 
 ViewBuilder& LevelBuilder::view(const std::string& label) {
-  auto it = builders_.find(label);
-  if (it != builders_.end()) return it->second;
+  auto it = viewIndex_.find(label);
+  if (it != viewIndex_.end()) return builders_[it->second];
   // An undeclared view still collects what is said of it; the check reports it by name.
   addView(label, 0, false);
-  return builders_.at(label);
+  return builders_.back();
 }
 
 LevelBuilder& LevelBuilder::startView(std::string label) {
@@ -296,13 +312,16 @@ Level LevelBuilder::build() {
   if (built_) throw std::logic_error("a LevelBuilder builds its level once");
   built_ = true;
   builders_.clear();
+  viewIndex_.clear();
   Level out = std::move(level_);
   out.views.clear();
   out.views.reserve(views_.size());
-  for (auto& [label, v] : views_) out.views.push_back(std::move(v));
+  for (ViewDef& v : views_) out.views.push_back(std::move(v));
   views_.clear();
-  std::stable_sort(out.views.begin(), out.views.end(),
-                   [](const ViewDef& a, const ViewDef& b) { return a.frame < b.frame; });
+  // By frame; views of one frame (the undeclared ones, at 0) by label.
+  std::sort(out.views.begin(), out.views.end(), [](const ViewDef& a, const ViewDef& b) {
+    return a.frame != b.frame ? a.frame < b.frame : a.label < b.label;
+  });
   out.mainViews = static_cast<int>(std::count_if(out.views.begin(), out.views.end(), [](auto& v) { return v.main; }));
   if (!mainFlagsSet_) out.mainFlags = family("hit", 1, out.mainViews);
   bool hasClick = out.sounds == SoundSet::Full || out.sounds == SoundSet::EffectsOnly;

@@ -3,9 +3,11 @@
 // added with add(); each lives in its own file under scene/kinds/.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "scene/content.h"
@@ -41,10 +43,10 @@ class LevelBuilder;
 
 class ViewBuilder {
  public:
-  ViewBuilder(LevelBuilder& level, ViewDef& view) : level_(level), view_(view) {}
+  ViewBuilder(LevelBuilder& level, ViewDef& view) : level_(&level), view_(view) {}
   ViewDef& def() { return view_; }
   const std::string& label() const { return view_.label; }
-  LevelBuilder& level() { return level_; }
+  LevelBuilder& level() { return *level_; }
 
   ViewBuilder& add(Obj o);    // an object drawn in this view, on top of the others
   ViewBuilder& step(Step s);  // a set-up step, after the ones before it
@@ -61,21 +63,28 @@ class ViewBuilder {
   ViewBuilder& button(std::string name, std::string to, bool click, Needs shownWhen = {});
 
  private:
-  LevelBuilder& level_;
+  friend class LevelBuilder;
+  LevelBuilder* level_;
   ViewDef& view_;
   Obj& ensure(const std::string& name, const std::string& role, int frames);
 };
 
+// A LevelBuilder hands out ViewBuilders that point into it: it cannot be copied, and a moved one
+// re-points them at itself (the views themselves stay where they are).
 class LevelBuilder {
  public:
   explicit LevelBuilder(int number);
+  LevelBuilder(const LevelBuilder&) = delete;
+  LevelBuilder& operator=(const LevelBuilder&) = delete;
+  LevelBuilder(LevelBuilder&& other) noexcept;
+  LevelBuilder& operator=(LevelBuilder&&) = delete;
 
   LevelBuilder& scene(std::string className, std::string instanceName = "scene");
   // The standard frame layout: main view K at frame 5K, close-up K at frame K + 4N + 4.
   LevelBuilder& standardViews(int mainViews, const std::vector<int>& closeUps);
   LevelBuilder& addView(std::string label, int frame, bool main);
   ViewBuilder& view(const std::string& label);
-  bool hasView(const std::string& label) const { return views_.count(label) != 0; }
+  bool hasView(const std::string& label) const { return viewIndex_.count(label) != 0; }
   LevelBuilder& startView(std::string label);
 
   LevelBuilder& flags(int stateFlags, int takenFlags);   // hit1.., itmtaken1..
@@ -112,8 +121,9 @@ class LevelBuilder {
 
  private:
   Level level_{};
-  std::map<std::string, ViewDef> views_{};
-  std::map<std::string, ViewBuilder> builders_{};
+  std::deque<ViewDef> views_{};                                // in the order first named
+  std::deque<ViewBuilder> builders_{};                         // builders_[i] writes views_[i]
+  std::unordered_map<std::string, std::size_t> viewIndex_{};  // label -> its place in views_
   bool clickSet_ = false;
   bool built_ = false;
   bool mainFlagsSet_ = false;
