@@ -115,8 +115,8 @@ class Checker {
 
   const Level& L_;
   const std::map<std::string, ItemDef>& items_;
-  std::set<std::string> fields_{}, slots_{};
-  std::map<std::string, const ViewDef*> views_{};
+  std::unordered_set<std::string> fields_{}, slots_{};
+  std::unordered_map<std::string_view, const ViewDef*> views_{};
   std::vector<Tree> viewTrees_{};  // each view's own objects, by the view's place in the tables
   std::unordered_map<std::string_view, std::vector<const ViewDef*>> drawnIn_{};  // object name -> the views drawing it
   const std::vector<Obj>& persistentObjs_;

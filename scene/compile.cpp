@@ -1,6 +1,8 @@
 #include "scene/compile.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "scene/layout.h"
 #include "scene/scene_clip.h"
@@ -71,19 +73,23 @@ struct SymbolMaker {
 void collectDrawn(const LaidOut& lo, double ox, double oy, const std::string& prefix, std::vector<DrawnBox>& out) {
   const Obj& o = *lo.obj;
   std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
-  DrawnBox b{path, o.role, {ox + lo.rect.x, oy + lo.rect.y, lo.rect.w, lo.rect.h}, o.text};
+  Rect r{ox + lo.rect.x, oy + lo.rect.y, lo.rect.w, lo.rect.h};
+  DrawnBox& b = out.emplace_back(DrawnBox{path, o.role, r, o.text});
   for (const std::string& covered : lo.coverOf) b.coverOf.push_back(prefix.empty() ? covered : prefix + "." + covered);
-  out.push_back(b);
-  for (const LaidOut& c : lo.children) collectDrawn(c, b.rect.x, b.rect.y, path, out);
+  for (const LaidOut& c : lo.children) collectDrawn(c, r.x, r.y, path, out);
 }
 
 // Marks every object that a drop test of its view names as its target, so that the placeholder
 // art can show where a carried thing goes even while the target is hidden (the artwork would).
 void markDropSpots(Level& level) {
+  std::unordered_map<std::string_view, std::vector<ViewDef*>> byLabel;
+  for (ViewDef& v : level.views) byLabel[v.label].push_back(&v);
   for (const DropGroup& group : level.drops)
-    for (const DropTest& test : group.tests)
-      for (ViewDef& v : level.views) {
-        if (v.label != test.view) continue;
+    for (const DropTest& test : group.tests) {
+      auto views = byLabel.find(test.view);
+      if (views == byLabel.end()) continue;
+      for (ViewDef* view : views->second) {
+        ViewDef& v = *view;
         std::vector<Obj>* objects = &v.objects;
         Obj* found = nullptr;
         for (std::size_t at = 0; at <= test.target.size() && objects;) {
@@ -97,6 +103,7 @@ void markDropSpots(Level& level) {
         }
         if (found) found->dropSpot = true;
       }
+    }
 }
 
 LaidOut placedAt(const Obj& o) {
@@ -148,21 +155,29 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
     out->slotHomes[numbered(L.slotPrefix, k)] = g.slots[static_cast<std::size_t>(k - 1)];
 
   int mainIndex = 0;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> byLabel;  // every view of each label
+  out->views.reserve(L.views.size());
   for (std::size_t i = 0; i < L.views.size(); ++i) {
     ViewInfo vi;
     vi.def = &L.views[i];
     if (vi.def->main) vi.mainIndex = mainIndex++;
-    for (const NavRow& row : L.nav)
-      if (row.view == vi.def->label) vi.nav = &row;
+    byLabel[vi.def->label].push_back(i);
     out->viewIndex[vi.def->label] = i;
     out->views.push_back(std::move(vi));
   }
+  auto eachView = [&](const std::string& label, auto&& fn) {
+    if (auto it = byLabel.find(label); it != byLabel.end())
+      for (std::size_t i : it->second) fn(out->views[i]);
+  };
+  for (const NavRow& row : L.nav) eachView(row.view, [&](ViewInfo& vi) { vi.nav = &row; });  // the last row holds
   // A group of no view (a target in an overlay) is tried in every view, in its place in the table.
   for (const DropGroup& group : L.drops) {
     if (group.tests.empty()) continue;
     const std::string& label = group.tests.front().view;
-    for (ViewInfo& vi : out->views)
-      if (label.empty() || vi.def->label == label) vi.drops.push_back(&group);
+    if (label.empty())
+      for (ViewInfo& vi : out->views) vi.drops.push_back(&group);
+    else
+      eachView(label, [&](ViewInfo& vi) { vi.drops.push_back(&group); });
   }
 
   auto scene = std::make_shared<Symbol>();
