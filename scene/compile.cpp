@@ -70,15 +70,6 @@ struct SymbolMaker {
   }
 };
 
-void collectDrawn(const LaidOut& lo, double ox, double oy, const std::string& prefix, std::vector<DrawnBox>& out) {
-  const Obj& o = *lo.obj;
-  std::string path = prefix.empty() ? o.name : prefix + "." + o.name;
-  Rect r{ox + lo.rect.x, oy + lo.rect.y, lo.rect.w, lo.rect.h};
-  DrawnBox& b = out.emplace_back(DrawnBox{path, o.role, r, o.text});
-  for (const std::string& covered : lo.coverOf) b.coverOf.push_back(prefix.empty() ? covered : prefix + "." + covered);
-  for (const LaidOut& c : lo.children) collectDrawn(c, r.x, r.y, path, out);
-}
-
 // Marks every object that a drop test of its view names as its target, so that the placeholder
 // art can show where a carried thing goes even while the target is hidden (the artwork would).
 void markDropSpots(Level& level) {
@@ -198,30 +189,29 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
 
     background.name = v.label;
     LaidOut bg{&background, g.viewArea};
+    out->views[i].placedFrom = scene->children.size();
     scene->children.push_back(make.placement(bg, v.frame, v.frame));
-    collectDrawn(bg, 0, 0, "", out->views[i].drawn);
 
     AreaLayout laid = layOutArea(v.objects, g.viewArea);
     if (!laid.fits)
       out->layoutProblems.push_back("level " + std::to_string(L.number) + ", views, " + v.label +
                                     ": its objects do not fit the view even at a third of their size");
-    for (const LaidOut& lo : laid.objects) {
-      scene->children.push_back(make.placement(lo, v.frame, v.frame));
-      collectDrawn(lo, 0, 0, "", out->views[i].drawn);
-    }
+    for (const LaidOut& lo : laid.objects) scene->children.push_back(make.placement(lo, v.frame, v.frame));
+    out->views[i].placedTo = scene->children.size();
   }
   for (const Obj& o : out->persistent) {
     LaidOut lo = placedAt(o);
+    std::size_t at = scene->children.size();
     scene->children.push_back(make.placement(lo, 1, 0));
     // An overlay is closed when a view is entered: it is checked on its own, open.
     if (o.role == "overlay") {
       OverlayInfo& ov = out->overlays.emplace_back();
       ov.name = o.name;
-      collectDrawn(lo, 0, 0, "", ov.drawn);
+      ov.placed = at;
       for (const DropGroup& group : L.drops)
         if (!group.tests.empty() && group.tests.front().view.empty()) ov.drops.push_back(&group);
     } else {
-      collectDrawn(lo, 0, 0, "", out->persistentDrawn);
+      out->persistentPlaced.push_back(at);
     }
   }
   // The timeline's pictures lie over the scene on every view; those without a place of their own
@@ -232,7 +222,6 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
   for (const Obj& o : L.timelinePictures) {
     LaidOut lo = placedAt(o);
     out->timelinePictures.push_back(make.placement(lo, 1, 0));
-    collectDrawn(lo, 0, 0, "", out->persistentDrawn);
   }
 
   std::weak_ptr<const CompiledLevel> weak = out;
@@ -328,6 +317,36 @@ void checkBoxes(const CompiledLevel& level, const std::vector<const DrawnBox*>& 
     }
 }
 
+// A placed object and everything inside it, as drawn, in stage co-ordinates.
+void collectDrawn(const Placement& p, double ox, double oy, const std::string& prefix, std::vector<DrawnBox>& out) {
+  const Symbol& s = *p.symbol;
+  std::string path = prefix.empty() ? p.name : prefix + "." + p.name;
+  Rect r{ox + p.x, oy + p.y, s.w, s.h};
+  DrawnBox& b = out.emplace_back(DrawnBox{path, s.role, r, s.kind != Symbol::Kind::Clip});
+  for (const std::string& covered : s.covers) b.coverOf.push_back(prefix.empty() ? covered : prefix + "." + covered);
+  for (const Placement& c : s.children) collectDrawn(c, r.x, r.y, path, out);
+}
+
+// The persistent objects that are no overlays, then the timeline's pictures: on every view.
+std::vector<DrawnBox> persistentBoxes(const CompiledLevel& level) {
+  std::vector<DrawnBox> out;
+  for (std::size_t at : level.persistentPlaced) collectDrawn(level.scene->children[at], 0, 0, "", out);
+  for (const Placement& p : level.timelinePictures) collectDrawn(p, 0, 0, "", out);
+  return out;
+}
+
+std::vector<DrawnBox> ownBoxes(const CompiledLevel& level, const ViewInfo& view) {
+  std::vector<DrawnBox> out;
+  for (std::size_t at = view.placedFrom; at < view.placedTo; ++at) collectDrawn(level.scene->children[at], 0, 0, "", out);
+  return out;
+}
+
+std::vector<DrawnBox> ownBoxes(const CompiledLevel& level, const OverlayInfo& overlay) {
+  std::vector<DrawnBox> out;
+  collectDrawn(level.scene->children[overlay.placed], 0, 0, "", out);
+  return out;
+}
+
 // The boxes of two lists, the first drawn under the second.
 std::vector<const DrawnBox*> stacked(const std::vector<DrawnBox>& under, const std::vector<DrawnBox>& over) {
   std::vector<const DrawnBox*> out;
@@ -339,13 +358,26 @@ std::vector<const DrawnBox*> stacked(const std::vector<DrawnBox>& under, const s
 
 }  // namespace
 
+std::vector<DrawnBox> drawnBoxes(const CompiledLevel& level, const ViewInfo& view) {
+  std::vector<DrawnBox> out = ownBoxes(level, view);
+  for (DrawnBox& b : persistentBoxes(level)) out.push_back(std::move(b));
+  return out;
+}
+
+std::vector<DrawnBox> drawnBoxes(const CompiledLevel& level, const OverlayInfo& overlay) {
+  std::vector<DrawnBox> out = persistentBoxes(level);
+  for (DrawnBox& b : ownBoxes(level, overlay)) out.push_back(std::move(b));
+  return out;
+}
+
 std::vector<std::string> checkLayout(const CompiledLevel& level) {
   std::vector<std::string> out = level.layoutProblems;
   std::string prefix = "level " + std::to_string(level.content.number) + ", views, ";
+  const std::vector<DrawnBox> persistent = persistentBoxes(level);
   for (const ViewInfo& v : level.views)
-    checkBoxes(level, stacked(v.drawn, level.persistentDrawn), v.drops, prefix + v.def->label + ": ", out);
+    checkBoxes(level, stacked(ownBoxes(level, v), persistent), v.drops, prefix + v.def->label + ": ", out);
   for (const OverlayInfo& o : level.overlays)
-    checkBoxes(level, stacked(level.persistentDrawn, o.drawn), o.drops, prefix + "overlay " + o.name + " open: ", out);
+    checkBoxes(level, stacked(persistent, ownBoxes(level, o)), o.drops, prefix + "overlay " + o.name + " open: ", out);
   return out;
 }
 

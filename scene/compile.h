@@ -40,14 +40,15 @@ struct ViewInfo {
   int mainIndex = -1;                     // its main-view flag, for main views
   const NavRow* nav = nullptr;            // its row of the navigation table
   std::vector<const DropGroup*> drops{};  // the drop groups of this view, in table order
-  std::vector<DrawnBox> drawn{};          // its own objects, back to front (the persistent ones lie over them)
+  // Its background and objects: the scene symbol's children from `placedFrom` up to `placedTo`.
+  std::size_t placedFrom = 0, placedTo = 0;
 };
 
 // A close-up overlay, for the layout check: drawn open over the persistent objects of every view.
 struct OverlayInfo {
   std::string name{};
   std::vector<const DropGroup*> drops{};  // the groups of no view, whose targets lie in overlays
-  std::vector<DrawnBox> drawn{};          // the overlay open (drawn over the persistent objects)
+  std::size_t placed = 0;                 // its place among the scene symbol's children
 };
 
 struct CompiledLevel {
@@ -55,7 +56,7 @@ struct CompiledLevel {
   std::vector<ViewInfo> views{};  // by frame
   std::vector<OverlayInfo> overlays{};
   std::vector<Obj> persistent{};              // the objects on every view (persistentObjects())
-  std::vector<DrawnBox> persistentDrawn{};    // those of them not overlays, and the timeline's pictures
+  std::vector<std::size_t> persistentPlaced{};  // those not overlays, by place among the scene's children
   std::map<std::string, std::size_t> viewIndex{};
   std::map<std::string, ItemDef> items{};   // every item named in the tables
   std::map<std::string, Rect> slotHomes{};  // slot name -> its home (stage co-ordinates)
@@ -75,6 +76,11 @@ std::vector<std::string> checkTables(const Level& level);
 // The same, with the level's itemDefs() and persistentObjects() already at hand.
 std::vector<std::string> checkTables(const Level& level, const std::map<std::string, ItemDef>& items,
                                      const std::vector<Obj>& persistent);
+
+// The boxes the layout check sees, from the level's symbols: a view's own objects under the
+// persistent ones and the timeline's pictures, or an overlay open over those.
+std::vector<DrawnBox> drawnBoxes(const CompiledLevel& level, const ViewInfo& view);
+std::vector<DrawnBox> drawnBoxes(const CompiledLevel& level, const OverlayInfo& overlay);
 
 // Checks, lays out and builds a level; throws LevelError when the tables are wrong.
 std::shared_ptr<const CompiledLevel> compile(Level level);
