@@ -2,6 +2,7 @@
 // sends a clip beyond its frames. Each fault names the level, the table and the entry.
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -98,7 +99,7 @@ class Checker {
     checkInspect();
     checkItems();
     checkDrops();
-    Where setUp{"set-up", "scene set-up", {&persistent_}, {&persistent_}};
+    Where setUp{"set-up", [] { return std::string("scene set-up"); }, {&persistent_}, {&persistent_}};
     checkSteps(L_.setUp, setUp);
     checkSlotDrawings();
     checkClips(L_.persistent, {&persistent_}, "");
@@ -107,11 +108,16 @@ class Checker {
 
  private:
   struct Where {
-    std::string table{}, entry{};
-    Lookup scene{};  // objects reached from the scene clip
-    Lookup self{};   // objects reached from the clip whose frame runs
-    std::string view{};   // the view the steps run in, if one
+    std::string_view table{};
+    std::function<std::string()> entry{};  // the entry's name, made only for a fault
+    Lookup scene{};          // objects reached from the scene clip
+    Lookup self{};           // objects reached from the clip whose frame runs
+    std::string_view view{};  // the view the steps run in, if one
   };
+  // An entry whose name is at hand.
+  static std::function<std::string()> named(const std::string& entry) {
+    return [&entry] { return entry; };
+  }
 
   const Level& L_;
   const std::map<std::string, ItemDef>& items_;
@@ -124,16 +130,16 @@ class Checker {
   std::vector<std::string> problems_{};
   std::set<std::string> seen_{};
 
-  void problem(const std::string& table, const std::string& entry, const std::string& what) {
-    std::string msg = "level " + std::to_string(L_.number) + ", " + table + ", " + entry + ": " + what;
+  void problem(std::string_view table, const std::string& entry, const std::string& what) {
+    std::string msg = "level " + std::to_string(L_.number) + ", " + std::string(table) + ", " + entry + ": " + what;
     if (seen_.insert(msg).second) problems_.push_back(std::move(msg));
   }
 
-  void field(const std::string& f, const std::string& table, const std::string& entry) {
+  void field(const std::string& f, std::string_view table, const std::string& entry) {
     if (!fields_.count(f)) problem(table, entry, "undeclared flag " + quoted(f));
   }
 
-  void slot(const std::string& s, const std::string& table, const std::string& entry) {
+  void slot(const std::string& s, std::string_view table, const std::string& entry) {
     if (!slots_.count(s)) problem(table, entry, "unknown slot " + quoted(s));
   }
 
@@ -142,7 +148,7 @@ class Checker {
     return it != views_.end() && it->second->frame != 0;
   }
 
-  void viewName(const std::string& v, const std::string& table, const std::string& entry) {
+  void viewName(const std::string& v, std::string_view table, const std::string& entry) {
     if (!knownView(v)) problem(table, entry, "unknown view " + quoted(v));
   }
 
@@ -150,12 +156,12 @@ class Checker {
     return {&viewTrees_.at(static_cast<std::size_t>(&v - L_.views.data())), &persistent_};
   }
 
-  std::string in(const Where& w) const { return w.view.empty() ? "" : " in view " + w.view; }
+  std::string in(const Where& w) const { return w.view.empty() ? "" : " in view " + std::string(w.view); }
 
   void checkSteps(const Steps& steps, const Where& w) {
     for (const Step& s : steps) {
       // The entry's text is made only for a step with a fault.
-      auto entry = [&] { return w.entry + " (" + s.text + ")"; };
+      auto entry = [&] { return w.entry() + " (" + s.text + ")"; };
       for (const ObjectRef& r : s.objects) {
         const Lookup& tree = r.path.scope == Scope::Self ? w.self : w.scene;
         if (r.path.path.empty()) continue;
@@ -229,7 +235,7 @@ class Checker {
         if (!names.insert(o.name).second) problem("views", v.label, "two objects named " + quoted(o.name));
 
       Lookup tree = inView(v);
-      checkSteps(v.enter, {"views", v.label + " set-up", tree, tree, v.label});
+      checkSteps(v.enter, {"views", [&v] { return v.label + " set-up"; }, tree, tree, v.label});
       checkClips(v.objects, tree, v.label);
     }
     auto start = views_.find(L_.startView);
@@ -253,15 +259,17 @@ class Checker {
   // The frame steps of every clip in a view, with the objects of that view.
   void checkClips(const std::vector<Obj>& objects, const Lookup& view, const std::string& label) {
     for (const Obj& o : objects) {
-      Tree own{};  // only a clip with frame steps needs its own objects
-      if (!o.steps.empty()) own.index(o.children);
-      for (const auto& [frame, steps] : o.steps) {
-        std::string entry = o.name + " frame " + std::to_string(frame);
-        if (frame < 1 || frame > o.frames)
-          problem(
-              "clips", entry,
-              "frame " + std::to_string(frame) + " is beyond the " + std::to_string(o.frames) + " frames of " + o.name);
-        checkSteps(steps, {"clips", entry, view, {&own}, label});
+      if (!o.steps.empty()) {
+        Tree own{};  // only a clip with frame steps needs its own objects
+        own.index(o.children);
+        for (const auto& [frame, steps] : o.steps) {
+          auto entry = [&o, frame = frame] { return o.name + " frame " + std::to_string(frame); };
+          if (frame < 1 || frame > o.frames)
+            problem("clips", entry(),
+                    "frame " + std::to_string(frame) + " is beyond the " + std::to_string(o.frames) + " frames of " +
+                        o.name);
+          checkSteps(steps, {"clips", entry, view, {&own}, label});
+        }
       }
       for (const Obj& c : o.children)
         if (c.first > o.frames)
@@ -320,10 +328,11 @@ class Checker {
       // The pick-up runs in a view that draws the item: its steps see that view's objects too.
       auto drawing = drawnIn_.find(name);
       if (drawing == drawnIn_.end()) {
-        checkSteps(d.extra, {"items", entry, {&persistent_}, {&persistent_}});
+        checkSteps(d.extra, {"items", named(entry), {&persistent_}, {&persistent_}});
         continue;
       }
-      for (const ViewDef* v : drawing->second) checkSteps(d.extra, {"items", entry, inView(*v), inView(*v), v->label});
+      for (const ViewDef* v : drawing->second)
+        checkSteps(d.extra, {"items", named(entry), inView(*v), inView(*v), v->label});
     }
   }
 
@@ -350,7 +359,7 @@ class Checker {
         for (const std::string& s : t.slots) slot(s, "drops", entry);
         for (const Needs* n : {&t.condition, &t.inside})
           for (const Need& need : *n) field(need.field, "drops", entry);
-        checkSteps(t.effect, {"drops", entry, tree, tree, t.view});
+        checkSteps(t.effect, {"drops", named(entry), tree, tree, t.view});
       }
     }
   }

@@ -8,6 +8,10 @@ std::string numbered(const std::string& prefix, int k) { return prefix + std::to
 
 Obj& Obj::at(int frame, Steps more) {
   Steps& s = steps[frame];
+  if (s.empty()) {
+    s = std::move(more);
+    return *this;
+  }
   for (auto& one : more) s.push_back(std::move(one));
   return *this;
 }

@@ -37,6 +37,13 @@ std::string describe(const Needs& needs) {
   return s;
 }
 
+// The code of a step that captures nothing: made once, and shared by every step of that kind.
+template <class F>
+const StepRun& sharedCode(F fn) {
+  static const StepRun code{fn};
+  return code;
+}
+
 }  // namespace
 
 Step pose(Path target, int frame) {
@@ -56,7 +63,7 @@ Step play(Path target, int frame) {
 }
 
 Step rest() {
-  return {"rest", [](StepContext& ctx) { ctx.self.stop(); }};
+  return {"rest", sharedCode([](StepContext& ctx) { ctx.self.stop(); })};
 }
 
 Step halt(Path target) {
@@ -139,9 +146,9 @@ Step poseIf(Path target, Need need, int frame) {
 }
 
 Step hideSlot() {
-  return {"hide the slot", [](StepContext& ctx) {
+  return {"hide the slot", sharedCode([](StepContext& ctx) {
             if (ctx.slot) ctx.slot->visible = false;
-          }};
+          })};
 }
 
 Step hideSlots(std::vector<std::string> names) {
@@ -214,18 +221,18 @@ Step hideCounter(int counter) {
 Step letTapsThrough() {
   // The "opened" role tells the placeholder art to draw the lid as an outline, so that what it
   // lay over can be seen as well as tapped.
-  return {"lets taps through", [](StepContext& ctx) {
+  return {"lets taps through", sharedCode([](StepContext& ctx) {
             ctx.self.mouseEnabled = false;
             ctx.self.role = "opened";
-          }};
+          })};
 }
 
 Step lockInput() {
-  return {"input lock", [](StepContext& ctx) { ctx.scene.lockInput(&ctx.self); }};
+  return {"input lock", sharedCode([](StepContext& ctx) { ctx.scene.lockInput(&ctx.self); })};
 }
 
 Step unlockInput() {
-  return {"input unlock", [](StepContext& ctx) { ctx.scene.unlockInput(); }};
+  return {"input unlock", sharedCode([](StepContext& ctx) { ctx.scene.unlockInput(); })};
 }
 
 Step goView(std::string label) {
@@ -267,11 +274,11 @@ Step tapRuns(Path target, Steps then) {
 }
 
 Step clickSound() {
-  return {"click sound", [](StepContext& ctx) { ctx.scene.clickSound(); }};
+  return {"click sound", sharedCode([](StepContext& ctx) { ctx.scene.clickSound(); })};
 }
 
 Step payCoins() {
-  return {"pay coins", [](StepContext& ctx) { ctx.scene.payCoins(); }};
+  return {"pay coins", sharedCode([](StepContext& ctx) { ctx.scene.payCoins(); })};
 }
 
 Step finishLevel(bool stopSounds) {
