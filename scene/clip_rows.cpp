@@ -12,7 +12,10 @@ namespace {
 
 std::string classOf(const std::string& className, const std::string& name) { return className.empty() ? name : className; }
 
-Obj roled(Obj o, const std::string& role) { return role.empty() ? o : withRole(std::move(o), role); }
+Obj roled(Obj o, const std::string& role) {
+  if (!role.empty()) o.role = role;
+  return o;
+}
 
 // Sets `flag` on the clip's last frame before the items there are armed (the arming step is that
 // frame's last), so that whatever the items' pick-ups read sees it.

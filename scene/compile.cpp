@@ -178,6 +178,9 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
   scene->h = 480;
   scene->scripts[1] = SceneClip::setUpScript();
 
+  std::size_t placements = out->persistent.size();
+  for (const ViewDef& v : L.views) placements += 1 + v.objects.size();
+  scene->children.reserve(placements);
   // The views' own objects first: they are drawn under the persistent ones.
   Obj background;
   background.role = "background";

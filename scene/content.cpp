@@ -21,13 +21,27 @@ Obj& Obj::add(Obj child) {
   return *this;
 }
 
-Obj Obj::asPicture() const {
+namespace {
+
+void makePicture(Obj& o) {
+  o.picture = true;
+  o.steps.clear();
+  o.autoPlay = false;
+  for (Obj& c : o.children) makePicture(c);
+}
+
+}  // namespace
+
+Obj Obj::asPicture() const& {
   Obj copy = *this;
-  copy.picture = true;
-  copy.steps.clear();
-  copy.autoPlay = false;
-  for (auto& c : copy.children) c = c.asPicture();
+  makePicture(copy);
   return copy;
+}
+
+Obj Obj::asPicture() && {
+  Obj picture = std::move(*this);
+  makePicture(picture);
+  return picture;
 }
 
 }  // namespace lb::scene

@@ -146,8 +146,10 @@ struct Obj {
   // Appends steps to a frame.
   Obj& at(int frame, Steps more);
   Obj& add(Obj child);
-  // The same object as a picture: same frames and children, no frame steps anywhere inside.
-  Obj asPicture() const;
+  // The same object as a picture: same frames and children, no frame steps anywhere inside. A
+  // temporary becomes the picture itself.
+  Obj asPicture() const&;
+  Obj asPicture() &&;
 };
 
 // One labelled frame of the scene clip.

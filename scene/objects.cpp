@@ -34,8 +34,10 @@ void dropItems(Obj& o) {
   for (Obj& c : o.children) dropItems(c);
 }
 
-Obj pictureCopy(const Obj& clip, const std::string& hotspot) {
-  Obj copy = clip.asPicture();
+Obj pictureCopy(const Obj& clip, const std::string& hotspot) { return pictureCopy(clip.asPicture(), hotspot); }
+
+Obj pictureCopy(Obj&& clip, const std::string& hotspot) {
+  Obj copy = std::move(clip).asPicture();
   dropItems(copy);
   copy.near = hotspot;
   return copy;

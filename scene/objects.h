@@ -26,6 +26,7 @@ void dropItems(Obj& o);
 // A main-view copy of a close-up's clip: the same frames and children as a picture (no frame
 // steps, so it takes no taps and never offers its items), laid out next to its hotspot.
 Obj pictureCopy(const Obj& clip, const std::string& hotspot);
+Obj pictureCopy(Obj&& clip, const std::string& hotspot);  // a temporary becomes the picture
 // A picture of a board's frame alone, at a clip's size, beside `hotspot`: what a main view shows
 // of a board played in its close-up (no tiles, buttons or prize).
 Obj framePicture(const Obj& clip, const std::string& hotspot);

@@ -99,7 +99,7 @@ void addCopies(LevelBuilder& level, const std::vector<CopyRow>& rows, const Clip
     if (c.live)
       o.near = c.hotspot;
     else
-      o = pictureCopy(o, c.hotspot);
+      o = pictureCopy(std::move(o), c.hotspot);
     v.add(std::move(o));
     if (!c.flag.empty()) v.step(poseIf(c.clip, {c.flag}, c.frame));
   }

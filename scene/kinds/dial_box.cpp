@@ -44,7 +44,13 @@ void DialBox::addTo(LevelBuilder& level) const {
     ViewBuilder& v = level.view(views[i]);
     // A picture draws the box without its prizes: only the close-up offers them, and a picture
     // would go on showing them once taken.
-    Obj o = i > 0 && pictureCopies ? pictureCopy(live, copiesNear) : live;
+    Obj o;
+    if (i > 0 && pictureCopies)
+      o = pictureCopy(live, copiesNear);
+    else if (i + 1 == views.size())
+      o = std::move(live);  // the last view takes the box itself
+    else
+      o = live;
     if (i > 0) o.near = copiesNear;
     v.add(std::move(o));
     if (!rule.solved.empty()) v.step(poseIf(name, {rule.solved}, last));
