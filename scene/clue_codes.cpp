@@ -66,6 +66,27 @@ std::string spelledCode(const std::vector<int>& targets) {
   return s;
 }
 
+std::string spelledGoal(const std::vector<std::vector<int>>& accepted) {
+  std::vector<int> pictures;
+  for (const std::vector<int>& a : accepted) pictures.push_back(a.empty() ? 0 : a.front());
+  return spelledCode(pictures);
+}
+
+std::string spelledRows(const std::vector<std::vector<int>>& rows) {
+  std::string s;
+  for (const std::vector<int>& row : rows) s += (s.empty() ? "" : " / ") + spelledCode(row);
+  return s;
+}
+
+Obj goalText(std::string goal, double width) {
+  Obj o;
+  o.name = kGoalText;
+  o.text = true;
+  o.initialText = std::move(goal);
+  o.w = width, o.h = 32;
+  return o;
+}
+
 std::string clueText(const Level& level, const ViewDef& view) { return textFor(allCodes(level), view); }
 
 std::vector<std::string> lockCodes(const Level& level) {

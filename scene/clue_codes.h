@@ -20,6 +20,18 @@ inline constexpr const char* kClueText = "code";
 // A lock's targets as a clue spells them: the digits its pieces show, in their order ("3 1 4 1").
 std::string spelledCode(const std::vector<int>& targets);
 
+// The instance name of the text that writes a board's goal beside the board or on its clue: the
+// pictures its tiles must show, which the placeholder tiles cannot picture.
+inline constexpr const char* kGoalText = "goal";
+
+// A board's goal as written: the first picture each tile accepts, in the tiles' order ("1 2 3"),
+// or, given rows of them, row by row ("1 2 / 3 4").
+std::string spelledGoal(const std::vector<std::vector<int>>& accepted);
+std::string spelledRows(const std::vector<std::vector<int>>& rows);
+
+// The text kGoalText writing `goal`, `width` stage pixels wide, shown from the start.
+Obj goalText(std::string goal, double width);
+
 // Every lock code of the level as the clue views spell it ("3 1 4 1").
 std::vector<std::string> lockCodes(const Level& level);
 

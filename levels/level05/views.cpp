@@ -14,18 +14,6 @@ using namespace lb::scene;
 
 namespace {
 
-// The swap board's goal as a text, the pictures tiles a1 .. a8 must show.
-Obj goalText() {
-  std::vector<int> pictures;
-  for (const std::vector<int>& accepted : board().goal) pictures.push_back(accepted.front());
-  Obj text;
-  text.name = "goal";
-  text.text = true;
-  text.initialText = spelledCode(pictures);
-  text.w = 240, text.h = 32;
-  return text;
-}
-
 std::string hit(int k) { return "hit" + std::to_string(k); }
 
 // Pictures drawn in a main view, shown only by a flag (nothing plays them).
@@ -141,7 +129,7 @@ void closeUps(LevelBuilder& level) {
   // The swap board restores itself from its marker; its view's set-up touches nothing. Beside it
   // the placeholder art writes its goal (the pictures tiles a1 .. a8 must show), which the
   // artwork of its picture would show.
-  level.view("img21").add(clip(board().name)).add(goalText());
+  level.view("img21").add(clip(board().name)).add(goalText(spelledGoal(board().goal), 240));
 }
 
 }  // namespace

@@ -96,22 +96,16 @@ const std::vector<CodeRow>& codes() {
 // What the placeholder art shows of the swap board's picture, which its tiles cannot: the goal,
 // as the pictures the tiles show there, row by row as the tiles stand (the tiles' numbers go
 // round the hub, not along the rows), written beside the board.
-Obj goalText() {
+Obj solvedRows() {
   const SwapBoard& b = swapBoard();
-  std::map<int, std::map<int, int>> rows;  // row -> column -> picture
-  for (std::size_t k = 0; k < b.cells.size(); ++k) rows[b.cells[k].row][b.cells[k].col] = b.goal[k].front();
-  std::string line;
-  for (const auto& [row, cols] : rows) {
-    std::vector<int> pictures;
-    for (const auto& [col, picture] : cols) pictures.push_back(picture);
-    line += (line.empty() ? "" : " / ") + spelledCode(pictures);
+  std::map<int, std::map<int, int>> cells;  // row -> column -> picture
+  for (std::size_t k = 0; k < b.cells.size(); ++k) cells[b.cells[k].row][b.cells[k].col] = b.goal[k].front();
+  std::vector<std::vector<int>> rows;
+  for (const auto& [row, cols] : cells) {
+    rows.emplace_back();
+    for (const auto& [col, picture] : cols) rows.back().push_back(picture);
   }
-  Obj text;
-  text.name = "goal";
-  text.text = true;
-  text.initialText = line;
-  text.w = 240, text.h = 32;
-  return text;
+  return goalText(spelledRows(rows), 240);
 }
 
 void mainViews(LevelBuilder& level) {
@@ -146,7 +140,7 @@ void closeUps(LevelBuilder& level) {
   level.view("img32").add(clip("glass")).step(when(all({"hit37"}), {pose("glass", 25)}, {poseIf("glass", {"hit36"}, 13)}));
   // The boards arm themselves on every entry; solved, they rest on their last frame.
   level.view("img12").add(clip("door6")).step(poseIf("door6", {"hit15"}, 15));
-  level.view("img34").add(clip("board")).add(goalText()).step(poseIf("door14", {"hit39"}, 15));
+  level.view("img34").add(clip("board")).add(solvedRows()).step(poseIf("door14", {"hit39"}, 15));
 }
 
 }  // namespace

@@ -47,19 +47,6 @@ const std::vector<CopyRow>& copies() {
   return rows;
 }
 
-// What the placeholder art shows of the swap board's picture, which its tiles cannot: the goal,
-// as the pictures tiles a1 .. a26 show there, written beside the board.
-Obj goalText() {
-  std::vector<int> pictures;
-  for (const std::vector<int>& accepted : swapBoard().goal) pictures.push_back(accepted.front());
-  Obj text;
-  text.name = "goal";
-  text.text = true;
-  text.initialText = spelledCode(pictures);
-  text.w = 320, text.h = 32;
-  return text;
-}
-
 // Clips that a drop, a tap or a lock starts, posed at their rest frame once their flag is 1 (a
 // reveal clip's last frame offers its item again until taken, the water clip's its hotspot).
 const std::vector<PosedRow>& posed() {
@@ -154,7 +141,9 @@ void closeUps(LevelBuilder& level) {
   img6.step(poseIf("lit1", {"hit5"}, 2)).step(poseIf("lit2", {"hit5"}, 2)).step(when(all({"hit5"}), {set("hit6")}));
   addProps(level, props(), clip);
   addPosed(level, posed(), clip);
-  level.view("img26").add(goalText());
+  // What the placeholder art shows of the swap board's picture, which its tiles cannot: the goal,
+  // as the pictures tiles a1 .. a26 show there, written beside the board.
+  level.view("img26").add(goalText(spelledGoal(swapBoard().goal), 320));
   ViewBuilder& img22 = level.view("img22");
   for (const Cascade::Link& l : irons().links) img22.add(clip(l.name));
   img22.step(irons().restore(all({"hit23"})));

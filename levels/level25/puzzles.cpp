@@ -41,19 +41,11 @@ DropSet stars() {
 
 // What the placeholder art shows of the board's pictures, where each row's own picture would
 // be seen: the solved layout, row by row (a1 first), written beside the board.
-Obj goalText() {
+Obj solvedRows() {
   const LineShiftBoard& b = board();
-  std::string text;
-  for (int row = 0; row < b.side; ++row) {
-    std::vector<int> line(b.goal.begin() + row * b.side, b.goal.begin() + (row + 1) * b.side);
-    text += (text.empty() ? "" : " / ") + spelledCode(line);
-  }
-  Obj o;
-  o.name = "goal";
-  o.text = true;
-  o.initialText = text;
-  o.w = 320, o.h = 32;
-  return o;
+  std::vector<std::vector<int>> rows;
+  for (int row = 0; row < b.side; ++row) rows.emplace_back(b.goal.begin() + row * b.side, b.goal.begin() + (row + 1) * b.side);
+  return goalText(spelledRows(rows), 320);
 }
 
 }  // namespace
@@ -65,7 +57,7 @@ void addPuzzles(LevelBuilder& level) {
   level.add(stars());
   level.add(dialDoor());
   level.add(board());
-  level.view("img15").add(goalText());
+  level.view("img15").add(solvedRows());
 }
 
 }  // namespace level25

@@ -16,9 +16,6 @@ using namespace lb::scene;
 
 namespace {
 
-// The text on the paper of img35 that shows the swap board's goal.
-constexpr const char* kGoal = "goal";
-
 const std::vector<Hotspots>& hotspots() {
   static const std::vector<Hotspots> rows = {
       {"img1", clicks({7, 11, 14, 22, 28, 36, 38}), {}, {{"click28", "img27"}}},
@@ -35,22 +32,16 @@ const std::vector<Hotspots>& hotspots() {
 const std::vector<PropRow>& props() {
   static const std::vector<PropRow> rows = {
       {"img8", "stone1", "hit8", 15}, {"img9", "ung", "hit9"}, {"img10", "drum", "hit10", 20},
-      {"img35", "paper", "hit45", 2, {}, {pose("paper", 2), show(kGoal)},
-       {poseIf("paper", {"hit45"}, 2), showIf(kGoal, {"hit45"})}},
+      {"img35", "paper", "hit45", 2, {}, {pose("paper", 2), show(kGoalText)},
+       {poseIf("paper", {"hit45"}, 2), showIf(kGoalText, {"hit45"})}},
   };
   return rows;
 }
 
 // What the placeholder art shows of the paper's picture once it is looked at: the swap board's
-// goal, as the pictures its tiles show there, a1 first (as a clue spells a lock's code).
-Obj goalText() {
-  std::vector<int> pictures;
-  for (const std::vector<int>& accepted : puz().goal) pictures.push_back(accepted.front());
-  Obj text;
-  text.name = kGoal;
-  text.text = true;
-  text.initialText = spelledCode(pictures);
-  text.w = 240, text.h = 32;
+// goal, as the pictures its tiles show there, a1 first.
+Obj paperGoal() {
+  Obj text = goalText(spelledGoal(puz().goal), 240);
   text.visible = false;
   return text;
 }
@@ -123,7 +114,7 @@ void mainViews(LevelBuilder& level) {
 void closeUps(LevelBuilder& level) {
   addClues(level, {{"img6", "hit6"}, {"img11", "hit11"}, {"img13", "hit13"}});
   addCodes(level, codes());
-  level.view("img35").add(goalText());
+  level.view("img35").add(paperGoal());
   addProps(level, props(), clip);
   addItems(level, {{"img15", 7}, {"img16", 8}, {"img17", 9}});
   addPosed(level, posed(), clip);
