@@ -87,6 +87,8 @@ Obj goalText(std::string goal, double width) {
   return o;
 }
 
+double codeTextWidth(const std::string& code) { return 24 + 13.0 * static_cast<double>(code.size()); }
+
 std::string clueText(const Level& level, const ViewDef& view) { return textFor(allCodes(level), view); }
 
 std::vector<std::string> lockCodes(const Level& level) {
@@ -111,7 +113,7 @@ void addClueTexts(Level& level) {
     o.role = "clue";
     o.text = true;
     o.initialText = text;
-    o.w = 24 + 13.0 * static_cast<double>(text.size());
+    o.w = codeTextWidth(text);
     o.h = 36;
     v.objects.push_back(std::move(o));
   }

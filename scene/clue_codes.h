@@ -39,6 +39,9 @@ std::vector<std::string> lockCodes(const Level& level);
 // "" when no lock needs them.
 std::string clueText(const Level& level, const ViewDef& view);
 
+// The width of a written code's text: room for every character at the code's own size.
+double codeTextWidth(const std::string& code);
+
 // Adds the text to every clue view whose flags some lock needs (on top of its objects).
 void addClueTexts(Level& level);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "scene/clue_codes.h"
 #include "scene/objects.h"
 #include "scene/steps.h"
 
@@ -162,7 +163,10 @@ void addCodes(LevelBuilder& level, const std::vector<CodeRow>& rows) {
     text.name = "code";
     text.text = true;
     text.initialText = c.code;
-    text.w = 160, text.h = 32;
+    // As wide as a clue view's text of the same code, so that a long code is drawn at the same
+    // size and not shrunk into a short code's box.
+    text.w = std::max(160.0, codeTextWidth(c.code));
+    text.h = 32;
     text.visible = c.needs.empty();
     ViewBuilder& v = level.view(c.view);
     v.add(std::move(text));

@@ -89,5 +89,24 @@ TEST(ClueCodes, ACodeWrittenByTheLevelReplacesTheDerivedOneAndMustOpenALock) {
   }
 }
 
+// A code the level writes is drawn at the size of a clue view's code: a long one gets the room its
+// characters need instead of being shrunk into a short code's box.
+TEST_F(ClueView, AWrittenCodeHasTheRoomOfAClueViewsTextOfTheSameCode) {
+  LevelBuilder b = skeleton(1, {4});
+  b.view("img1").hotspots({"click4"});
+  b.add(DialLock{.view = "img4", .rule = {.prefix = "dol", .targets = std::vector<int>(24, 1), .solved = "hit20"}});
+  addCodes(b, {{"img4", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"}});
+  Level level = b.build();
+  const ViewDef& v = *std::find_if(level.views.begin(), level.views.end(), [](const ViewDef& d) { return d.label == "img4"; });
+  const Obj& text = *std::find_if(v.objects.begin(), v.objects.end(), [](const Obj& o) { return o.name == kClueText; });
+  EXPECT_GE(text.w, codeTextWidth(text.initialText));
+  play(std::move(level));
+  tap("click4");
+  ASSERT_EQ(view(), "img4");
+  auto* shown = dynamic_cast<TextField*>(obj(kClueText));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->shownOnScreen());
+}
+
 }  // namespace
 }  // namespace lb::scene::test
