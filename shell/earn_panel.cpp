@@ -164,8 +164,10 @@ void Shell::postFun() {
   if (sharingReady_ && !services_.sharing->isLoggedIn()) services_.sharing->login(kLoginPermission);
 }
 
-// The reward of the rewarded video and of the social-network share: every report pays.
+// The reward of the rewarded video and of the social-network share: every report pays. The coins
+// and the day are one save.
 void Shell::FBShareSuccess() {
+  OneSave oneSave(*this);
   state_.isFacebookAvaiable = true;
   state_.lastFbShare = state_.todayDay();
   state_.coinPoint += kRewardCoins;
@@ -188,6 +190,7 @@ void Shell::sharemessage() {
   GenericShare share{kGenericSubject, storePageUrl_, false, bitmapData, kSharePictureSize, kSharePictureSize};
   services_.sharing->shareGeneric(share, main_->weak(), [this](ShareResult result) {
     if (result != ShareResult::Done) return;
+    OneSave oneSave(*this);
     player_.trace().write("Generic share completed.");
     state_.commanShare = true;
     state_.lastcommanShare = state_.todayDay();

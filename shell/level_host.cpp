@@ -78,7 +78,9 @@ void Shell::checkLastFrame() {
 
 // The level has reported its end: unload it, then either award it on the way back to the
 // strip or, once every level is open, end the awards for good.
+// The award's coins and its flag (or the flag that ends the awards) reach the disk in one save.
 void Shell::endLevel() {
+  OneSave oneSave(*this);
   unloadLevel();
   for (int n = 1; n <= kLevels; ++n) {
     if (state_.levelopen[static_cast<std::size_t>(n)]) {

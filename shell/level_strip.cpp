@@ -132,8 +132,10 @@ void Shell::onTouchUp() {
 }
 
 // Release on a level button. It reaches the button before the stage, so a drag still shows here.
+// A paid opening writes the payment and the open flag in one save.
 void Shell::continuefun(const Event& e) {
   if (scv) return;
+  OneSave oneSave(*this);
   Clip* button = e.currentTarget ? e.currentTarget->asClip() : nullptr;
   int level = button ? levelOfButton(button->name) : 0;
   if (level == 0) return;

@@ -55,7 +55,9 @@ void Shell::attachScripts() {
 // ---------------------------------------------------------------------------------------------
 // Start-up, in its order.
 
+// Its writes (the daily reset's progress group, and with --level the coin group) are one save.
 void Shell::startUp() {
+  OneSave oneSave(*this);
   state_.today = player_.clock().today();
   player_.onNotice(main_->weak(), [this](Notice n) {
     if (n == Notice::Back) handleKeys();
@@ -108,11 +110,28 @@ std::string Shell::screen() const { return main_ ? main_->currentLabel() : std::
 void Shell::goTo(const char* label) { main_->gotoAndStop(label); }
 
 void Shell::storeobject() {
-  if (record_) shell::storeobject(*record_, state_);
+  if (!record_) return;
+  copyCoinGroup(*record_, state_);
+  saveRecord();
 }
 
 void Shell::storeobject1() {
-  if (record_) shell::storeobject1(*record_, state_);
+  if (!record_) return;
+  copyProgressGroup(*record_, state_);
+  saveRecord();
+}
+
+void Shell::saveRecord() {
+  if (saveHolds_ > 0) {
+    saveWaiting_ = true;
+    return;
+  }
+  saveWaiting_ = false;
+  if (record_) record_->flush();
+}
+
+Shell::OneSave::~OneSave() {
+  if (--shell_.saveHolds_ == 0 && shell_.saveWaiting_) shell_.saveRecord();
 }
 
 void Shell::stopAllSounds() {

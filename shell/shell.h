@@ -98,8 +98,25 @@ class Shell {
   void openFromCommandLine(int level);
   void goTo(const char* label);
   bool onScreen(const char* label) const { return screen() == label; }
+  // The two write groups: each copies its keys into the record and saves it.
   void storeobject();
   void storeobject1();
+  // An action that changes coins and progress together holds the save while it lives, so that
+  // the record reaches the disk once, with both groups: a kill leaves the record from before the
+  // action or from after it, never the coins of one and the progress of the other.
+  class OneSave {
+   public:
+    explicit OneSave(Shell& shell) : shell_(shell) { ++shell_.saveHolds_; }
+    ~OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+
+   private:
+    Shell& shell_;
+  };
+  int saveHolds_ = 0;
+  bool saveWaiting_ = false;  // a group was copied while the save was held
+  void saveRecord();
   void onLifeCycle(Notice n);
   void userIdele();
   void userActive();

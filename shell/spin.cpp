@@ -45,9 +45,10 @@ void Shell::spinOpen() {
   });
 }
 
-// The day is stored before the prize: progress group, then coin group.
+// The spin's day and its prize: progress group, then coin group, in one save.
 void Shell::endspin() {
   if (randArr1.empty()) return;
+  OneSave oneSave(*this);
   int draw = randArr1.front();
   if (Clip* wheel = clipAt("spinPanel.num")) wheel->gotoAndStop(kSpinFirstFace + draw - 1);
   if (Clip* closing = clipAt("spinPanel.lockk")) closing->gotoAndPlay(2);

@@ -84,12 +84,11 @@ void readStore(const Record& record, ShellState& s, Trace& trace) {
   for (const FlagKey& k : kProgressFlags) readFlag(record, k.key, s.*k.field, trace);
 }
 
-void storeobject(Record& record, const ShellState& s) {
+void copyCoinGroup(Record& record, const ShellState& s) {
   for (const NumberKey& k : kCoinGroup) record.set(k.key, s.*k.field);
-  record.flush();
 }
 
-void storeobject1(Record& record, const ShellState& s) {
+void copyProgressGroup(Record& record, const ShellState& s) {
   for (const NumberKey& k : kProgressDays) record.set(k.key, s.*k.field);
   for (int n = 1; n <= kLevels; ++n)
     for (const LevelKey& k : kLevelWriteOrder) {
@@ -98,7 +97,6 @@ void storeobject1(Record& record, const ShellState& s) {
       record.set(levelKey(k.prefix, n), value);
     }
   for (const FlagKey& k : kProgressFlags) record.set(k.key, s.*k.field);
-  record.flush();
 }
 
 }  // namespace lb::shell

@@ -33,10 +33,12 @@ void Shell::walkthrough_Func() {
   }
 }
 
-// Paid and marked bought before the page opens: if it fails to open, the next tap is free.
+// Paid and marked bought, in one save, before the page opens: if it fails to open, the next tap
+// is free.
 void Shell::btnok_btfun1() {
   auto n = static_cast<std::size_t>(state_.lev);
   if (state_.Walkthrough[n] || state_.coinPoint < kWalkthroughCost) return;
+  OneSave oneSave(*this);
   setHidden("walkpanel", true);
   state_.coinPoint -= kWalkthroughCost;
   state_.Walkthrough[n] = true;

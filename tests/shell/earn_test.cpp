@@ -72,6 +72,7 @@ TEST_F(EarnTest, TheRewardedVideoPaysAndSharesItsDailyStateWithTheNetworkShare) 
   EXPECT_EQ(frame("coinoption.mc2"), 2);
   EXPECT_EQ(frame("coinoption.mc3"), 2);
   EXPECT_EQ(writes().front(), "Index");  // coin group, then progress group
+  EXPECT_EQ(writes(), savedOnce({coinGroup(), progressGroup()}));  // in one save
   EXPECT_EQ(std::get<double>(*stored("lastFbShare")), 5);
   // Used today: both entries answer with the notice and request nothing.
   size_t calls = ads.calls.size();
@@ -165,6 +166,7 @@ TEST_F(EarnTest, TheGenericSharePaysOnlyWhenItReportsItWasDone) {
   EXPECT_EQ(state().lastcommanShare, 5);
   EXPECT_TRUE(player.trace().findSinceMark("Generic share completed."));
   EXPECT_EQ(writes().front(), "Index");
+  EXPECT_EQ(writes(), savedOnce({coinGroup(), progressGroup()}));  // in one save
   EXPECT_EQ(std::get<bool>(*stored("commanShare")), true);
   // The entry keeps its available look until the next refresh; a tap then shows the notice.
   EXPECT_EQ(frame("coinoption.mc11"), 1);

@@ -45,6 +45,10 @@ TEST_F(HostTest, TheFirstCompletionPaysOnceWithItsAnimation) {
   EXPECT_TRUE(state().levelCompletedPoints[1]);
   EXPECT_EQ(std::get<bool>(*stored("levelCompletedPoints_1")), true);
   EXPECT_EQ(std::get<double>(*stored("coinPoint")), 1020);
+  // The award's coins and its flag in one save; then the strip's refresh.
+  std::vector<std::string> expected = savedOnce({coinGroup(), progressGroup()});
+  for (auto& key : savedOnce({coinGroup()})) expected.push_back(key);
+  EXPECT_EQ(writes(), expected);
   EXPECT_TRUE(player.trace().findSinceMark("level is Completed"));
   EXPECT_TRUE(player.trace().findSinceMark("levelscore--->100"));
   EXPECT_EQ(text("totalcoins"), "1020");
@@ -95,10 +99,10 @@ TEST_F(HostTest, WithEveryLevelOpenALevelEndSetsAllLevelCompletedAndPaysNothing)
   EXPECT_FALSE(state().levelCompletedPoints[1]);
   EXPECT_EQ(std::get<bool>(*stored("alllevelCompleted")), true);
   EXPECT_FALSE(player.trace().findSinceMark("level is Completed"));
-  std::vector<std::string> w = writes();
-  ASSERT_FALSE(w.empty());
-  EXPECT_EQ(w.front(), "Index");  // the coin group, then the progress group
-  EXPECT_EQ(w[4], "giftDay");
+  // The coin group, then the progress group, in one save; then the strip's refresh.
+  std::vector<std::string> expected = savedOnce({coinGroup(), progressGroup()});
+  for (auto& key : savedOnce({coinGroup()})) expected.push_back(key);
+  EXPECT_EQ(writes(), expected);
 }
 
 TEST_F(HostTest, OnceAllLevelCompletedIsSetNoLevelIsEverAwarded) {

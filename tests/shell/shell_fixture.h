@@ -62,6 +62,25 @@ class RecordingStore : public Store {
   std::vector<std::string> opened;
 };
 
+// The keys of the two write groups, in their write order.
+inline std::vector<std::string> coinGroup() { return {"Index", "mycoinvar", "coinPoint"}; }
+inline std::vector<std::string> progressGroup() {
+  std::vector<std::string> keys = {"giftDay", "lastFbShare", "lastFbInvite", "lastTwShare", "lastcommanShare"};
+  for (int n = 1; n <= 35; ++n)
+    for (const char* prefix : {"Walkthrough_", "levelCompletedPoints_", "levelopen_"})
+      keys.push_back(prefix + std::to_string(n));
+  for (const char* k : {"isFacebookAvaiable", "isFacebookAvaiable1", "isTwitterAvaiable", "commanShare", "alllevelCompleted"})
+    keys.push_back(k);
+  return keys;
+}
+// What writes() shows for an action that writes these groups in this order and saves once.
+inline std::vector<std::string> savedOnce(std::initializer_list<std::vector<std::string>> groups) {
+  std::vector<std::string> out;
+  for (const auto& g : groups) out.insert(out.end(), g.begin(), g.end());
+  out.push_back("flush");
+  return out;
+}
+
 inline PlayerConfig testPlayerConfig() {
   PlayerConfig c;
   c.idleSeconds = 40;

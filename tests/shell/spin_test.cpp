@@ -49,12 +49,8 @@ TEST_F(SpinTest, TheDayIsStoredBeforeThePrize) {
   store.log.clear();
   player.random().queue(0.45);
   tap("spinbt");
-  std::vector<std::string> w = writes();
-  ASSERT_GE(w.size(), 2u);
-  EXPECT_EQ(w.front(), "giftDay");
-  auto coinAt = std::find(w.begin(), w.end(), "coinPoint");
-  auto dayFlush = std::find(w.begin(), w.end(), "flush");
-  EXPECT_LT(dayFlush - w.begin(), coinAt - w.begin());
+  // The day's group, then the prize's, in one save.
+  EXPECT_EQ(writes(), savedOnce({progressGroup(), coinGroup()}));
   EXPECT_EQ(std::get<double>(*stored("giftDay")), 5);
   EXPECT_EQ(std::get<double>(*stored("coinPoint")), 1075);
   EXPECT_EQ(frame("coinoption.mc1"), 2);  // the entry shows its used look

@@ -13,18 +13,6 @@
 namespace lb::test {
 namespace {
 
-std::vector<std::string> progressGroupOrder() {
-  std::vector<std::string> keys = {"giftDay", "lastFbShare", "lastFbInvite", "lastTwShare", "lastcommanShare"};
-  for (int n = 1; n <= 35; ++n)
-    for (const char* prefix : {"Walkthrough_", "levelCompletedPoints_", "levelopen_"})
-      keys.push_back(prefix + std::to_string(n));
-  for (const char* k : {"isFacebookAvaiable", "isFacebookAvaiable1", "isTwitterAvaiable", "commanShare", "alllevelCompleted"})
-    keys.push_back(k);
-  keys.push_back("flush");
-  return keys;
-}
-const std::vector<std::string> kCoinGroup = {"Index", "mycoinvar", "coinPoint", "flush"};
-
 using StartupTest = ShellTest;
 
 TEST_F(StartupTest, ANewInstallStartsWithItsStartValuesAndWritesOnlyTheProgressGroup) {
@@ -35,7 +23,7 @@ TEST_F(StartupTest, ANewInstallStartsWithItsStartValuesAndWritesOnlyTheProgressG
   for (int n = 2; n <= 35; ++n) EXPECT_FALSE(state().levelopen[static_cast<std::size_t>(n)]) << n;
   // The daily reset clears every daily flag, also isFacebookAvaiable whose start value is true.
   EXPECT_FALSE(state().isFacebookAvaiable);
-  EXPECT_EQ(writes(), progressGroupOrder());
+  EXPECT_EQ(writes(), savedOnce({progressGroup()}));
   EXPECT_EQ(store.opened.front(), "room1");
   EXPECT_FALSE(stored("coinPoint"));
   EXPECT_TRUE(std::isnan(std::get<double>(*stored("lastFbShare"))));
@@ -45,10 +33,16 @@ TEST_F(StartupTest, ANewInstallStartsWithItsStartValuesAndWritesOnlyTheProgressG
   // The first entry of the strip writes the coin group (its deferred refresh).
   store.log.clear();
   toStrip();
-  EXPECT_EQ(writes(), kCoinGroup);
+  EXPECT_EQ(writes(), savedOnce({coinGroup()}));
   EXPECT_EQ(std::get<double>(*stored("coinPoint")), 1000);
   EXPECT_EQ(std::get<double>(*stored("Index")), 1);
   EXPECT_EQ(std::get<double>(*stored("mycoinvar")), 0);
+}
+
+TEST_F(StartupTest, AStartOnALevelSavesTheDailyResetAndTheOpeningOnce) {
+  start(2);
+  EXPECT_EQ(writes(), savedOnce({progressGroup(), coinGroup()}));
+  EXPECT_EQ(std::get<bool>(*stored("levelopen_2")), false);  // open for this run only
 }
 
 TEST_F(StartupTest, TheSplashLastsAHundredFrames) {

@@ -53,6 +53,7 @@ TEST_F(StripTest, ExactCoinsOpenALevelAndOneCoinShortOpensTheEarnPanel) {
   for (auto& w : writes())
     if (w == "coinPoint" || w == "levelopen_3") groups.push_back(w);
   EXPECT_EQ(groups, (std::vector<std::string>{"coinPoint", "levelopen_3", "coinPoint"}));
+  EXPECT_EQ(writes(), savedOnce({coinGroup(), progressGroup(), coinGroup()}));  // all in one save
 
   withCoins(299);
   tap("S3");

@@ -33,6 +33,7 @@ TEST_F(WalkthroughTest, WithExactlyTwentyFiveCoinsTheOfferSellsTheVideo) {
   EXPECT_EQ(web.opened, (std::vector<std::string>{shell::settings::walkthroughUrl(1)}));
   EXPECT_EQ(writes().front(), "giftDay");  // progress group, then coin group
   EXPECT_EQ(writes().back(), "flush");
+  EXPECT_EQ(writes(), savedOnce({progressGroup(), coinGroup()}));  // in one save
   EXPECT_EQ(std::get<double>(*stored("coinPoint")), 0);
 
   // Bought: the next press opens it at once, free; the offer does not stay.
