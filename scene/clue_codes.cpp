@@ -28,7 +28,9 @@ std::vector<Step::Code> allCodes(const Level& level) {
   auto collect = [&out](const Step& s) {
     for (const Step::Code& c : s.codes) {
       bool known = std::any_of(out.begin(), out.end(),
-                               [&c](const Step::Code& k) { return k.targets == c.targets && k.needs == c.needs; });
+                               [&c](const Step::Code& k) {
+                                 return k.targets == c.targets && k.needs == c.needs && k.lock == c.lock;
+                               });
       if (!known) out.push_back(c);
     }
   };
@@ -53,12 +55,73 @@ std::string textFor(const std::vector<Step::Code>& codes, const ViewDef& view) {
     bool needed = std::any_of(view.seenFlags.begin(), view.seenFlags.end(), [&c](const std::string& f) {
       return std::find(c.needs.begin(), c.needs.end(), f) != c.needs.end();
     });
-    if (needed) text += (text.empty() ? "" : " / ") + spelledCode(c.targets);
+    if (needed) text += (text.empty() ? "" : " / ") + namedCode(c);
   }
   return text;
 }
 
+// Whether the lock's pieces (or its clip, for a click stepper) stand in the view.
+bool piecesIn(const ViewDef& view, const std::string& lock) {
+  bool found = false;
+  std::function<void(const std::vector<Obj>&)> walk = [&](const std::vector<Obj>& objects) {
+    for (const Obj& o : objects) {
+      if (o.name == lock || o.name == lock + "1") found = true;
+      walk(o.children);
+    }
+  };
+  walk(view.objects);
+  return found;
+}
+
+bool showsCode(const Step& s) {
+  return std::any_of(s.objects.begin(), s.objects.end(), [](const ObjectRef& o) { return o.path.path == kClueText; }) ||
+         std::any_of(s.inner.begin(), s.inner.end(), showsCode);
+}
+
+// The flags the view reads in the steps that show its written code (the code appears once they
+// hold).
+std::vector<std::string> flagsShowingCode(const Level& level, const ViewDef& view) {
+  std::vector<std::string> out;
+  auto collect = [&out](const Step& s) {
+    if (showsCode(s)) out.insert(out.end(), s.fields.begin(), s.fields.end());
+  };
+  eachStep(view.enter, collect);
+  eachObjectStep(view.objects, collect);
+  for (const DropGroup& g : level.drops)
+    for (const DropTest& t : g.tests)
+      if (t.view == view.label) eachStep(t.effect, collect);
+  return out;
+}
+
+// The name a written code's digits belong to: the one lock whose code they are; among several,
+// the one whose pieces stand in the view that writes it, else the one that needs a flag the view
+// shows the code under ("": none, or no way to tell).
+std::string lockOf(const Level& level, const std::vector<Step::Code>& codes, const ViewDef& view,
+                   const std::string& digits) {
+  std::vector<const Step::Code*> found;
+  for (const Step::Code& c : codes)
+    if (spelledCode(c.targets) == digits &&
+        std::none_of(found.begin(), found.end(), [&c](const Step::Code* f) { return f->lock == c.lock; }))
+      found.push_back(&c);
+  auto only = [&found](const std::function<bool(const Step::Code&)>& keep) -> std::string {
+    std::vector<const Step::Code*> kept;
+    std::copy_if(found.begin(), found.end(), std::back_inserter(kept), [&](const Step::Code* c) { return keep(*c); });
+    return kept.size() == 1 ? kept.front()->lock : "";
+  };
+  if (found.size() == 1) return found.front()->lock;
+  if (std::string here = only([&](const Step::Code& c) { return piecesIn(view, c.lock); }); !here.empty()) return here;
+  std::vector<std::string> flags = flagsShowingCode(level, view);
+  return only([&](const Step::Code& c) {
+    return std::any_of(c.needs.begin(), c.needs.end(),
+                       [&](const std::string& n) { return std::find(flags.begin(), flags.end(), n) != flags.end(); });
+  });
+}
+
 }  // namespace
+
+std::string namedCode(const Step::Code& code) {
+  return code.lock.empty() ? spelledCode(code.targets) : code.lock + ": " + spelledCode(code.targets);
+}
 
 std::string spelledCode(const std::vector<int>& targets) {
   std::string s;
@@ -93,8 +156,30 @@ std::string clueText(const Level& level, const ViewDef& view) { return textFor(a
 
 std::vector<std::string> lockCodes(const Level& level) {
   std::vector<std::string> out;
-  for (const Step::Code& c : allCodes(level)) out.push_back(spelledCode(c.targets));
+  for (const Step::Code& c : allCodes(level)) out.push_back(namedCode(c));
   return out;
+}
+
+void nameWrittenCodes(Level& level) {
+  std::vector<Step::Code> codes;
+  bool collected = false;  // the codes are gathered only for a level that writes one
+  for (ViewDef& v : level.views)
+    for (Obj& o : v.objects) {
+      if (o.name != kClueText || !o.text) continue;
+      if (!collected) codes = allCodes(level);
+      collected = true;
+      std::string named;
+      const std::string& text = o.initialText;
+      for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = std::min(text.find(" / ", at), text.size());
+        std::string part = text.substr(at, end - at);
+        std::string lock = part.find(':') == std::string::npos ? lockOf(level, codes, v, part) : "";
+        named += (named.empty() ? "" : " / ") + (lock.empty() ? part : lock + ": " + part);
+        at = end + 3;
+      }
+      o.initialText = named;
+      o.w = std::max(o.w, codeTextWidth(named));
+    }
 }
 
 void addClueTexts(Level& level) {

@@ -19,6 +19,8 @@ inline constexpr const char* kClueText = "code";
 
 // A lock's targets as a clue spells them: the digits its pieces show, in their order ("3 1 4 1").
 std::string spelledCode(const std::vector<int>& targets);
+// A lock's code as written: named the way its pieces are labelled, then its digits ("aol: 4 6 5").
+std::string namedCode(const Step::Code& code);
 
 // The instance name of the text that writes a board's goal beside the board or on its clue: the
 // pictures its tiles must show, which the placeholder tiles cannot picture.
@@ -32,15 +34,20 @@ std::string spelledRows(const std::vector<std::vector<int>>& rows);
 // The text kGoalText writing `goal`, `width` stage pixels wide, shown from the start.
 Obj goalText(std::string goal, double width);
 
-// Every lock code of the level as the clue views spell it ("3 1 4 1").
+// Every lock code of the level as the clue views write it ("aol: 3 1 4 1").
 std::vector<std::string> lockCodes(const Level& level);
 
-// The codes the view's seen flags stand for, as one line ("3 1 4 1", several joined by " / ");
+// The codes the view's seen flags stand for, as one line ("aol: 3 1 4 1", several joined by " / ");
 // "" when no lock needs them.
 std::string clueText(const Level& level, const ViewDef& view);
 
 // The width of a written code's text: room for every character at the code's own size.
 double codeTextWidth(const std::string& code);
+
+// Names the lock of every code a level writes itself (addCodes in rows.h) as bare digits: the one
+// lock whose code they are; among several, the one whose pieces stand in the view, else the one
+// needing a flag the view shows the code under. A code left unnamed fails the table check.
+void nameWrittenCodes(Level& level);
 
 // Adds the text to every clue view whose flags some lock needs (on top of its objects).
 void addClueTexts(Level& level);

@@ -98,11 +98,13 @@ struct Step {
   std::vector<std::string> items{};   // items it arms (their pick-up rules must exist)
   std::vector<Step> inner{};          // steps it may run (when, joint ...), checked in its place
   std::vector<std::string> sets{};    // of `fields`, those it may write as it runs (not in taps it arms)
-  // A lock's opening code: its pieces' target frames in order and the flags it needs. The clue
-  // views whose seen flag is among `needs` draw the code (clue_codes.h).
+  // A lock's opening code: its pieces' target frames in order, the flags it needs, and the lock's
+  // name as its pieces are labelled ("aol" for aol1 .. aol3). The clue views whose seen flag is
+  // among `needs` draw the code (clue_codes.h).
   struct Code {
     std::vector<int> targets{};
     std::vector<std::string> needs{};
+    std::string lock{};
   };
   std::vector<Code> codes{};
 };

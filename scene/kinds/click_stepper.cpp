@@ -81,7 +81,7 @@ void ClickStepper::addTo(LevelBuilder& level) const {
   entry.items = items;
   entry.inner = onReach;
   if (target > 0) entry.objects.push_back({clip, target});
-  if (target > 0) entry.codes = {{{target}, arming}};
+  if (target > 0) entry.codes = {{{target}, arming, clip}};
   entry.run = [stepper](StepContext& ctx) {
     const ClickStepper& s = *stepper;
     Clip* c = ctx.scene.clipAt(s.clip);

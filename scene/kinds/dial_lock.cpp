@@ -15,7 +15,7 @@ int DialRule::frames() const {
 }
 
 Step::Code DialRule::code() const {
-  Step::Code c{targets, arming};
+  Step::Code c{targets, arming, prefix};
   for (const Need& n : needs) c.needs.push_back(n.field);
   return c;
 }

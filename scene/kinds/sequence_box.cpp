@@ -94,7 +94,7 @@ Obj SequenceBox::obj() const {
   if (!solved.empty()) names.fields.push_back(solved);
   Step setUpStep = custom(
       "set up the sequence box " + name, [def](StepContext &ctx) { setUp(def, ctx.scene, ctx.self); }, names);
-  Step::Code order;
+  Step::Code order{.lock = "N"};  // its buttons read N1 .. NK
   for (int k = 1; k <= buttons; ++k) order.targets.push_back(k);
   for (const Need &n : needs) order.needs.push_back(n.field);
   setUpStep.codes = {order};

@@ -149,7 +149,7 @@ void StagedLock::addTo(LevelBuilder& level) const {
       withMarks);
   for (const Stage& s : stages) entry.inner.insert(entry.inner.end(), s.effect.begin(), s.effect.end());
   // Its code is the last stage's pattern (it holds the stages before it), needing the arming flags.
-  entry.codes = {{stages.back().targets, arming}};
+  entry.codes = {{stages.back().targets, arming, prefix}};
   v.step(std::move(entry));
   for (const std::string& c : copies) {
     ViewBuilder& copy = level.view(c);

@@ -185,7 +185,7 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
 }
 
 // A clue view of a real level shows its code: level 1's img5, where the code of its lock is
-// written (2 3 4 5), drawn in ink over the view.
+// written (aol: 2 3 4 5), drawn in ink over the view.
 TEST_F(Offscreen, AClueViewOfARealLevelShowsItsCode) {
   if (!builtLevels().count(1)) GTEST_SKIP() << "level 1 is not built";
   start(1);
@@ -195,7 +195,7 @@ TEST_F(Offscreen, AClueViewOfARealLevelShowsItsCode) {
   s->go("img5");
   settle();
   sdl::DrawLog log = draw("level 1, img5");
-  auto it = std::find_if(log.labels.begin(), log.labels.end(), [](const auto& l) { return l.text == "2 3 4 5"; });
+  auto it = std::find_if(log.labels.begin(), log.labels.end(), [](const auto& l) { return l.text == "aol: 2 3 4 5"; });
   ASSERT_NE(it, log.labels.end()) << "no code drawn";
   // Dark ink inside the label's place: the text is really there.
   int dark = 0;

@@ -92,9 +92,9 @@ std::set<std::string> writtenCodes(const Level& level) {
 // The codes a player finds without reading them: click steppers that act as soon as they show
 // their target, so that tapping round them finds it.
 const std::map<int, std::set<std::string>> kFoundByTapping = {
-    {9, {"7", "8", "9"}},  // roun and lin1 to lin3 stop on their last position
-    {17, {"8"}},           // the pointer arr opens the way on its eighth position
-    {24, {"5"}},           // jain1 and jain2 stop on their last position
+    {9, {"roun: 7", "lin1: 9", "lin2: 8", "lin3: 9"}},  // they stop on their last position
+    {17, {"arr: 8"}},                                   // the pointer opens the way on its eighth
+    {24, {"jain1: 5", "jain2: 5"}},                     // they stop on their last position
 };
 
 // With placeholder art a code that no text spells cannot be learnt in the window: every lock's

@@ -409,18 +409,18 @@ TEST_F(RowsTest, ABoxRowCarriesItsGuardPrizesAndPictureCopy) {
 TEST_F(RowsTest, ACodeIsShownOnceItsNeedsHold) {
   LevelBuilder b = skeleton(1, {4, 5, 6, 7});
   addHotspots(b, {{"img1", {"click4", "click5"}}});
-  // The codes written must open locks of the level.
+  // The codes written must open locks of the level; each is named by its lock.
   b.add(DialLock{.view = "img6", .rule = {.prefix = "aol", .targets = {6, 3}, .solved = "hit20", .guard = Guard::Unguarded}});
   b.add(DialLock{.view = "img7", .rule = {.prefix = "bol", .targets = {2, 7, 5}, .solved = "hit21", .guard = Guard::Unguarded}});
   addCodes(b, {{"img4", "6 3"}, {"img5", "2 7 5", {"hit3", "hit4"}}});
   play(b.build());
   tap("click4");
   ASSERT_TRUE(visible("code"));
-  EXPECT_EQ(dynamic_cast<TextField*>(obj("code"))->text, "6 3");
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("code"))->text, "aol: 6 3");
   tap("closebtn");
   tap("click5");
   EXPECT_FALSE(visible("code"));
-  EXPECT_EQ(dynamic_cast<TextField*>(obj("code"))->text, "2 7 5");
+  EXPECT_EQ(dynamic_cast<TextField*>(obj("code"))->text, "bol: 2 7 5");
   scene().put("hit3", 1);
   tap("closebtn");
   tap("click5");

@@ -153,9 +153,9 @@ TEST(StagedLockCode, TheLastPatternIsTheLocksCode) {
     b.add(lock());
     b.view("img5").clue("hit10");
     Level level = b.build();
-    EXPECT_EQ(lockCodes(level), std::vector<std::string>{"2 3 4"});
+    EXPECT_EQ(lockCodes(level), std::vector<std::string>{"pin: 2 3 4"});
     const ViewDef& v = *std::find_if(level.views.begin(), level.views.end(), [](const ViewDef& d) { return d.label == "img5"; });
-    EXPECT_EQ(clueText(level, v), "2 3 4");
+    EXPECT_EQ(clueText(level, v), "pin: 2 3 4");
   }
   {
     LevelBuilder b = skeleton(1, {4});
