@@ -16,6 +16,10 @@
 
 namespace lb::scene {
 
+// A stack counter's text on its slot's home tile, in the tile's lower right corner (the tile's
+// name keeps to the band above it).
+inline constexpr double kStackCountWidth = 28, kStackCountHeight = 14;
+
 struct ScreenGeometry {
   Rect viewArea{};
   std::vector<Rect> slots{};              // slot K-1 -> its home

@@ -256,8 +256,9 @@ void SceneClip::pickUp(DisplayObject& item, bool sound) {
   item.off(EventType::Tap, item.name + "fun");
   item.visible = false;
   showSlot(d.slot);
-  // A slot several items fill in turn names the one it holds now.
-  if (Clip* s = slot(d.slot)) s->caption = item.name;
+  // A slot several items fill in turn names the one it holds now; a stack's slot keeps the
+  // stack's name.
+  if (Clip* s = slot(d.slot); s && d.counter < 0) s->caption = item.name;
   if (d.counter >= 0) countUp(d.counter);
   for (const std::string& h : d.hides) hideSlot(h);
   set(d.taken, 1);

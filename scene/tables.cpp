@@ -1,5 +1,7 @@
 #include "scene/tables.h"
 
+#include <algorithm>
+
 #include "scene/builder.h"
 #include "scene/layout.h"
 
@@ -54,6 +56,54 @@ std::map<std::string, std::string> slotItems(const std::map<std::string, ItemDef
   return out;
 }
 
+// The items of each stack slot (a slot several counted items share), in name order.
+std::map<std::string, std::vector<std::string>> stackMembers(const std::map<std::string, ItemDef>& items) {
+  std::map<std::string, std::vector<std::string>> out;
+  for (const auto& [name, def] : items)
+    if (def.counter >= 0) out[def.slot].push_back(name);
+  std::erase_if(out, [](const auto& s) { return s.second.size() < 2; });
+  return out;
+}
+
+// A stack's name on its tile: its members by their common stem and numbers, runs joined
+// ("itm3,7-9"); members of different stems by their names.
+std::string stackName(const std::vector<std::string>& members) {
+  auto stem = [](const std::string& n) { return n.substr(0, n.find_last_not_of("0123456789") + 1); };
+  std::vector<int> numbers;
+  for (const std::string& m : members) {
+    if (stem(m) != stem(members.front()) || trailingNumber(m) == 0) {
+      std::string all;
+      for (const std::string& n : members) all += (all.empty() ? "" : " ") + n;
+      return all;
+    }
+    numbers.push_back(trailingNumber(m));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  std::string out = stem(members.front());
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    out += (i == 0 ? "" : ",") + std::to_string(numbers[i]);
+    if (j > i) out += "-" + std::to_string(numbers[j]);
+    i = j + 1;
+  }
+  return out;
+}
+
+// The stack slot a counter counts in: the one slot all its items share ("": a set counter, whose
+// pieces keep slots of their own, or a counter no item counts in).
+std::string stackSlotOf(int counter, const std::map<std::string, ItemDef>& items) {
+  std::string slot;
+  int members = 0;
+  for (const auto& [name, def] : items) {
+    if (def.counter != counter) continue;
+    if (!slot.empty() && def.slot != slot) return "";
+    slot = def.slot;
+    ++members;
+  }
+  return members >= 2 ? slot : "";
+}
+
 }  // namespace
 
 std::vector<Obj> persistentObjects(const Level& level) { return persistentObjects(level, itemDefs(level)); }
@@ -65,11 +115,13 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
   if (!level.closeButton.empty()) out.push_back(placed(level.closeButton, "button", g.button(level.closeButton)));
 
   std::map<std::string, std::string> held = slotItems(items);
+  std::map<std::string, std::vector<std::string>> stacks = stackMembers(items);
   std::vector<Obj> slots;
   for (int k = 1; k <= level.slotCount; ++k) {
     Obj s = placed(numbered(level.slotPrefix, k), "slot", g.slots[static_cast<std::size_t>(k - 1)]);
     s.visible = false;  // until its item is taken
     if (auto h = held.find(s.name); h != held.end()) s.caption = h->second;
+    if (auto st = stacks.find(s.name); st != stacks.end()) s.caption = stackName(st->second);
     if (auto d = level.slotDrawings.find(s.name); d != level.slotDrawings.end()) {
       s.className = d->second.className.empty() ? s.name : d->second.className;
       s.frames = d->second.frames;
@@ -88,6 +140,15 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
 
   for (int i = 0; i < level.counters; ++i) {
     Obj t = placed(counterText(i), "", g.counters[static_cast<std::size_t>(i)]);
+    // A stack's count stands on its slot's home tile, in the band the tile's name leaves free.
+    std::string slot = stackSlotOf(i, items);
+    int k = trailingNumber(slot);
+    if (!slot.empty() && k >= 1 && k <= level.slotCount && slot == numbered(level.slotPrefix, k)) {
+      const Rect& tile = g.slots[static_cast<std::size_t>(k - 1)];
+      t.role = "stack";
+      t.place = Rect{tile.x + tile.w - kStackCountWidth - 1, tile.y + tile.h - kStackCountHeight - 1,
+                     kStackCountWidth, kStackCountHeight};
+    }
     t.text = true;
     t.initialText = "0";
     t.visible = false;

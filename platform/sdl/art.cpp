@@ -54,6 +54,39 @@ void frame(SDL_Renderer* r, const SDL_FRect& box, Rgb c, double alpha, int thick
 
 SDL_FRect inset(const SDL_FRect& b, float d) { return {b.x + d, b.y + d, b.w - 2 * d, b.h - 2 * d}; }
 
+// A raised edge: light along the top and left, dark along the bottom and right, so that a button
+// stands out of the flat boxes around it.
+void bevel(SDL_Renderer* r, const SDL_FRect& box, double alpha, int thickness) {
+  for (int i = 0; i < thickness; ++i) {
+    auto d = static_cast<float>(i);
+    float x0 = box.x + d, y0 = box.y + d, x1 = box.x + box.w - 1 - d, y1 = box.y + box.h - 1 - d;
+    if (x1 <= x0 || y1 <= y0) break;
+    setColour(r, kWhite, alpha * 0.85);
+    SDL_RenderDrawLineF(r, x0, y0, x1, y0);
+    SDL_RenderDrawLineF(r, x0, y0, x0, y1);
+    setColour(r, kInk, alpha * 0.85);
+    SDL_RenderDrawLineF(r, x0, y1, x1, y1);
+    SDL_RenderDrawLineF(r, x1, y0, x1, y1);
+  }
+}
+
+// Brackets at the four corners of `box`, `len` long and `thickness` wide, in `c`.
+void corners(SDL_Renderer* r, const SDL_FRect& box, float len, float thickness, Rgb c, double alpha) {
+  len = std::min({len, box.w / 2, box.h / 2});
+  if (len <= 0) return;
+  const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
+  const SDL_FRect bars[] = {
+      {x0, y0, len, thickness}, {x0, y0, thickness, len},                          // top left
+      {x1 - len, y0, len, thickness}, {x1 - thickness, y0, thickness, len},        // top right
+      {x0, y1 - thickness, len, thickness}, {x0, y1 - len, thickness, len},        // bottom left
+      {x1 - len, y1 - thickness, len, thickness}, {x1 - thickness, y1 - len, thickness, len}};  // bottom right
+  setColour(r, c, alpha);
+  SDL_RenderFillRectsF(r, bars, 8);
+}
+
+// Whether two colours are too close for the edge between them to show.
+bool alike(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 90; }
+
 std::vector<SDL_FPoint> rim(const SDL_FRect& box) {
   constexpr int kSegments = 40;
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2, rx = box.w / 2, ry = box.h / 2;
@@ -134,7 +167,10 @@ void Art::draw(Player& player, const StageFit& fit) {
 
 void Art::drawTree(DisplayObject& o, double alpha) {
   if (!o.visible) {
-    if (o.dropSpot) drawDropSpot(o, alpha);
+    if (o.dropSpot)
+      drawDropSpot(o, alpha);
+    else if (o.role == "slot")
+      drawEmptyTile(o, alpha);
     return;
   }
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
@@ -214,10 +250,15 @@ void Art::drawOwn(DisplayObject& o, double alpha) {
     drawPlaceholder(o, box, alpha);
   }
   if (o.buttonMode) {
-    if (round(o.role))
+    // A hotspot is an area with a plain thick frame; a button stands out raised.
+    if (round(o.role)) {
       ellipseOutline(r_, box, kInk, alpha, 2);
-    else
+    } else if (o.role == "hotspot") {
       frame(r_, box, kInk, alpha, 2);
+    } else {
+      frame(r_, box, kInk, alpha, 1);
+      bevel(r_, inset(box, 1), alpha, std::max(2, static_cast<int>(std::lround(3 * fit_->scaleY()))));
+    }
   }
   if (Clip* c = o.asClip(); c && c->isPlaying() && c->totalFrames() > 1) {
     // Progress mark: how far through its frames a playing clip is.
@@ -233,15 +274,23 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   Rgb colour = classColour(o.className.empty() ? o.name : o.className);
   Rgb line = mix(colour, kInk, 0.6);
   const std::string& role = o.role;
+  // A drop target's mark goes under its label, so that the label stays whole.
+  auto takes = [&] {
+    if (o.dropSpot) drawTakes(box, alpha);
+  };
   // The scene clip spans the stage under everything: its colour only, no label for the slots to hide.
   if (role == "scene") {
     fill(r_, box, colour, alpha);
+    backdrop_ = colour;
     return;
   }
   // A view's background names the view in its lower right corner; a cover with a caption (the
   // pause cover) says what it is in its middle.
+  // Its edge always shows: it is framed, and a colour too close to the backdrop's is lightened.
   if (role == "background") {
-    fill(r_, box, colour, alpha);
+    fill(r_, box, alike(colour, backdrop_) ? mix(colour, kWhite, 0.45) : colour, alpha);
+    frame(r_, box, line, alpha * 0.9, std::max(1, static_cast<int>(std::lround(2 * fit_->scaleY()))));
+    takes();
     if (!o.caption.empty())
       label(o.caption, 28, kInk, alpha, box, Align::Centre);
     else if (o.name.rfind("img", 0) == 0)
@@ -251,30 +300,38 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   // An opened lid or cover: only its outline, so that what it lay over shows through.
   if (role == "opened") {
     frame(r_, box, line, alpha * 0.8, 2);
+    takes();
     label(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
     return;
   }
   if (role == "hotspot") {
     fill(r_, box, colour, alpha * 0.22);
     frame(r_, box, line, alpha * 0.7, 1);
+    takes();
     label(caption(o), 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
     return;
   }
   if (role == "item") {
     ellipse(r_, box, colour, line, alpha);
+    takes();
     label(caption(o) + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
     return;
   }
   if (role == "slot") {
-    // A filled tile names what it holds, on one line.
+    // A filled tile names what it holds in its upper part; a stack's count stands below, on the
+    // right (the scene's own text, placed there).
     fill(r_, box, mix(colour, kWhite, 0.55), alpha);
     frame(r_, box, line, alpha, 3);
     frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
-    label(caption(o), 11, kInk, alpha, inset(box, 2), Align::Centre);
+    takes();
+    SDL_FRect name = inset(box, 2);
+    name.h = box.h * 0.6f - 2;
+    label(caption(o), 11, kInk, alpha, name, Align::Centre);
     return;
   }
   if (role == "dial") {
     ellipse(r_, box, colour, line, alpha);
+    takes();
     Clip* c = o.asClip();
     std::string number = std::to_string(c ? c->currentFrame() : 1);
     double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
@@ -285,6 +342,7 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   }
   fill(r_, box, colour, alpha);
   frame(r_, box, line, alpha, 1);
+  takes();
   // An object that shows a text of its own (a labelled button) is read by that text.
   if (!showsText(o))
     label(caption(o) + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
@@ -298,9 +356,35 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
     frame(r_, box, focused ? kGlow : kInk, alpha, focused ? 2 : 1);
   }
   double size = std::clamp(box.h / fit_->scaleY() * 0.6, 10.0, 22.0);
+  // A stack's count, on its tile: how many the stack holds ("x3").
+  if (t.role == "stack") {
+    drawLabel("x" + t.text, size, kInk, alpha, box, Align::BottomRight);
+    return;
+  }
   std::string shown = t.text;
   if (&t == focused_) shown += "|";
   drawLabel(shown, size, kInk, alpha, inset(box, 2), Align::TopLeft);
+}
+
+// A shown drop target: white brackets edged in ink at its corners, the mark of a place that takes
+// something (what it takes is the player's to find).
+void Art::drawTakes(const SDL_FRect& box, double alpha) {
+  auto px = static_cast<float>(fit_->scaleY());
+  float len = std::clamp(std::min(box.w, box.h) * 0.3f, 8 * px, 22 * px);
+  float thick = std::max(2.0f, 3 * px);
+  corners(r_, box, len, thick + 2, kInk, alpha * 0.9);
+  corners(r_, inset(box, 1), len - 2, thick, kWhite, alpha);
+}
+
+// The home of an inventory slot while it holds nothing: a faint empty tile, so that the grid shows
+// and a taken item lands where a tile waits.
+void Art::drawEmptyTile(DisplayObject& o, double alpha) {
+  Rect area = o.ownBounds();
+  if (area.empty()) return;
+  Rect w = fit_->toWindow(area);
+  SDL_FRect box{static_cast<float>(w.x), static_cast<float>(w.y), static_cast<float>(w.w), static_cast<float>(w.h)};
+  fill(r_, box, kWhite, alpha * 0.12);
+  frame(r_, box, kInk, alpha * 0.3, 1);
 }
 
 // A hidden drop target: a faint dashed outline, where the artwork would show the place it fills.

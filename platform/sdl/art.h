@@ -1,6 +1,6 @@
 // Draws the display tree into an SDL renderer: artwork from content/ where a file exists, and
-// otherwise placeholder art that tells the roles apart (hotspots, items, slots, dials, buttons,
-// text fields, backgrounds, playing clips).
+// otherwise placeholder art that tells the roles apart (hotspots, items, slots and their empty
+// homes, dials, raised buttons, drop targets, text fields, framed backgrounds, playing clips).
 //
 // The window redraws only when DrawTracker (platform/core/draw_tracker.h) sees a change, so Art
 // draws only from what the tracker records: a new input to drawing must be recorded there too,
@@ -74,6 +74,7 @@ class Art {
   const StageFit* fit_ = nullptr;
   TextField* focused_ = nullptr;
   DrawLog* log_ = nullptr;
+  Rgb backdrop_{};  // the scene clip's colour, drawn under the views
   std::vector<std::string> path_;    // names from the stage to the object drawn, while recording
   std::vector<std::string> layers_;  // the layers around it, innermost last, while recording
   // A holder's labels are drawn after what it holds, in its top band, so that nothing it holds
@@ -93,6 +94,8 @@ class Art {
   void drawTextField(TextField& t, const SDL_FRect& box, double alpha);
   void drawGlow(const SDL_FRect& box, double alpha);
   void drawDropSpot(DisplayObject& o, double alpha);
+  void drawTakes(const SDL_FRect& box, double alpha);
+  void drawEmptyTile(DisplayObject& o, double alpha);
   SDL_Texture* image(DisplayObject& o);
 
   // Text helpers; sizes are in stage units and scaled like everything else.

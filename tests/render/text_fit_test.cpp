@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/sdl/art.h"
+#include "scene/clue_codes.h"
 #include "scene/compile.h"
 #include "scene/scene_clip.h"
 #include "tests/shell/shell_fixture.h"
@@ -135,8 +136,9 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
 // list stays true.
 const std::set<int> kPiecesTooSmall = {24};
 
-// Every view of every built level as it is entered, then with every inventory tile filled and the
-// pause cover up.
+// Every view of every built level as it is entered (and with the code it writes once its needs
+// hold shown), then with every inventory tile and counter
+// shown, and then with the pause cover up.
 TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
   ASSERT_TRUE(art->hasFont()) << "the DejaVu fonts are not installed";
   auto levels = builtLevels();
@@ -158,6 +160,12 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
       settle();
       s = shell->hostedLevel() ? sceneIn(*shell->hostedLevel()) : nullptr;
       if (s) draw(level + ", " + label);
+      // A code the view writes once its needs hold (a paper turned, a lock armed) is drawn too.
+      if (DisplayObject* code = s ? s->find(scene::kClueText) : nullptr; code && !code->visible) {
+        code->visible = true;
+        draw(level + ", " + label + ", its code shown");
+        code->visible = false;
+      }
       if (!s) {
         start(number);
         tap("startbtn");
@@ -167,6 +175,10 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
     }
     for (int k = 1; k <= s->level().content.slotCount; ++k)
       if (auto* tile = s->slot(scene::numbered(s->level().content.slotPrefix, k))) tile->visible = true;
+    // The counters too: a stack's count stands on its slot's tile, clear of the tile's name.
+    for (int i = 0; i < s->level().content.counters; ++i)
+      if (DisplayObject* count = s->find(scene::counterText(i))) count->visible = true;
+    draw(level + ", tiles filled");
     DisplayObject* cover = s->find("pausemc");
     if (cover) cover->visible = true;
     sdl::DrawLog last = draw(level + ", tiles filled, paused");

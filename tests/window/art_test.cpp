@@ -13,6 +13,12 @@ namespace lb::sdl {
 namespace {
 
 // Draws into a software renderer on a plain surface: no display needed.
+// A filled tile's colour: its class colour lightened.
+Rgb mix55(Rgb c) {
+  auto m = [](std::uint8_t x) { return static_cast<std::uint8_t>(x + (255 - x) * 0.55); };
+  return {m(c.r), m(c.g), m(c.b)};
+}
+
 struct ArtTest : ::testing::Test {
   Player player;
   test::TempDir content;
@@ -219,6 +225,80 @@ TEST_F(ArtTest, AFilledTileNamesItsItemOnOneLine) {
   EXPECT_LE(log.labels[0].at.w, 36);
   EXPECT_LT(log.labels[0].at.h, 18) << "on one line";
   EXPECT_TRUE(log.problems().empty());
+}
+
+// A place that takes something is told from a picture by white brackets at its corners; a button
+// by a raised edge (light above and left, dark below and right), where a plain box has a flat
+// edge of one colour all round.
+TEST_F(ArtTest, ADropTargetHasCornerBracketsAndAButtonARaisedEdge) {
+  target(800, 480);
+  add("RoomBg", "background", 0, 0, 800, 480);
+  DisplayObject& spot = add("Socket", "prop", 100, 100, 100, 80);
+  spot.dropSpot = true;
+  add("Picture", "prop", 300, 100, 100, 80);
+  DisplayObject& button = add("Lever", "prop", 500, 100, 100, 80);
+  button.buttonMode = true;
+  draw();
+  const Rgb white{255, 255, 255};
+  EXPECT_EQ(pixel(105, 102), white);            // along the top at its left corner
+  EXPECT_EQ(pixel(102, 105), white);            // down the left side
+  EXPECT_EQ(pixel(195, 177), white);            // the bottom right corner
+  EXPECT_EQ(pixel(150, 140), classColour("Socket"));  // nothing inside: not what it takes
+  EXPECT_NE(pixel(150, 102), white);            // the brackets leave the middle of the edge
+  EXPECT_NE(pixel(305, 102), white);            // a picture has none
+  EXPECT_NE(pixel(405, 102), white);
+  EXPECT_EQ(pixel(305, 100), pixel(305, 179));  // its edge is flat: the same colour all round
+  Rgb top = pixel(550, 102), bottom = pixel(550, 177);
+  EXPECT_GT(top.r + top.g + top.b, 600) << "light above";
+  EXPECT_LT(bottom.r + bottom.g + bottom.b, 200) << "dark below";
+  EXPECT_EQ(pixel(550, 140), classColour("Lever"));
+}
+
+// An empty inventory slot leaves a faint tile at its home, unlike another hidden object; a view's
+// background is framed, and one of the backdrop's own colour is lightened so that its edge shows.
+TEST_F(ArtTest, AnEmptySlotLeavesAFaintTileAndAViewShowsItsEdgeOnTheBackdrop) {
+  target(800, 480);
+  add("Room", "scene", 0, 0, 800, 480);
+  DisplayObject& view = add("Room", "background", 200, 50, 500, 350);
+  view.name = "img21";
+  DisplayObject& slot = add("side1", "slot", 6, 8, 54, 36);
+  DisplayObject& other = add("Shelf", "prop", 6, 100, 54, 36);
+  slot.visible = other.visible = false;
+  draw();
+  Rgb backdrop = classColour("Room");
+  EXPECT_NE(pixel(30, 26), backdrop);  // the tile's faint fill
+  EXPECT_NE(pixel(6, 20), backdrop);   // and its edge
+  EXPECT_NE(pixel(6, 20), pixel(30, 26));
+  EXPECT_EQ(pixel(30, 118), backdrop);  // the hidden shelf leaves nothing
+  EXPECT_NE(pixel(450, 200), backdrop);  // the view's inside, lightened
+  EXPECT_NE(pixel(200, 200), pixel(450, 200));  // its frame
+  slot.visible = true;  // filled: its own tile
+  draw();
+  EXPECT_EQ(pixel(40, 26), mix55(classColour("side1")));
+}
+
+// A stack's count stands on its slot's tile as "x" and the number, in the tile's lower right
+// corner, below the stack's name and clear of it.
+TEST_F(ArtTest, AStacksCountIsDrawnOnItsTileBelowItsName) {
+  target(800, 480);
+  Art art(renderer, "");
+  if (!art.hasFont()) GTEST_SKIP() << "no font on this machine";
+  DisplayObject& tile = add("side3", "slot", 6, 8, 54, 36);
+  tile.caption = "itm12-15";
+  auto count = std::make_shared<TextField>();
+  count->name = "txt";
+  count->role = "stack";
+  count->text = "3";
+  count->x = 6 + 54 - 29, count->y = 8 + 36 - 15, count->w = 28, count->h = 14;
+  player.stage().addChild(count);
+  DrawLog log = recorded(art);
+  ASSERT_EQ(log.labels.size(), 2u);
+  EXPECT_EQ(log.labels[0].text, "itm12-15");
+  EXPECT_EQ(log.labels[1].text, "x3");
+  EXPECT_LE(log.labels[1].at.x + log.labels[1].at.w, 60);
+  EXPECT_LE(log.labels[1].at.y + log.labels[1].at.h, 44);
+  EXPECT_LE(log.labels[0].at.y + log.labels[0].at.h, log.labels[1].at.y + 1) << "the name keeps above the count";
+  EXPECT_TRUE(log.problems().empty()) << log.problems().front();
 }
 }  // namespace
 }  // namespace lb::sdl
