@@ -114,6 +114,7 @@ int runMonkeyRun(const AppOptions& o, App& app) {
   if (o.date) args += " --date " + std::to_string(o.date->year) + "-" + (o.date->month < 10 ? "0" : "") +
                       std::to_string(o.date->month) + "-" + (o.date->day < 10 ? "0" : "") + std::to_string(o.date->day);
   config.scriptArgs = args;
+  config.leastInGame = o.leastInGame.value_or(0);
   std::vector<Command> walkthrough;
   if (o.deep) {
     std::optional<Script> script = readScript(*o.deep, std::cout);
@@ -141,7 +142,8 @@ int runHeadless(const AppOptions& o) {
   if (o.monkey) return runMonkeyRun(o, app);
   if (o.interrupt) {
     auto map = makeLevelMap(*app.game);
-    return runInterruptionScript(o.script, app.player, *app.game, *map, monkeyInvariants(*app.game), std::cout);
+    return runInterruptionScript(o.script, app.player, *app.game, *map, monkeyInvariants(*app.game), std::cout,
+                                 o.leastInterruptions.value_or(0));
   }
   return runScript(o.script, app.player, *app.game, std::cout);
 }

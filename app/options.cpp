@@ -49,6 +49,16 @@ const std::vector<OptionSpec>& specs() {
          o.monkey = wholeNumber<int>(v);
          return o.monkey && *o.monkey > 0 ? std::string() : "--monkey: '" + v + "' is not a number of events above 0";
        }},
+      {"--least-in-game", true,
+       [](AppOptions& o, const std::string& v) {
+         o.leastInGame = wholeNumber<int>(v);
+         return o.leastInGame ? std::string() : "--least-in-game: '" + v + "' is not a number of events";
+       }},
+      {"--least-interruptions", true,
+       [](AppOptions& o, const std::string& v) {
+         o.leastInterruptions = wholeNumber<int>(v);
+         return o.leastInterruptions ? std::string() : "--least-interruptions: '" + v + "' is not a number";
+       }},
       {"--replay", true, [](AppOptions& o, const std::string& v) { o.replay = v; return std::string(); }},
       {"--deep", true, [](AppOptions& o, const std::string& v) { o.deep = v; return std::string(); }},
       {"--level", true,
@@ -95,14 +105,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   // A walkthrough starts from a new install, on the title page, not on a level's cover.
   if (o.deep && o.level) return {std::nullopt, "--deep and --level exclude each other"};
   if (o.interrupt && o.script.empty()) return {std::nullopt, "--interrupt goes with --script"};
+  if (o.leastInGame && !o.monkey) return {std::nullopt, "--least-in-game goes with --monkey"};
+  if (o.leastInterruptions && !o.interrupt) return {std::nullopt, "--least-interruptions goes with --interrupt"};
   return {o, ""};
 }
 
 std::string usage() {
   return "usage: lockbox [options]\n"
          "       lockbox --headless --script FILE [options]\n"
-         "       lockbox --headless --monkey N [--seed S] [--level L | --deep FILE] [--replay FILE] [options]\n"
-         "       lockbox --headless --script FILE --interrupt [options]\n"
+         "       lockbox --headless --monkey N [--seed S] [--level L | --deep FILE] [--replay FILE]\n"
+         "               [--least-in-game E] [options]\n"
+         "       lockbox --headless --script FILE --interrupt [--least-interruptions I] [options]\n"
          "\n"
          "  --headless        run without a window on a fixed frame clock (needs --script)\n"
          "  --script FILE     the script to play headless; exit 0 when every line held, 1 otherwise\n"
@@ -115,8 +128,11 @@ std::string usage() {
          "                    walkthrough; K drawn from the seed), then the random events\n"
          "  --replay FILE     where a failing monkey run writes its events as a script\n"
          "                    (default: monkey-seedS-levelL.lbs in the current folder)\n"
+         "  --least-in-game E with --monkey: fail when fewer than E events leave the level in its game stage\n"
          "  --interrupt       with --script: after every input that leaves a clip playing while input\n"
          "                    is on, leave the view, settle, come back, and go on (the level must end)\n"
+         "  --least-interruptions I\n"
+         "                    with --interrupt: fail when fewer than I interruptions are taken\n"
          "  --levels DIR      the folder of the level modules (default: levels/ next to the executable)\n"
          "  --trace           print the debug trace lines\n"
          "  --help            print this text\n";

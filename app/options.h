@@ -24,6 +24,8 @@ struct AppOptions {
   std::optional<std::string> replay;   // --replay FILE: where a failing monkey run writes its events
   std::optional<std::string> deep;     // --deep FILE: a monkey run starts from a prefix of this script
   bool interrupt = false;              // --interrupt: play the script as the interruption test
+  std::optional<int> leastInGame;      // --least-in-game N: a monkey run spends N events in the level
+  std::optional<int> leastInterruptions;  // --least-interruptions N: an interruption run takes N
 };
 
 inline constexpr int kLevelCount = 35;

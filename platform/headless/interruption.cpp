@@ -350,7 +350,7 @@ void listTaken(const std::vector<Taken>& taken, const std::string& heading, std:
 }  // namespace
 
 int runInterruptionScript(const std::string& path, Player& player, ScriptHost& host, const LevelMap& map,
-                          const std::vector<Invariant>& invariants, std::ostream& out) {
+                          const std::vector<Invariant>& invariants, std::ostream& out, int leastTaken) {
   std::optional<Script> script = readScript(path, out);
   if (!script) return 2;
   ScriptSession session(player, host, out);
@@ -400,8 +400,16 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
     out << passed << " passed, 1 failed" << std::endl;
     return 1;
   }
-  out << passed << " passed, 0 failed (" << skipped << " looks skipped); " << interrupter.taken.size()
-      << " interruptions, " << interrupter.noWayOut << " with no way out" << std::endl;
+  const int taken = static_cast<int>(interrupter.taken.size());
+  if (taken < leastTaken) {
+    out << "FAIL at the end: " << taken << " interruptions taken, fewer than the " << leastTaken
+        << " this walkthrough must take (" << interrupter.noWayOut << " with no way out)\n";
+    listTaken(interrupter.taken, "the interruptions taken", out);
+    out << passed << " passed, 1 failed" << std::endl;
+    return 1;
+  }
+  out << passed << " passed, 0 failed (" << skipped << " looks skipped); " << taken << " interruptions, "
+      << interrupter.noWayOut << " with no way out" << std::endl;
   // A run that took none proves no more than the walkthrough: say why.
   if (interrupter.taken.empty() && interrupter.noWayOut == 0) {
     if (interrupter.ticksWithInputOn == 0)

@@ -29,7 +29,9 @@
 // after it not played" when so, on failure "FAIL line N: COMMAND: reason" (the reason names the
 // clip, the view left and the way back tried) followed by every interruption taken before it,
 // each with what its way out and back changed, at the end "N passed, 0 failed (S looks skipped);
-// I interruptions, J with no way out". Exit codes as for a script.
+// I interruptions, J with no way out". A run that takes fewer than `leastTaken` interruptions fails
+// at the end ("FAIL at the end: I interruptions taken, fewer than the L ..."): a run that leaves no
+// view proves no more than the plain walkthrough. Exit codes as for a script.
 #pragma once
 
 #include <iosfwd>
@@ -45,6 +47,6 @@ class Player;
 class ScriptHost;
 
 int runInterruptionScript(const std::string& path, Player& player, ScriptHost& host, const LevelMap& map,
-                          const std::vector<Invariant>& invariants, std::ostream& out);
+                          const std::vector<Invariant>& invariants, std::ostream& out, int leastTaken = 0);
 
 }  // namespace lb

@@ -176,7 +176,6 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     return session.execute(command);
   };
 
-  int inLevel = 0;  // events after which a level was on display
   if (auto why = session.settle()) return fail(0, "settle before the first event: " + *why);
   result.prefixLines = Monkey::prefixLength(cfg);
   if (result.prefixLines > 0) {
@@ -198,19 +197,25 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     std::string line = monkey.nextLine();
     if (auto why = run(line)) return fail(event, line + ": " + *why);
     result.eventsRun = event;
-    if (host.hostedLevel()) ++inLevel;
+    if (host.hostedLevel() && host.stageLabel() == "game") ++result.inGame;
     if (player.exitRequested()) {
       out << "monkey: the app exited at event " << event << ", after:";
       for (std::size_t i = result.lines.size() > 4 ? result.lines.size() - 4 : 0; i < result.lines.size(); ++i)
         out << " [" << result.lines[i] << "]";
       out << std::endl;
-      return result;
+      break;
     }
     bool settled = line == "settle";
     if (auto why = brokenInvariant(invariants, settled)) return fail(event, "after " + line + ": " + *why);
   }
-  out << "monkey: " << result.eventsRun << " events (" << inLevel << " with a level on display), seed " << cfg.seed
-      << ", every invariant held" << std::endl;
+  out << "monkey: " << result.eventsRun << " events (" << result.inGame << " in the level's game stage), seed "
+      << cfg.seed << (player.exitRequested() ? "" : ", every invariant held") << std::endl;
+  if (result.inGame < cfg.leastInGame) {
+    result.ok = false;
+    result.reason = "only " + std::to_string(result.inGame) + " events in the level's game stage, fewer than the " +
+                    std::to_string(cfg.leastInGame) + " the run must spend there";
+    out << "monkey: FAIL: seed " << cfg.seed << ": " << result.reason << std::endl;
+  }
   return result;
 }
 

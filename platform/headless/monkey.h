@@ -35,6 +35,9 @@ struct MonkeyConfig {
   // 1..its length) play first, with the invariants after each, and the random events go on from
   // the state they reach. The run is about the level they put on display.
   std::vector<Command> prefix{};
+  // The run fails when fewer of its events than this leave a level in its "game" stage: a run
+  // that barely reaches the level proves little about it.
+  int leastInGame = 0;
 };
 
 struct MonkeyResult {
@@ -42,6 +45,7 @@ struct MonkeyResult {
   int eventsRun = 0;
   int failedEvent = 0;       // 1-based, when !ok (0: before the first event, in the prefix)
   int prefixLines = 0;       // the K lines of a deep run's prefix
+  int inGame = 0;            // events after which a hosted level was in its "game" stage
   std::string reason;
   std::vector<std::string> lines;  // the script run so far
 };

@@ -190,6 +190,39 @@ TEST(Interruption, ARunWithoutInterruptionsSaysThatNoClipPlayedWithInputOn) {
   std::filesystem::remove(path);
 }
 
+// A run must take at least the interruptions it is given: the walkthrough above takes one.
+TEST(Interruption, ARunThatTakesFewerInterruptionsThanItMustFails) {
+  struct Case {
+    const char* walkthrough;
+    int least;
+    int exitCode;
+    std::string said;
+  };
+  const char* exitOnly = "tap click2\ntap click3\ntap exit\nexpect stage gover\n";
+  const Case cases[] = {
+      {kWalkthrough, 1, 0, "6 passed, 0 failed (1 looks skipped); 1 interruptions, 0 with no way out"},
+      {kWalkthrough, 2, 1,
+       "FAIL at the end: 1 interruptions taken, fewer than the 2 this walkthrough must take (0 with no way out)\n"
+       "  the interruptions taken:\n"
+       "    line 3: left img3 by closebtn to img1 while lamp (Lamp) played; back by click2 (to img2), click3 (to "
+       "img3); the way out and back changed no flag\n"
+       "6 passed, 1 failed"},
+      {exitOnly, 1, 1, "FAIL at the end: 0 interruptions taken, fewer than the 1 this walkthrough must take"},
+      {exitOnly, 0, 0, "0 interruptions, 0 with no way out"},
+  };
+  std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-least.lbs").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.walkthrough) + " at least " + std::to_string(c.least));
+    std::ofstream(path) << c.walkthrough;
+    InterruptApp app(ExitForm::LocksInput);
+    FakeMap map(app);
+    std::ostringstream out;
+    EXPECT_EQ(runInterruptionScript(path, app.player, app.host, map, {}, out, c.least), c.exitCode) << out.str();
+    EXPECT_NE(out.str().find(c.said), std::string::npos) << c.said << "\n" << out.str();
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(Interruption, AnInvariantBrokenOnTheWayFailsTheLine) {
   std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-invariant.lbs").string();
   std::ofstream(path) << kWalkthrough;

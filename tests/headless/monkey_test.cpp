@@ -158,6 +158,30 @@ TEST(Monkey, ADeepRunThatDidNotPlayItsPrefixIsCaught) {
   EXPECT_EQ(deepPrefixNotPlayed({}, seed, played), "the deep run has no walkthrough lines to play");
 }
 
+// A run counts the events after which the level is in its "game" stage, and fails when they fall
+// below its floor: here the level enters that stage after event 10 of 100.
+TEST(Monkey, ARunCountsItsEventsInTheGameStageAndFailsBelowItsFloor) {
+  struct Case {
+    int floor;
+    bool ok;
+  };
+  for (const Case c : {Case{0, true}, Case{90, true}, Case{91, false}}) {
+    SCOPED_TRACE(c.floor);
+    MonkeyApp app;
+    app.host.stage = "start";
+    int checked = 0;
+    Invariant enterGameAfterTen = [&](bool) -> std::optional<std::string> {
+      if (++checked == 10) app.host.stage = "game";
+      return std::nullopt;
+    };
+    MonkeyResult r = app.run({.events = 100, .seed = 2, .leastInGame = c.floor}, {enterGameAfterTen});
+    EXPECT_EQ(r.eventsRun, 100);
+    EXPECT_EQ(r.inGame, 90);
+    EXPECT_EQ(r.ok, c.ok) << r.reason;
+    if (!c.ok) EXPECT_EQ(r.reason, "only 90 events in the level's game stage, fewer than the 91 the run must spend there");
+  }
+}
+
 TEST(Monkey, HostInvariantsCatchBadFlagsNegativeCoinsAndAStageGoingBack) {
   {
     MonkeyApp app;
