@@ -32,7 +32,12 @@ const std::vector<OptionSpec>& specs() {
       {"--interrupt", false, [](AppOptions& o, const std::string&) { o.interrupt = true; return std::string(); }},
       {"--help", false, [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }},
       {"--script", true, [](AppOptions& o, const std::string& v) { o.script = v; return std::string(); }},
-      {"--store", true, [](AppOptions& o, const std::string& v) { o.store = v; return std::string(); }},
+      {"--store", true,
+       [](AppOptions& o, const std::string& v) {
+         o.store = v;
+         // An empty name would save into whatever folder the game was started from.
+         return v.empty() ? "--store: '' is not a folder name" : std::string();
+       }},
       {"--levels", true, [](AppOptions& o, const std::string& v) { o.levels = v; return std::string(); }},
       {"--date", true,
        [](AppOptions& o, const std::string& v) {

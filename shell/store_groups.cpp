@@ -44,6 +44,10 @@ constexpr LevelKey kLevelWriteOrder[] = {{"Walkthrough_", &ShellState::Walkthrou
                                          {"levelCompletedPoints_", &ShellState::levelCompletedPoints},
                                          {"levelopen_", &ShellState::levelopen}};
 
+// The balance is compared with costs, counted up and down in whole coins and shown as plain
+// digits: a whole number from 0 that numberText writes without an exponent.
+bool isCoinCount(double d) { return d >= 0 && d < kPlainWholeLimit && d == std::trunc(d); }
+
 std::string levelKey(const char* prefix, int level) { return prefix + std::to_string(level); }
 
 std::string describe(const Value& v) {
@@ -60,8 +64,7 @@ void readNumber(const Record& r, const std::string& key, double& field, Trace& t
   if (!v) return;
   const double* d = std::get_if<double>(&*v);
   if (!d) return keepStart(trace, key, *v, "a number");
-  // The balance is compared with costs and shown: it must be a count of coins.
-  if (key == "coinPoint" && !(std::isfinite(*d) && *d >= 0)) return keepStart(trace, key, *v, "a coin count");
+  if (key == "coinPoint" && !isCoinCount(*d)) return keepStart(trace, key, *v, "a coin count");
   field = *d;
 }
 

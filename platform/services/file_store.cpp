@@ -119,11 +119,9 @@ class FileRecord : public Record {
     if (!readFile(file_, text, err)) {
       if (err == ENOENT || err == ENOTDIR) return;  // a new install, or no folder yet
       why = errorText(err);
-    } else if (auto doc = record_json::parse(text)) {
+    } else if (auto doc = record_json::parse(text, &why)) {
       doc_ = std::move(*doc);
       return;
-    } else {
-      why = "not a valid record";
     }
     std::string aside = asideName();
     if (std::rename(file_.c_str(), aside.c_str()) == 0) {

@@ -35,14 +35,45 @@ json encode(const Value& v) {
   return d;
 }
 
+// Whether arrays and objects nest deeper than `limit` in `text`, brackets in strings not counted.
+// In valid JSON every other bracket is structure; for other text the answer does not matter.
+bool nestsDeeper(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-std::optional<Document> parse(std::string_view text) {
+std::optional<Document> parse(std::string_view text, std::string* why) {
+  auto refuse = [why](const std::string& reason) -> std::optional<Document> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
   // The JSON reader stops at a NUL byte as at the end; a record never contains one.
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  if (text.find('\0') != std::string_view::npos) return refuse("not a valid record");
+  // Checked before anything is built: copying and writing a JSON value recurse on its depth.
+  if (nestsDeeper(text, kMaxNesting))
+    return refuse("nested deeper than " + std::to_string(kMaxNesting) + " levels");
   try {
     json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) return std::nullopt;  // also covers a parse error (discarded)
+    if (!j.is_object()) return refuse("not a valid record");  // also covers a parse error (discarded)
     Document doc;
     for (auto& [key, value] : j.items()) {
       if (auto v = decode(value))
@@ -52,7 +83,7 @@ std::optional<Document> parse(std::string_view text) {
     }
     return doc;
   } catch (const std::exception&) {  // out of memory on absurd input: not a record either
-    return std::nullopt;
+    return refuse("not a valid record");
   }
 }
 

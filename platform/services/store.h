@@ -1,7 +1,8 @@
 // Local key-value store, opened by name. Values are numbers (NaN included) or Booleans.
 // The desktop store keeps each record as "<name>.json" in one folder and saves it atomically
 // (temporary file synced to disk, renamed over the old one, then the folder synced). A save whose
-// file cannot be synced fails and leaves the old record in place. A file that cannot be read is moved aside to
+// file cannot be synced fails and leaves the old record in place. A file that cannot be read (not
+// one JSON object, or arrays and objects nested more than 16 deep) is moved aside to
 // "<name>.corrupt" (or, when that is taken by an earlier copy, "<name>.corrupt.N") and the record
 // starts empty, with one line on standard error.
 //

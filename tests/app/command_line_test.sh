@@ -26,6 +26,7 @@ bad_command_lines() {
   expect_error "--date: '2023-02-30'" --date 2023-02-30
   expect_error "--seed needs a value" --seed
   expect_error "--headless needs --script" --headless
+  expect_error "--store: '' is not a folder name" --store ""
   expect_error "--least-in-game goes with --monkey" --headless --script x --least-in-game 5
   expect_error "--least-interruptions goes with --interrupt" --headless --script x --least-interruptions 1
   "$exe" --levels "$work/none" --headless --script x 2>"$work/err" >/dev/null

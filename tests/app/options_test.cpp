@@ -8,13 +8,14 @@
 namespace lb::app {
 namespace {
 
+// The words of `line`; "" stands for an empty word.
 std::vector<std::string> words(const std::string& line) {
   std::vector<std::string> out;
   std::size_t i = 0;
   while (i < line.size()) {
     std::size_t j = line.find(' ', i);
     if (j == std::string::npos) j = line.size();
-    if (j > i) out.push_back(line.substr(i, j - i));
+    if (j > i) out.push_back(line.substr(i, j - i) == "\"\"" ? std::string() : line.substr(i, j - i));
     i = j + 1;
   }
   return out;
@@ -86,6 +87,8 @@ TEST(Options, BadCommandLinesNameTheFault) {
       {"--seed", "--seed needs a value"},
       {"--headless --script", "--script needs a value"},
       {"--store --trace", "--store needs a value"},
+      {"--store \"\"", "--store: '' is not a folder name"},
+      {"--headless --script a.lbs --store \"\"", "--store: ''"},
       {"--seed abc", "--seed: 'abc'"},
       {"--seed -1", "--seed: '-1'"},
       {"--seed 12x", "--seed: '12x'"},

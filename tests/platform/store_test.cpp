@@ -134,9 +134,34 @@ TEST(RecordFormat, ArbitraryBytesNeverCrashTheReader) {
   // Deep nesting must not exhaust the stack, neither reading nor freeing.
   const std::size_t depth = 200000;
   EXPECT_FALSE(parseRecord(std::string(depth, '[')));
-  auto nested = parseRecord("{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}");
-  ASSERT_TRUE(nested);
-  EXPECT_TRUE(nested->empty());
+  EXPECT_FALSE(parseRecord("{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}"));
+}
+
+// {"coinPoint": 5, "deep": [[...]]}, nested `levels` deep with the record itself.
+std::string nestedRecord(std::size_t levels) {
+  return "{\"coinPoint\": 5, \"deep\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
+TEST(RecordFormat, ARecordNestedDeeperThanSixteenLevelsIsRefused) {
+  struct Nesting {
+    std::string text;
+    bool read;
+  };
+  const Nesting cases[] = {
+      {nestedRecord(2), true},
+      {nestedRecord(16), true},
+      {nestedRecord(17), false},
+      {nestedRecord(58600), false},
+      {"{\"a\": {\"b\": {\"c\": 1}}, \"d\": [[], {}, [[]]]}", true},
+      {"{\"a\": [[[[[[[[[[[[[[[[{}]]]]]]]]]]]]]]]]}", false},
+      // Brackets in strings, also after an escaped quote, are text.
+      {"{\"a\": \"" + std::string(100, '[') + "\", \"b\": \"\\\"" + std::string(100, '{') + "\"}", true},
+  };
+  for (const Nesting& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    auto parsed = parseRecord(c.text);
+    EXPECT_EQ(parsed.has_value(), c.read);
+  }
 }
 
 struct FileStoreTest : ::testing::Test {
@@ -179,6 +204,16 @@ TEST_F(FileStoreTest, OpeningTheSameNameTwiceGivesTheSameRecord) {
   auto a = store->open("room1");
   auto b = store->open("room1");
   EXPECT_EQ(a, b);
+}
+
+TEST_F(FileStoreTest, TheDeepestRecordItReadsIsWrittenBackWhole) {
+  writeFile(file(), nestedRecord(16));
+  auto record = makeFileStore(dir.path.string())->open("room1");
+  record->set("coinPoint", 6.0);
+  ASSERT_TRUE(record->flush());
+  std::string text = readFile(file());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '['), 15) << text;
+  EXPECT_TRUE(sameValue(parseRecord(text)->at("coinPoint"), 6.0));
 }
 
 TEST_F(FileStoreTest, EntriesItDoesNotUnderstandAreWrittenBackUnchanged) {
@@ -323,9 +358,21 @@ TEST_F(FileStoreTest, ASaveSyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
 }
 
 TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
-  const char* broken[] = {"", "garbage", "[1, 2]", "{\"coinPoint\": 10", "\x7f\x45LF\x01\x02"};
-  for (const char* content : broken) {
-    SCOPED_TRACE(content);
+  struct Broken {
+    std::string content;
+    const char* why;
+  };
+  const char* invalid = "(not a valid record)";
+  const char* deep = "(nested deeper than 16 levels)";
+  const Broken cases[] = {{"", invalid},
+                          {"garbage", invalid},
+                          {"[1, 2]", invalid},
+                          {"{\"coinPoint\": 10", invalid},
+                          {"\x7f\x45LF\x01\x02", invalid},
+                          {nestedRecord(17), deep},
+                          {nestedRecord(58600), deep}};
+  for (const auto& [content, why] : cases) {
+    SCOPED_TRACE(content.substr(0, 80));
     for (const char* old : {"room1.corrupt", "room1.corrupt.1"}) fs::remove(dir / old);
     writeFile(file(), content);
     std::shared_ptr<Record> record;
@@ -334,6 +381,7 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
     EXPECT_TRUE(record->all().empty());
     EXPECT_EQ(lineCount(err), 1) << err;
     EXPECT_NE(err.find(file()), std::string::npos) << err;
+    EXPECT_NE(err.find(why), std::string::npos) << err;
     EXPECT_NE(err.find(dir / "room1.corrupt"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(readFile(dir / "room1.corrupt"), content);

@@ -87,11 +87,30 @@ TEST_F(StartupTest, StoredValuesReplaceTheStartValuesAndBadOnesAreRefused) {
   EXPECT_TRUE(std::isnan(state().lastFbShare));
   EXPECT_TRUE(player.trace().findSinceMark("store: levelopen_9 holds 1, not a Boolean; its start value is kept"));
 
-  for (double bad : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-    store.room1().values["coinPoint"] = bad;
+  struct BadCoins {
+    double coins;
+    const char* shown;
+  };
+  const BadCoins badCoins[] = {{-5.0, "-5"},
+                               {std::numeric_limits<double>::quiet_NaN(), "nan"},
+                               {std::numeric_limits<double>::infinity(), "inf"},
+                               {2.5, "2.5"},
+                               {1e300, "1e+300"},
+                               {1e15, "1e+15"}};
+  for (const BadCoins& c : badCoins) {
+    store.room1().values["coinPoint"] = c.coins;
     start();
-    EXPECT_EQ(coins(), 1000) << bad;
+    EXPECT_EQ(coins(), 1000) << c.shown;
+    EXPECT_TRUE(player.trace().findSinceMark(std::string("store: coinPoint holds ") + c.shown +
+                                             ", not a coin count; its start value is kept"))
+        << c.shown;
   }
+  // The largest count it shows as plain digits is taken.
+  store.room1().values["coinPoint"] = 999999999999999.0;
+  start();
+  EXPECT_EQ(coins(), 999999999999999.0);
+  toStrip();
+  EXPECT_EQ(text("totalcoins"), "999999999999999");
 }
 
 TEST_F(StartupTest, ProgressSurvivesARestartAndMuteDoesNot) {
@@ -124,29 +143,44 @@ TEST_F(StartupTest, UnsetDaysAreStoredAsNotANumberAndNeverEqualToday) {
 TEST(StoreFileTest, ACorruptRecordIsKeptAsideAndTheRunStartsFromTheStartValues) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("lockbox-shell-store-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  {
-    std::ofstream(dir / "room1.json") << "{\"coinPoint\": 5, \"levelopen_2\": tr";
+  // A torn file, and one nested far deeper than the game writes (its first save used to
+  // overflow the stack, at every start).
+  const std::size_t deep = 58600;
+  const std::string broken[] = {
+      "{\"coinPoint\": 5, \"levelopen_2\": tr",
+      "{\"coinPoint\": 5, \"levelopen_2\": true, \"deep\": " + std::string(deep, '[') + std::string(deep, ']') + "}"};
+  for (const std::string& content : broken) {
+    SCOPED_TRACE(content.substr(0, 60));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "room1.json") << content;
+    // Two starts: the first keeps the file aside and starts fresh, the second reads what the
+    // first saved.
+    for (int run = 0; run < 2; ++run) {
+      Player player;
+      auto files = makeFileStore(dir.string());
+      RecordingSound sound;
+      Services services;
+      services.store = files.get();
+      services.sound = &sound;
+      ::testing::internal::CaptureStderr();
+      {
+        shell::Shell shell(player, services);
+        EXPECT_EQ(shell.state().coinPoint, 1000);
+        EXPECT_FALSE(shell.state().levelopen[2]);
+      }
+      std::string err = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(err.find("room1.corrupt") != std::string::npos, run == 0) << err;
+      EXPECT_TRUE(fs::exists(dir / "room1.corrupt"));
+      EXPECT_FALSE(fs::exists(dir / "room1.corrupt.1"));
+      // The start-up wrote a good record again.
+      std::ifstream in(dir / "room1.json");
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      auto values = parseRecord(text);
+      ASSERT_TRUE(values);
+      EXPECT_EQ(std::get<bool>(values->at("levelopen_1")), true);
+    }
   }
-  {
-    Player player;
-    auto files = makeFileStore(dir.string());
-    RecordingSound sound;
-    Services services;
-    services.store = files.get();
-    services.sound = &sound;
-    shell::Shell shell(player, services);
-    EXPECT_EQ(shell.state().coinPoint, 1000);
-    EXPECT_FALSE(shell.state().levelopen[2]);
-    EXPECT_TRUE(fs::exists(dir / "room1.corrupt"));
-  }
-  // The start-up wrote a good record again.
-  std::ifstream in(dir / "room1.json");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto values = parseRecord(text);
-  ASSERT_TRUE(values);
-  EXPECT_EQ(std::get<bool>(values->at("levelopen_1")), true);
   fs::remove_all(dir);
 }
 
