@@ -57,9 +57,15 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options->replay, "out.lbs");
   }
   {
-    ParseResult r = parseOptions(words("--headless --script w.lbs --interrupt"));
+    ParseResult r = parseOptions(words("--headless --script w.lbs --interrupt --least-interruptions 4"));
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->interrupt);
+    EXPECT_EQ(r.options->leastInterruptions, 4);
+  }
+  {
+    ParseResult r = parseOptions(words("--headless --monkey 3000 --level 2 --least-in-game 150"));
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->leastInGame, 150);
   }
   {
     ParseResult r = parseOptions(words("--headless --monkey 10 --deep w.lbs --seed 2"));
@@ -112,6 +118,11 @@ TEST(Options, BadCommandLinesNameTheFault) {
       {"--headless --monkey 10 --interrupt", "--interrupt goes with --script"},
       {"--headless --script a.lbs --deep w.lbs", "--deep goes with --monkey"},
       {"--headless --monkey 10 --deep w.lbs --level 3", "--deep and --level exclude each other"},
+      {"--headless --script a.lbs --least-in-game 5", "--least-in-game goes with --monkey"},
+      {"--headless --monkey 10 --least-in-game -1", "--least-in-game: '-1'"},
+      {"--headless --monkey 10 --least-in-game some", "--least-in-game: 'some'"},
+      {"--headless --script a.lbs --least-interruptions 1", "--least-interruptions goes with --interrupt"},
+      {"--headless --script a.lbs --interrupt --least-interruptions 1.5", "--least-interruptions: '1.5'"},
   };
   for (const BadCase& c : cases) {
     ParseResult r = parseOptions(words(c.line));
@@ -123,7 +134,7 @@ TEST(Options, BadCommandLinesNameTheFault) {
 TEST(Options, UsageListsEveryOption) {
   std::string u = usage();
   for (const char* opt : {"--headless", "--script", "--store", "--date", "--seed", "--level", "--levels", "--trace",
-                          "--interrupt", "--deep", "--help"})
+                          "--interrupt", "--deep", "--least-in-game", "--least-interruptions", "--help"})
     EXPECT_NE(u.find(opt), std::string::npos) << opt;
 }
 
