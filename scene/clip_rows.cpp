@@ -80,6 +80,7 @@ ClipTable& ClipTable::lids(const std::vector<LidClip>& rows) {
     add(r.name, [r] {
       Obj o = roled(smallClip(r.name, classOf(r.className, r.name), r.open, r.form), r.role);
       o.covers = r.item;
+      o.undoneByLeaving = r.undoneByLeaving;
       o.at(r.open, {letTapsThrough()});
       return flagged(std::move(o), r.flag, false);
     });

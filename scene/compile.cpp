@@ -56,6 +56,7 @@ struct SymbolMaker {
     s->caption = o.caption;
     s->covers = lo.coverOf;
     s->dropSpot = o.dropSpot;
+    s->undoneByLeaving = o.undoneByLeaving;
     s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
     s->initialText = o.initialText;
     s->frames = std::max(1, o.frames);

@@ -142,6 +142,7 @@ struct Obj {
   std::string near{};            // laid out next to this sibling
   bool picture = false;          // a copy drawn like the clip whose frame steps do not run
   bool dropSpot = false;         // named by a drop test of its view (set when the level compiles)
+  bool undoneByLeaving = false;  // its view left while it plays, the step that started it is undone
   std::vector<Obj> children{};   // back to front
   std::map<int, Steps> steps{};  // frame -> steps, run when the clip shows that frame
 

@@ -389,7 +389,9 @@ struct MiniatureClip {
 // A lid over items of its close-up: it covers `item` (one name or several) and takes their taps
 // until its frame `open` runs, where it rests and lets taps through. `className` "": the name;
 // `form` sets how it holds input while it opens (default: it does not); `flag` ("": none) is set
-// on its open frame.
+// on its open frame. `undoneByLeaving`: a lid that opens with input on and whose flag alone
+// records the step that opened it, so that a view left while it opens is back as before that step
+// (the player does it again).
 struct LidClip {
   std::string name;
   std::string role;
@@ -398,6 +400,7 @@ struct LidClip {
   std::string className{};
   Form form = Form::LockFree;
   std::string flag{};
+  bool undoneByLeaving = false;
 };
 
 // A level's small clips by instance name; a level's clip(name) looks them up here. Each lookup

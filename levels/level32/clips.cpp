@@ -6,9 +6,10 @@
 // Every clip that holds the input keeps it until its end action has run (the standard form: the
 // unlock stands on the last frame with the end action), so that no view can be left in the one
 // frame before it: each starts from a drop that has used up its slot, and no flag but the one its
-// end sets records the step. The doors hold no input: the feather's door opens as the player
-// watches, and its lock sets hit11 when it is solved (puzzles.cpp), so leaving mid-way loses
-// nothing.
+// end sets records the step. The doors hold no input and set their lock's solved flag where they
+// rest open: the feather's door opens as the player watches, and a view left before it is open
+// shows it closed and the lock's pieces back on frame 1 on the next entry, to be dialled again
+// (its needed flag hit6 stays set).
 #include "level32.h"
 #include "scene/kinds/frame_set_clip.h"
 #include "scene/objects.h"
@@ -53,7 +54,7 @@ const ClipTable& clips() {
       t.add(f.name, [f] { return withRole(flagClip(f.name, f.className, f.last, f.flag, f.form), "target"); });
     // The doors over the feather (img11) and the hammer (img14).
     t.lids({{.name = "stoneop", .role = "", .item = "fether", .open = 15, .className = "ASERDrfvTween10_51",
-             .flag = "hit11"},
+             .flag = "hit11", .undoneByLeaving = true},
             {.name = "mountdoor", .role = "", .item = "hammer", .open = 2, .className = "mountdoorkjnkf_95",
              .flag = "hit10"}});
     t.holders({{"stonebal", "balstonejkhbdjd_97", {"stonekey"}, "target", 2, "hit12"},

@@ -43,8 +43,8 @@ void exchanges(LevelBuilder& level) {
 }
 
 // An unguarded lock: every tap steps its piece and tests; a match while the needed flag is 1
-// starts the door and hides the pieces, and sets the solved flag at once, so that a view left
-// while the door opens shows it open and the pieces gone on the next entry.
+// starts the door and hides the pieces. The door sets the solved flag where it rests open
+// (clips.cpp), so that a view left while it opens leaves the lock unsolved.
 struct Unguarded {
   const char* view;
   const char* prefix;
@@ -72,7 +72,8 @@ void locks(LevelBuilder& level) {
                                 .solved = r.solved,
                                 .guard = Guard::Unguarded,
                                 .effect = effect,
-                                .pieceFrames = 5},
+                                .pieceFrames = 5,
+                                .solvedByEffect = true},
                        .whenSolved = {pose(r.door, r.open)},
                        .hidesPieces = true});
   }

@@ -24,12 +24,26 @@ using Outcome = std::optional<std::string>;
 // Most taps a way back may take (each tap that does not move rules that way out for this view).
 constexpr int kMaxHopsBack = 40;
 
-// A clip of the hosted level playing towards a stop (one that loops for ever is at rest).
-const Clip* playingClip(const DisplayObject& o) {
-  if (const auto* c = dynamic_cast<const Clip*>(&o); c && c->isPlaying() && !c->looping()) return c;
+// A clip of the hosted level playing towards a stop (one that loops for ever is at rest), leaving
+// out those whose leaving undoes their step when `undoable` is false.
+const Clip* playingClip(const DisplayObject& o, bool undoable) {
+  if (const auto* c = dynamic_cast<const Clip*>(&o);
+      c && c->isPlaying() && !c->looping() && (undoable || !c->symbol().undoneByLeaving))
+    return c;
   for (const auto& child : o.children())
-    if (const Clip* found = playingClip(*child)) return found;
+    if (const Clip* found = playingClip(*child, undoable)) return found;
   return nullptr;
+}
+
+// The inputs a player makes in a view, which leaving it may undo.
+bool isInput(Op op) {
+  switch (op) {
+    case Op::Tap: case Op::Taps: case Op::Drag: case Op::Press: case Op::Move: case Op::Release: case Op::Dial:
+    case Op::Type: case Op::KeyBackspace:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Where the player is, as far as routes go: the view and what the level remembers for its close
@@ -63,13 +77,28 @@ std::string formatField(const std::optional<Value>& v) { return v ? formatValue(
 class Interrupter {
  public:
   Interrupter(Player& player, ScriptHost& host, const LevelMap& map, ScriptSession& session,
-              const std::vector<Invariant>& invariants, std::ostream& out)
-      : player_(player), host_(host), map_(map), session_(session), invariants_(invariants), out_(out) {}
+              const std::vector<Invariant>& invariants, const std::vector<Command>& commands, std::ostream& out)
+      : player_(player), host_(host), map_(map), session_(session), invariants_(invariants), commands_(commands),
+        out_(out) {}
 
   int noWayOut = 0;
   int ticksWithInputOn = 0;  // moments a clip of the level played towards a stop with input on
-  int line = 0;              // the script line that runs
+  std::size_t at = 0;        // the index of the script line that runs
   std::vector<Taken> taken;  // every interruption so far, in order
+
+  // A step is the lines from the first after the last one that showed another view or changed a
+  // field of the scene. A clip whose leaving undoes its step (Symbol::undoneByLeaving) is left once
+  // per step; back in its view, the input lines of the step, up to and including the one that
+  // runs, are played again, and the clip then plays out.
+
+  // After line `at` held: a line that showed another view or changed a field begins a new step.
+  void lineHeld() {
+    Fields now = fields();
+    if (map_.view() == stepView_ && now == stepFields_) return;
+    stepFrom_ = at + 1;
+    stepView_ = map_.view();
+    stepFields_ = std::move(now);
+  }
 
   // `wait N`, watching each tick for a moment to leave.
   Outcome waitTicks(long long ticks) {
@@ -109,18 +138,25 @@ class Interrupter {
   const LevelMap& map_;
   ScriptSession& session_;
   const std::vector<Invariant>& invariants_;
+  const std::vector<Command>& commands_;
   std::ostream& out_;
   bool inside_ = false;
   bool ended_ = false;
+  std::size_t stepFrom_ = 0;
+  std::optional<std::size_t> redoneStep_;  // the step whose lines were played again
+  bool replayedLine_ = false;              // the line that runs was played again whole
+  std::string stepView_;
+  Fields stepFields_;
   std::map<std::string, std::pair<std::optional<Value>, std::optional<Value>>> changed_;  // by the taps
 
   AfterInput leave() {
     const Clip* clip = interruptible();
     inside_ = true;
     std::size_t before = taken.size();
-    Outcome why = interrupt(map_.view(), clip->describe());
+    replayedLine_ = false;
+    Outcome why = interrupt(map_.view(), clip->describe(), clip->symbol().undoneByLeaving);
     inside_ = false;
-    return {why, taken.size() != before, ended_};
+    return {why, taken.size() != before, ended_, replayedLine_};
   }
 
   // Leaves once a clip has played with input on for two ticks running; `held` counts them.
@@ -146,7 +182,7 @@ class Interrupter {
   const Clip* interruptible() const {
     if (host_.screenLabel() != "game" || host_.stageLabel() != "game" || map_.view().empty()) return nullptr;
     Clip* level = host_.hostedLevel();
-    return level && sceneInputOn() ? playingClip(*level) : nullptr;
+    return level && sceneInputOn() ? playingClip(*level, redoneStep_ != stepFrom_) : nullptr;
   }
 
   // Shown, of a kind a player would take for a way out, and reached by a tap at its tap point.
@@ -259,7 +295,26 @@ class Interrupter {
     return s.empty() ? "nothing" : s;
   }
 
-  Outcome interrupt(const std::string& view, const std::string& clip) {
+  // Back in the view after leaving a clip whose leaving undid its step: plays the step's input
+  // lines again (the one that runs included), as a player would do the step again, and says so in
+  // `said`. Its clip then plays out: it is not left again in this step.
+  Outcome playStepAgain(std::string& said) {
+    redoneStep_ = stepFrom_;
+    std::string played;
+    for (std::size_t i = stepFrom_; i <= at; ++i) {
+      const Command& c = commands_[i];
+      if (!isInput(c.op)) continue;
+      Outcome why = session_.execute(c);
+      if (!why) why = brokenInvariant(invariants_, false);
+      if (why) return "playing the step again, line " + std::to_string(c.line) + ": " + c.text + ": " + *why;
+      played += (played.empty() ? "" : ", ") + c.text + " (line " + std::to_string(c.line) + ")";
+    }
+    said = "; the step played again: " + (played.empty() ? std::string("nothing") : played);
+    replayedLine_ = isInput(commands_[at].op);
+    return std::nullopt;
+  }
+
+  Outcome interrupt(const std::string& view, const std::string& clip, bool redo) {
     std::string what = "clip " + clip + " playing in view " + view;
     // The ways out shown now that lead somewhere the tables lead back from. A round trip that sets
     // no flag first (a clue view's seen flag set by the test would fail a later `expect flag`),
@@ -317,7 +372,10 @@ class Interrupter {
       if (levelMovedOn()) return movedOn(what + ", back by " + names(tried), summary + "back by " + names(tried) + ", ");
       if (landed == now.view) dead.insert({now.view, w.object});
     }
-    return report(summary + "back by " + names(tried));
+    std::string again;
+    if (redo)
+      if (auto why = playStepAgain(again)) return what + ", back by " + names(tried) + ": " + *why;
+    return report(summary + "back by " + names(tried) + again);
   }
 
   // The level left the view for good while the player was away: it ended, or it shows nothing.
@@ -329,7 +387,7 @@ class Interrupter {
   }
 
   Outcome report(const std::string& summary) {
-    taken.push_back({line, summary, changes()});
+    taken.push_back({commands_[at].line, summary, changes()});
     out_ << "  " << summary;
     if (!taken.back().changed.empty()) out_ << "; the way out and back changed " << taken.back().changed;
     out_ << std::endl;
@@ -354,7 +412,8 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
   std::optional<Script> script = readScript(path, out);
   if (!script) return 2;
   ScriptSession session(player, host, out);
-  Interrupter interrupter(player, host, map, session, invariants, out);
+  const auto& commands = script->commands;
+  Interrupter interrupter(player, host, map, session, invariants, commands, out);
   session.afterInput([&](bool settles) { return interrupter.afterInput(settles); });
 
   if (auto why = session.settle()) {
@@ -363,11 +422,10 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
   }
   int passed = 0, skipped = 0;
   bool gover = false;
-  const auto& commands = script->commands;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& c = commands[i];
     out << c.text << std::endl;
-    interrupter.line = c.line;
+    interrupter.at = i;
     Outcome why;
     if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible) {
       ++skipped;
@@ -387,6 +445,7 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
     }
     gover = gover || host.stageLabel() == "gover";
     ++passed;
+    interrupter.lineHeld();
     if (interrupter.ended()) {
       std::size_t rest = commands.size() - i - 1;
       out << "the level ended during the interruption at line " << c.line << "; the " << rest << " line"

@@ -80,9 +80,10 @@ class Driver {
   std::function<AfterInput(bool)> afterInput_;  // runs after each input that ends with the pointer up
   bool viewLeft_ = false;                   // the last input's hook left the view and came back
   bool levelEnded_ = false;                 // the last input's hook saw the level end: stop there
+  bool commandDone_ = false;                // the level ended, or the hook played the command again
 
   Outcome execute(const Command& c) {
-    levelEnded_ = false;
+    levelEnded_ = commandDone_ = false;
     const auto& w = c.words;
     const auto& n = c.numbers;
     switch (c.op) {
@@ -151,6 +152,7 @@ class Driver {
     AfterInput done = afterInput_ ? afterInput_(autoSettle_) : AfterInput{};
     viewLeft_ = done.viewLeft;
     levelEnded_ = done.levelEnded;
+    commandDone_ = done.levelEnded || done.redone;
     return done.failure;
   }
 
@@ -217,7 +219,7 @@ class Driver {
     for (int i = 0; i < count; ++i) {
       if (auto why = tap(name)) return "tap " + std::to_string(i + 1) + ": " + *why;
       if (auto why = inputEnded()) return "tap " + std::to_string(i + 1) + ": " + *why;
-      if (levelEnded_) break;
+      if (commandDone_) break;
     }
     return std::nullopt;
   }
@@ -293,7 +295,7 @@ class Driver {
                  " taps (it is on frame " + std::to_string(now) + ")";
         if (auto why = tap(name)) return why;
         if (auto why = inputEnded()) return why;
-        if (levelEnded_) return std::nullopt;
+        if (commandDone_) return std::nullopt;
         // Coming back to the view redraws the pieces from the scene's state: what this tap did to
         // the frames is no longer to be seen, and the frames are not checked in that mode.
         if (viewLeft_) break;

@@ -47,6 +47,7 @@ struct AfterInput {
   std::optional<std::string> failure{};
   bool viewLeft = false;     // it left the view and came back
   bool levelEnded = false;  // the level ended meanwhile: the command goes no further, and holds
+  bool redone = false;      // it played the command again whole: it goes no further (its settle follows)
 };
 
 // Runs commands one at a time with the same semantics as a script (the monkey test builds its
@@ -63,7 +64,8 @@ class ScriptSession {
   // and `dial`, a drag, a release), before the automatic settle; its argument tells whether that
   // settle follows (`settle auto`). A failure fails the command. When it left the view and came
   // back, `dial` counts the piece as done; when the level ended meanwhile, the command stops there
-  // (no further tap, no settle) and holds.
+  // (no further tap, no settle) and holds; when the hook played the command again whole, it stops
+  // there too, with its automatic settle.
   void afterInput(std::function<AfterInput(bool settles)> hook);
 
  private:

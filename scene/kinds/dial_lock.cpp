@@ -73,7 +73,7 @@ void DialRule::arm(const std::shared_ptr<const DialRule>& rule, SceneClip& scene
       if (!matches(*rule, *s, *h)) return;
       StepContext ctx{*s, *h, nullptr, &tapped};
       SceneClip::runSteps(rule->effect, ctx);
-      if (!rule->solved.empty() && !s->destroyed()) s->put(rule->solved, 1);
+      if (!rule->solved.empty() && !rule->solvedByEffect && !s->destroyed()) s->put(rule->solved, 1);
     });
   }
 }

@@ -1,7 +1,8 @@
 // Dial locks: pieces that step one frame forward per tap, a piece on its last frame going back to
 // frame 1; after each tap every piece's frame is compared with the target pattern and the needed
-// flags are read, and when all match the lock's effect runs and its solved flag is set. Held by the
-// scene in one view (DialLock) or by a dial box (dial_box.h).
+// flags are read, and when all match the lock's effect runs and its solved flag is set (or the
+// clip the effect starts sets it, where it comes to rest). Held by the scene in one view
+// (DialLock) or by a dial box (dial_box.h).
 #pragma once
 
 #include <memory>
@@ -28,6 +29,9 @@ struct DialRule {
   std::vector<std::string> arming{};
   Steps effect{};       // in order; the solved flag is set after it
   int pieceFrames = 0;  // frames of each piece (0: its largest target, at least 2)
+  // The clip the effect starts sets the solved flag where it comes to rest, not the solving tap:
+  // a view left before then leaves the lock unsolved, to be solved again.
+  bool solvedByEffect = false;
 
   int frames() const;
   std::string piece(int k) const { return prefix + std::to_string(k); }
