@@ -23,9 +23,16 @@
 // during an interruption (on the way out or back), the test has shown what it is run for: the
 // rest of that line and the lines after it are not played, and the run passes.
 //
+// A clip whose symbol says that leaving its view while it plays undoes the step that started it
+// (Symbol::undoneByLeaving: a player who leaves does the step again) is left once per step; back
+// in its view, the step's input lines are played again (those after the last line that showed
+// another view or changed a field of the scene, up to and including the line that runs, which
+// then goes no further), and the clip plays out without being left again.
+//
 // Output: each line as it runs, each interruption as "  left VIEW by A to W while CLIP played;
-// back by B, C" (then "; the way out and back changed F 0 -> 1, ..." when the taps of its ways
-// changed the scene's fields), "the level ended during the interruption at line N; the K lines
+// back by B, C" (then "; the step played again: LINE (line N), ..." for a step played again, and
+// "; the way out and back changed F 0 -> 1, ..." when the taps of its ways changed the scene's
+// fields), "the level ended during the interruption at line N; the K lines
 // after it not played" when so, on failure "FAIL line N: COMMAND: reason" (the reason names the
 // clip, the view left and the way back tried) followed by every interruption taken before it,
 // each with what its way out and back changed, at the end "N passed, 0 failed (S looks skipped);

@@ -6,6 +6,11 @@
 // one whose end action runs whatever view is shown ends the level meanwhile, no way back is taken
 // and the run passes there.
 //
+// A door in img3 that opens with input on once its knob is turned (both back on frame 1 on every
+// entry) and whose last frame sets `open`: marked as undone by leaving, it is left once, the
+// step's input lines are played again on return, and it plays out; unmarked, its lost opening
+// fails the run.
+//
 // Then, on a scene built from a table of ways: the way out and back that sets no flag on entry
 // (a clue view's seen flag) is taken where one exists, one that does only when no other is left,
 // and then a failure lists it with the flag it changed; a level that ends on the way back passes
@@ -29,8 +34,16 @@ namespace {
 // late stop: one frame before its end).
 enum class ExitForm { LocksInput, LeavesInputOn, RunsOnAnyView, UnlocksMidway, LateStop };
 
+// img3's door (frames 2..6, `open` set on 6) plays on a tap once the knob is on its frame 2, or once
+// the scene's `turns` is 1 or more; a tap on the knob turns it to frame 2 and, when the knob
+// counts, adds one to `turns` (a field, which leaving img3 keeps).
+struct DoorForm {
+  bool undoneByLeaving = false;
+  bool knobCounts = false;
+};
+
 struct InterruptApp : HostedScene {
-  explicit InterruptApp(ExitForm form) {
+  explicit InterruptApp(ExitForm form, DoorForm doorForm = {}) {
     const bool exitLocksInput = form == ExitForm::LocksInput || form == ExitForm::UnlocksMidway || form == ExitForm::LateStop;
     const int unlockFrame = form == ExitForm::UnlocksMidway ? 3 : form == ExitForm::LateStop ? 4 : 5;
     host.stage = "game";
@@ -55,6 +68,27 @@ struct InterruptApp : HostedScene {
       c.parent()->asClip()->mouseChildren = true;
       host.stage = "gover";
     };
+    auto knob = symbol("Knob", 2);
+    knob->scripts[1] = [](Clip& c) { c.stop(); };
+    auto door = symbol("Door", 6);
+    door->undoneByLeaving = doorForm.undoneByLeaving;
+    door->scripts[1] = [](Clip& c) { c.stop(); };
+    door->scripts[6] = [](Clip& c) {
+      c.stop();
+      c.parent()->asClip()->set("open", 1);
+    };
+    auto turnAndOpen = [doorForm](Clip& scene) {
+      auto* k = scene.childAs<Clip>("knob");
+      auto* d = scene.childAs<Clip>("door");
+      if (!k || !d) return;
+      k->on(EventType::Tap, "knob", [k, &scene, doorForm](Event&) {
+        k->gotoAndStop(2);
+        if (doorForm.knobCounts) scene.set("turns", scene.num("turns") + 1);
+      });
+      d->on(EventType::Tap, "door", [k, d, &scene](Event&) {
+        if (k->currentFrame() == 2 || scene.num("turns") >= 1) d->gotoAndPlay(2);
+      });
+    };
     auto hotspot = [](const char* cls) {
       auto s = symbol(cls, 1, 60, 60);
       s->role = "hotspot";
@@ -71,7 +105,9 @@ struct InterruptApp : HostedScene {
                              place(lamp, "lamp", 100, 200, 3, 3),
                              form == ExitForm::RunsOnAnyView ? place(exit, "exit", 300, 200, 1, 0)
                                                              : place(exit, "exit", 300, 200, 3, 3),
-                             place(button, "closebtn", 700, 400, 2, 3)};
+                             place(button, "closebtn", 700, 400, 2, 3),
+                             place(knob, "knob", 500, 100, 3, 3),
+                             place(door, "door", 500, 250, 3, 3)};
     sceneSymbol->scripts[1] = [go](Clip& s) {
       s.stop();
       go(s, "click2", "img2");
@@ -82,13 +118,16 @@ struct InterruptApp : HostedScene {
       go(s, "click3", "img3");
       go(s, "closebtn", "img1");
     };
-    sceneSymbol->scripts[3] = [go, playOnTap](Clip& s) {
+    sceneSymbol->scripts[3] = [go, playOnTap, turnAndOpen](Clip& s) {
       s.stop();
       go(s, "closebtn", "img1");
       playOnTap(s, "lamp");
       playOnTap(s, "exit");
+      turnAndOpen(s);
     };
     hostScene(sceneSymbol);
+    scene->set("open", 0);
+    scene->set("turns", 0);
   }
 };
 
@@ -219,6 +258,55 @@ TEST(Interruption, ARunThatTakesFewerInterruptionsThanItMustFails) {
     std::ostringstream out;
     EXPECT_EQ(runInterruptionScript(path, app.player, app.host, map, {}, out, c.least), c.exitCode) << out.str();
     EXPECT_NE(out.str().find(c.said), std::string::npos) << c.said << "\n" << out.str();
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(Interruption, AClipWhoseLeavingUndoesItsStepIsLeftOnceAndItsStepPlayedAgain) {
+  const std::string left = "left img3 by closebtn to img1 while door (Door) played; back by click2 (to img2), click3 (to img3)";
+  const std::string settled =
+      "tap click2\ntap click3\ntap knob\nexpect flag open 0\ntap door\nexpect flag open 1\nexpect flag turns ";
+  const std::string theEnd = "tap exit\nexpect stage gover\n";
+  struct Case {
+    const char* what;
+    DoorForm door;
+    std::string walkthrough;
+    int exitCode;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {"the knob and the door tapped again, the look between them not",
+       {.undoneByLeaving = true},
+       settled + "0\n" + theEnd,
+       0,
+       {left + "; the step played again: tap knob (line 3), tap door (line 5)\n",
+        "9 passed, 0 failed (0 looks skipped); 1 interruptions"}},
+      {"the knob's turn is kept in a field: only the door tapped again",
+       {.undoneByLeaving = true, .knobCounts = true},
+       settled + "1\n" + theEnd,
+       0,
+       {left + "; the step played again: tap door (line 5)\n"}},
+      {"not marked: the opening is lost", {}, settled + "0\n" + theEnd, 1,
+       {left + "\n", "FAIL line 6: expect flag open 1: expected open 1, found 0"}},
+      // Without settles the door plays again from the tap, as in a plain run, and is not left again
+      // while the waits play it out.
+      {"played again without settles, then left to play out",
+       {.undoneByLeaving = true},
+       "tap click2\ntap click3\nsettle manual\ntap knob\ntap door\nwait 3\nexpect flag open 0\nwait 2\n"
+       "expect flag open 1\nsettle auto\n" + theEnd,
+       0,
+       {left + "; the step played again: tap knob (line 4), tap door (line 5)\n",
+        "12 passed, 0 failed (0 looks skipped); 1 interruptions"}},
+  };
+  std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-undone.lbs").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(path) << c.walkthrough;
+    InterruptApp app(ExitForm::LocksInput, c.door);
+    FakeMap map(app);
+    std::ostringstream out;
+    EXPECT_EQ(runInterruptionScript(path, app.player, app.host, map, {}, out), c.exitCode) << out.str();
+    for (const std::string& s : c.said) EXPECT_NE(out.str().find(s), std::string::npos) << s << "\n" << out.str();
   }
   std::filesystem::remove(path);
 }
