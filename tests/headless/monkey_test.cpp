@@ -178,7 +178,9 @@ TEST(Monkey, ARunCountsItsEventsInTheGameStageAndFailsBelowItsFloor) {
     EXPECT_EQ(r.eventsRun, 100);
     EXPECT_EQ(r.inGame, 90);
     EXPECT_EQ(r.ok, c.ok) << r.reason;
-    if (!c.ok) EXPECT_EQ(r.reason, "only 90 events in the level's game stage, fewer than the 91 the run must spend there");
+    if (!c.ok) {
+      EXPECT_EQ(r.reason, "only 90 events in the level's game stage, fewer than the 91 the run must spend there");
+    }
   }
 }
 
