@@ -16,9 +16,9 @@
 
 namespace lb::scene {
 
-// A stack counter's text on its slot's home tile, in the tile's lower right corner (the tile's
-// name keeps to the band above it).
-inline constexpr double kStackCountWidth = 28, kStackCountHeight = 14;
+// A stack counter's text on its slot's home tile, a badge inside the tile's lower right corner,
+// clear of its frame (the tile's name keeps to the band above it).
+inline constexpr double kStackCountWidth = 26, kStackCountHeight = 14, kStackCountInset = 4;
 
 struct ScreenGeometry {
   Rect viewArea{};

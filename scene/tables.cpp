@@ -146,8 +146,8 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
     if (!slot.empty() && k >= 1 && k <= level.slotCount && slot == numbered(level.slotPrefix, k)) {
       const Rect& tile = g.slots[static_cast<std::size_t>(k - 1)];
       t.role = "stack";
-      t.place = Rect{tile.x + tile.w - kStackCountWidth - 1, tile.y + tile.h - kStackCountHeight - 1,
-                     kStackCountWidth, kStackCountHeight};
+      t.place = Rect{tile.x + tile.w - kStackCountWidth - kStackCountInset,
+                     tile.y + tile.h - kStackCountHeight - kStackCountInset + 1, kStackCountWidth, kStackCountHeight};
     }
     t.text = true;
     t.initialText = "0";

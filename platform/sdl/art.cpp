@@ -161,8 +161,16 @@ void Art::draw(Player& player, const StageFit& fit) {
   focused_ = player.focusedText();
   SDL_SetRenderDrawColor(r_, 40, 40, 48, 255);
   SDL_RenderClear(r_);
-  DisplayObject& stage = player.stage();
-  for (const auto& child : stage.children()) drawTree(*child, 1.0);
+  drawChildren(player.stage(), 1.0);
+}
+
+// In order, but a stack's count last: it stays on its tile's home even when a drag has raised the
+// tile over it.
+void Art::drawChildren(DisplayObject& o, double alpha) {
+  for (const auto& child : o.children())
+    if (child->role != "stack") drawTree(*child, alpha);
+  for (const auto& child : o.children())
+    if (child->role == "stack") drawTree(*child, alpha);
 }
 
 void Art::drawTree(DisplayObject& o, double alpha) {
@@ -189,7 +197,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   drawOwn(o, a);
   pending_ = nullptr;
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
-  for (const auto& child : o.children()) drawTree(*child, a);
+  drawChildren(o, a);
   // A holder's name goes in the band along its top, which the layout keeps clear of what it holds;
   // a name too long for one line there is wrapped over the holder instead. A holder inside another
   // whose band is taken by what it holds (a grid of pieces at fixed places) is named by the one
@@ -358,7 +366,9 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
   double size = std::clamp(box.h / fit_->scaleY() * 0.6, 10.0, 22.0);
   // A stack's count, on its tile: how many the stack holds ("x3").
   if (t.role == "stack") {
-    drawLabel("x" + t.text, size, kInk, alpha, box, Align::BottomRight);
+    fill(r_, box, kWhite, alpha);
+    frame(r_, box, kInk, alpha, 1);
+    drawLabel("x" + t.text, size, kInk, alpha, inset(box, 1), Align::Centre);
     return;
   }
   std::string shown = t.text;

@@ -89,6 +89,7 @@ class Art {
   std::size_t labelOwner_ = 0;  // the box whose labels are drawn, while recording
 
   void drawTree(DisplayObject& o, double alpha);
+  void drawChildren(DisplayObject& o, double alpha);
   void drawOwn(DisplayObject& o, double alpha);
   void drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha);
   void drawTextField(TextField& t, const SDL_FRect& box, double alpha);

@@ -277,8 +277,8 @@ TEST_F(ArtTest, AnEmptySlotLeavesAFaintTileAndAViewShowsItsEdgeOnTheBackdrop) {
   EXPECT_EQ(pixel(40, 26), mix55(classColour("side1")));
 }
 
-// A stack's count stands on its slot's tile as "x" and the number, in the tile's lower right
-// corner, below the stack's name and clear of it.
+// A stack's count stands on its slot's tile as "x" and the number, on a white badge in the tile's
+// lower right corner, below the stack's name and clear of it.
 TEST_F(ArtTest, AStacksCountIsDrawnOnItsTileBelowItsName) {
   target(800, 480);
   Art art(renderer, "");
@@ -289,7 +289,7 @@ TEST_F(ArtTest, AStacksCountIsDrawnOnItsTileBelowItsName) {
   count->name = "txt";
   count->role = "stack";
   count->text = "3";
-  count->x = 6 + 54 - 29, count->y = 8 + 36 - 15, count->w = 28, count->h = 14;
+  count->x = 6 + 54 - 30, count->y = 8 + 36 - 17, count->w = 26, count->h = 14;
   player.stage().addChild(count);
   DrawLog log = recorded(art);
   ASSERT_EQ(log.labels.size(), 2u);
@@ -299,6 +299,12 @@ TEST_F(ArtTest, AStacksCountIsDrawnOnItsTileBelowItsName) {
   EXPECT_LE(log.labels[1].at.y + log.labels[1].at.h, 44);
   EXPECT_LE(log.labels[0].at.y + log.labels[0].at.h, log.labels[1].at.y + 1) << "the name keeps above the count";
   EXPECT_TRUE(log.problems().empty()) << log.problems().front();
+  EXPECT_EQ(pixel(33, 30), (Rgb{255, 255, 255})) << "the badge";
+  // A drag raises the tile over the scene's texts; the count still shows on it.
+  player.stage().removeChild(&tile);
+  add("side3", "slot", 6, 8, 54, 36).caption = "itm12-15";
+  draw();
+  EXPECT_EQ(pixel(33, 30), (Rgb{255, 255, 255})) << "the badge over a raised tile";
 }
 }  // namespace
 }  // namespace lb::sdl
