@@ -86,12 +86,8 @@ class Interrupter {
   std::size_t at = 0;        // the index of the script line that runs
   std::vector<Taken> taken;  // every interruption so far, in order
 
-  // A step is the lines from the first after the last one that showed another view or changed a
-  // field of the scene. A clip whose leaving undoes its step (Symbol::undoneByLeaving) is left once
-  // per step; back in its view, the input lines of the step, up to and including the one that
-  // runs, are played again, and the clip then plays out.
-
-  // After line `at` held: a line that showed another view or changed a field begins a new step.
+  // After line `at` held: a line that showed another view or changed a field of the scene ends the
+  // step, and the next line begins one.
   void lineHeld() {
     Fields now = fields();
     if (map_.view() == stepView_ && now == stepFields_) return;
@@ -142,11 +138,15 @@ class Interrupter {
   std::ostream& out_;
   bool inside_ = false;
   bool ended_ = false;
+  // A step: the lines from the first after the last one that showed another view or changed a
+  // field of the scene. A clip whose leaving undoes its step (Symbol::undoneByLeaving) is left
+  // once per step; back in its view, the step's input lines, up to and including the one that
+  // runs, are played again, and the clip then plays out.
   std::size_t stepFrom_ = 0;
+  std::string stepView_;  // the view and the fields as the step began
+  Fields stepFields_;
   std::optional<std::size_t> redoneStep_;  // the step whose lines were played again
   bool replayedLine_ = false;              // the line that runs was played again whole
-  std::string stepView_;
-  Fields stepFields_;
   std::map<std::string, std::pair<std::optional<Value>, std::optional<Value>>> changed_;  // by the taps
 
   AfterInput leave() {
