@@ -60,6 +60,7 @@ for target in store_reader_fuzz script_reader_fuzz; do
   corpus="$root/build-fuzz/corpus-$target"
   mkdir -p "$corpus"
   cp "$root"/tests/scripts/levels/*.lbs "$corpus"/ 2>/dev/null || true
+  cp "$root"/fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
   (cd "$root/build-fuzz" && "./$target" -max_total_time="$fuzz_seconds" "$corpus") 2>&1 | tail -n 2 || failed=1
 done
 
