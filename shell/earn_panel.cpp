@@ -188,8 +188,9 @@ void Shell::sharemessage() {
     return;
   }
   GenericShare share{kGenericSubject, storePageUrl_, false, bitmapData, kSharePictureSize, kSharePictureSize};
-  services_.sharing->shareGeneric(share, main_->weak(), [this](ShareResult result) {
-    if (result != ShareResult::Done) return;
+  // The device's share sheet cannot tell a finished share from a dismissed one, so whatever the
+  // share reports back pays.
+  services_.sharing->shareGeneric(share, main_->weak(), [this](ShareResult) {
     OneSave oneSave(*this);
     player_.trace().write("Generic share completed.");
     state_.commanShare = true;

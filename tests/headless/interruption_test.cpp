@@ -491,7 +491,9 @@ TEST(Interruption, TakesAWayOutAndBackThatSetsNoFlagWhereOneExists) {
     std::string said;
     EXPECT_EQ(runText("flags", walkthrough, app, said), c.exitCode) << said;
     EXPECT_NE(said.find(c.said), std::string::npos) << c.said << "\n" << said;
-    if (c.exitCode == 0) EXPECT_NE(said.find("8 passed, 0 failed (0 looks skipped); 2 interruptions"), std::string::npos) << said;
+    if (c.exitCode == 0) {
+      EXPECT_NE(said.find("8 passed, 0 failed (0 looks skipped); 2 interruptions"), std::string::npos) << said;
+    }
   }
 }
 

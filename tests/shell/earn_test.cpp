@@ -143,7 +143,11 @@ TEST_F(EarnTest, TheNetworkShareLogsInFirstAndPaysOnlyWhenItIsDone) {
   EXPECT_EQ(frame("coinoption.mc2"), 2);
 }
 
-TEST_F(EarnTest, TheGenericSharePaysOnlyWhenItReportsItWasDone) {
+// Whatever the generic share reports back, it pays once and is stored in one save.
+struct GenericShareReport : EarnTest, ::testing::WithParamInterface<ShareResult> {};
+
+TEST_P(GenericShareReport, Pays) {
+  ShareResult result = GetParam();
   openPanel();
   tapEntry(11);
   ASSERT_EQ(sharing.generics.size(), 1u);
@@ -152,15 +156,9 @@ TEST_F(EarnTest, TheGenericSharePaysOnlyWhenItReportsItWasDone) {
   EXPECT_FALSE(sharing.generics[0].markup);
   EXPECT_EQ(sharing.generics[0].pictureWidth, 800);
   EXPECT_EQ(sharing.generics[0].pictureHeight, 800);
-  for (ShareResult r : {ShareResult::Cancelled, ShareResult::Failed}) {
-    sharing.finishGeneric(r);
-    settle();
-    EXPECT_EQ(coins(), 1000);
-    EXPECT_FALSE(state().commanShare);
-    tap("coinoption.mc11");
-  }
   store.log.clear();
-  sharing.finishGeneric(ShareResult::Done);
+  sharing.finishGeneric(result);
+  settle();
   EXPECT_EQ(coins(), 1025);
   EXPECT_TRUE(state().commanShare);
   EXPECT_EQ(state().lastcommanShare, 5);
@@ -175,6 +173,9 @@ TEST_F(EarnTest, TheGenericSharePaysOnlyWhenItReportsItWasDone) {
   EXPECT_TRUE(shown("purchasepanel.giftnotget"));
   EXPECT_EQ(sharing.generics.size(), shares);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryReport, GenericShareReport,
+                         ::testing::Values(ShareResult::Done, ShareResult::Cancelled, ShareResult::Failed));
 
 TEST_F(EarnTest, WithoutAGenericShareTheNotSupportedNoticeShows) {
   sharing.generic = false;
