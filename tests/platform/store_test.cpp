@@ -344,7 +344,9 @@ TEST_F(FileStoreTest, ASaveSyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
       // Before the rename the old record stands and the file synced holds the new one; after it,
       // the new record stands.
       EXPECT_EQ(s.savedThen, s.what == "file" ? 700 : 650);
-      if (s.what == "file") EXPECT_EQ(s.syncedText, 650);
+      if (s.what == "file") {
+        EXPECT_EQ(s.syncedText, 650);
+      }
     }
     EXPECT_EQ(coins(file()), c.after);
     EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));

@@ -249,7 +249,9 @@ TEST_P(WideLockTest, OpensOnTheTapThatCompletesThePatternOnceItsNeedHolds) {
   EXPECT_EQ(clip("door").currentFrame(), 2);
   for (std::size_t k = 0; k < c.targets.size(); ++k) {
     EXPECT_EQ(visible(piece(k)), !c.hidesPieces) << piece(k);
-    if (!c.hidesPieces) EXPECT_EQ(clip(piece(k)).currentFrame(), c.targets[k]) << piece(k);
+    if (!c.hidesPieces) {
+      EXPECT_EQ(clip(piece(k)).currentFrame(), c.targets[k]) << piece(k);
+    }
   }
   if (!c.hidesPieces) {
     tap(piece(0));  // frozen
@@ -260,7 +262,9 @@ TEST_P(WideLockTest, OpensOnTheTapThatCompletesThePatternOnceItsNeedHolds) {
   EXPECT_EQ(clip("door").currentFrame(), 2);
   for (std::size_t k = 0; k < c.targets.size(); ++k) {
     EXPECT_EQ(visible(piece(k)), !c.hidesPieces) << piece(k);
-    if (!c.hidesPieces) EXPECT_EQ(clip(piece(k)).currentFrame(), c.targets[k]) << piece(k);
+    if (!c.hidesPieces) {
+      EXPECT_EQ(clip(piece(k)).currentFrame(), c.targets[k]) << piece(k);
+    }
   }
 }
 
