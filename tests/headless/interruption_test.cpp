@@ -8,8 +8,8 @@
 //
 // A door in img3 that opens with input on once its knob is turned (both back on frame 1 on every
 // entry) and whose last frame sets `open`: marked as undone by leaving, it is left once, the
-// step's input lines are played again on return, and it plays out; unmarked, its lost opening
-// fails the run.
+// step's input lines are played again on return (a line of several inputs whole, which then goes
+// no further), and it plays out; unmarked, its lost opening fails the run.
 //
 // Then, on a scene built from a table of ways: the way out and back that sets no flag on entry
 // (a clue view's seen flag) is taken where one exists, one that does only when no other is left,
@@ -36,10 +36,12 @@ enum class ExitForm { LocksInput, LeavesInputOn, RunsOnAnyView, UnlocksMidway, L
 
 // img3's door (frames 2..6, `open` set on 6) plays on a tap once the knob is on its frame 2, or once
 // the scene's `turns` is 1 or more; a tap on the knob turns it to frame 2 and, when the knob
-// counts, adds one to `turns` (a field, which leaving img3 keeps).
+// counts, adds one to `turns` (a field, which leaving img3 keeps); when the door counts, a tap on it
+// adds one to the field `doortaps`.
 struct DoorForm {
   bool undoneByLeaving = false;
   bool knobCounts = false;
+  bool doorCounts = false;
 };
 
 struct InterruptApp : HostedScene {
@@ -85,7 +87,8 @@ struct InterruptApp : HostedScene {
         k->gotoAndStop(2);
         if (doorForm.knobCounts) scene.set("turns", scene.num("turns") + 1);
       });
-      d->on(EventType::Tap, "door", [k, d, &scene](Event&) {
+      d->on(EventType::Tap, "door", [k, d, &scene, doorForm](Event&) {
+        if (doorForm.doorCounts) scene.set("doortaps", scene.num("doortaps") + 1);
         if (k->currentFrame() == 2 || scene.num("turns") >= 1) d->gotoAndPlay(2);
       });
     };
@@ -128,6 +131,7 @@ struct InterruptApp : HostedScene {
     hostScene(sceneSymbol);
     scene->set("open", 0);
     scene->set("turns", 0);
+    scene->set("doortaps", 0);
   }
 };
 
@@ -297,6 +301,13 @@ TEST(Interruption, AClipWhoseLeavingUndoesItsStepIsLeftOnceAndItsStepPlayedAgain
        0,
        {left + "; the step played again: tap knob (line 4), tap door (line 5)\n",
         "12 passed, 0 failed (0 looks skipped); 1 interruptions"}},
+      // The door is left after the first of two taps; the line played again whole taps it twice, and
+      // the line that was running goes no further: three taps in all, not four.
+      {"a line of several inputs played again whole is not carried on after it",
+       {.undoneByLeaving = true, .knobCounts = true, .doorCounts = true},
+       "tap click2\ntap click3\ntap knob\ntaps door 2\nexpect flag open 1\nexpect flag doortaps 3\n" + theEnd,
+       0,
+       {left + "; the step played again: taps door 2 (line 4)\n"}},
   };
   std::string path = (std::filesystem::temp_directory_path() / "lockbox-interruption-undone.lbs").string();
   for (const Case& c : cases) {
