@@ -1,6 +1,7 @@
 #include "scene/tables.h"
 
 #include <algorithm>
+#include <set>
 
 #include "scene/builder.h"
 #include "scene/layout.h"
@@ -56,12 +57,24 @@ std::map<std::string, std::string> slotItems(const std::map<std::string, ItemDef
   return out;
 }
 
-// The items of each stack slot (a slot several counted items share), in name order.
-std::map<std::string, std::vector<std::string>> stackMembers(const std::map<std::string, ItemDef>& items) {
-  std::map<std::string, std::vector<std::string>> out;
-  for (const auto& [name, def] : items)
-    if (def.counter >= 0) out[def.slot].push_back(name);
-  std::erase_if(out, [](const auto& s) { return s.second.size() < 2; });
+// A stack: a slot that two or more items counted by one counter share, and those items in name
+// order. A set counter, whose pieces keep slots of their own, has none.
+struct Stack {
+  std::string slot;
+  std::vector<std::string> members;
+};
+
+std::map<int, Stack> stacksByCounter(const std::map<std::string, ItemDef>& items) {
+  std::map<int, Stack> out;
+  std::set<int> spread;  // counters whose items lie in more than one slot
+  for (const auto& [name, def] : items) {
+    if (def.counter < 0) continue;
+    Stack& st = out[def.counter];
+    if (!st.slot.empty() && st.slot != def.slot) spread.insert(def.counter);
+    st.slot = def.slot;
+    st.members.push_back(name);
+  }
+  std::erase_if(out, [&spread](const auto& c) { return c.second.members.size() < 2 || spread.count(c.first) > 0; });
   return out;
 }
 
@@ -90,20 +103,6 @@ std::string stackName(const std::vector<std::string>& members) {
   return out;
 }
 
-// The stack slot a counter counts in: the one slot all its items share ("": a set counter, whose
-// pieces keep slots of their own, or a counter no item counts in).
-std::string stackSlotOf(int counter, const std::map<std::string, ItemDef>& items) {
-  std::string slot;
-  int members = 0;
-  for (const auto& [name, def] : items) {
-    if (def.counter != counter) continue;
-    if (!slot.empty() && def.slot != slot) return "";
-    slot = def.slot;
-    ++members;
-  }
-  return members >= 2 ? slot : "";
-}
-
 }  // namespace
 
 std::vector<Obj> persistentObjects(const Level& level) { return persistentObjects(level, itemDefs(level)); }
@@ -115,13 +114,15 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
   if (!level.closeButton.empty()) out.push_back(placed(level.closeButton, "button", g.button(level.closeButton)));
 
   std::map<std::string, std::string> held = slotItems(items);
-  std::map<std::string, std::vector<std::string>> stacks = stackMembers(items);
+  std::map<int, Stack> stacks = stacksByCounter(items);
+  std::map<std::string, std::string> stackNames;  // a stack slot -> the name on its tile
+  for (const auto& [counter, st] : stacks) stackNames[st.slot] = stackName(st.members);
   std::vector<Obj> slots;
   for (int k = 1; k <= level.slotCount; ++k) {
     Obj s = placed(numbered(level.slotPrefix, k), "slot", g.slots[static_cast<std::size_t>(k - 1)]);
     s.visible = false;  // until its item is taken
     if (auto h = held.find(s.name); h != held.end()) s.caption = h->second;
-    if (auto st = stacks.find(s.name); st != stacks.end()) s.caption = stackName(st->second);
+    if (auto st = stackNames.find(s.name); st != stackNames.end()) s.caption = st->second;
     if (auto d = level.slotDrawings.find(s.name); d != level.slotDrawings.end()) {
       s.className = d->second.className.empty() ? s.name : d->second.className;
       s.frames = d->second.frames;
@@ -141,7 +142,8 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
   for (int i = 0; i < level.counters; ++i) {
     Obj t = placed(counterText(i), "", g.counters[static_cast<std::size_t>(i)]);
     // A stack's count stands on its slot's home tile, in the band the tile's name leaves free.
-    std::string slot = stackSlotOf(i, items);
+    auto st = stacks.find(i);
+    std::string slot = st == stacks.end() ? "" : st->second.slot;
     int k = trailingNumber(slot);
     if (!slot.empty() && k >= 1 && k <= level.slotCount && slot == numbered(level.slotPrefix, k)) {
       const Rect& tile = g.slots[static_cast<std::size_t>(k - 1)];
