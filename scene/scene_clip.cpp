@@ -25,7 +25,9 @@ std::string integerText(double v) { return std::to_string(static_cast<long long>
 
 }  // namespace
 
-SceneClip::SceneClip(std::shared_ptr<const CompiledLevel> level) : level_(std::move(level)) { deferGotos = true; }
+SceneClip::SceneClip(std::shared_ptr<const CompiledLevel> level) : level_(std::move(level)), hints_(*level_) {
+  deferGotos = true;
+}
 
 SceneClip* SceneClip::of(DisplayObject& o) {
   for (DisplayObject* p = &o; p; p = p->parent())
@@ -103,6 +105,10 @@ void SceneClip::setUp() {
     if (d && s->inputOn()) return s->mless(*d);
     s->sendDragHome(d.get());
   });
+  // What the placeholder art tells of drop spots and tiles follows the state, tick by tick.
+  on(EventType::EnterFrame, "drophints", [w](Event&) {
+    if (auto s = w.lock(); s && !s->destroyed()) s->hints_.refresh(*s);
+  });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
 }
@@ -143,6 +149,7 @@ void SceneClip::enterView(std::size_t index) {
   });
   setUpLockers_.clear();
   if (held) lockInput();
+  hints_.refresh(*this);
 }
 
 void SceneClip::go(const std::string& label) { gotoAndStop(label); }

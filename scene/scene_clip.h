@@ -15,6 +15,7 @@
 #include "platform/core/clip.h"
 #include "platform/services/sound.h"
 #include "scene/content.h"
+#include "scene/drop_hints.h"
 
 namespace lb::scene {
 
@@ -105,6 +106,7 @@ class SceneClip : public Clip {
   ChannelId bgChannel_ = 0, bgChannel1_ = 0, bgChannell_ = 0;
   bool inViewSetUp_ = false;
   std::vector<std::weak_ptr<DisplayObject>> setUpLockers_{};  // clips that locked during a view's set-up
+  DropHints hints_;
 
   void setUp();
   void enterView(std::size_t index);

@@ -146,13 +146,13 @@ Step poseIf(Path target, Need need, int frame) {
 }
 
 Step hideSlot() {
-  return {"hide the slot", sharedCode([](StepContext& ctx) {
+  return {kHideSlotText, sharedCode([](StepContext& ctx) {
             if (ctx.slot) ctx.slot->visible = false;
           })};
 }
 
 Step hideSlots(std::vector<std::string> names) {
-  Step s{"hide slots"};
+  Step s{kHideSlotsText};
   s.slots = names;
   s.run = [names](StepContext& ctx) {
     for (auto& n : names) ctx.scene.hideSlot(n);

@@ -34,6 +34,9 @@ Step poseIf(Path target, Need need, int frame);
 // Slots, items, counters.
 Step hideSlot();  // the released slot
 Step hideSlots(std::vector<std::string> names);
+// Their texts, by which a drop's steps are seen to use up the slot they take.
+inline constexpr const char* kHideSlotText = "hide the slot";
+inline constexpr const char* kHideSlotsText = "hide slots";
 Step showSlot(std::string name);
 // Arm item: hand cursor, pick-up or hidden; `sound` false: the pick-up plays no pick-up sound.
 Step armItems(std::vector<Path> items, bool sound = true);

@@ -47,6 +47,21 @@ struct Event {
 
 using Handler = std::function<void(Event&)>;
 
+// What the placeholder art tells of a drop spot or an inventory tile beyond its box: the scene
+// keeps it up to date as the state changes, since artwork would show it.
+struct ArtHint {
+  struct Fit {
+    std::string name;       // the inventory tile's name ("itm4", "itm9-11")
+    std::string className;  // the tile's class, which gives its colour
+    bool operator==(const Fit&) const = default;
+  };
+  std::vector<Fit> fits;  // a drop spot: the tiles whose items it takes now
+  std::string filled;     // a drop spot for a set or a stack: what it holds of what it needs ("1/4")
+  bool spent = false;     // a drop spot that takes nothing more: no longer marked
+  int usesLeft = 0;       // a tile whose item stays carried after a use: its uses still to come
+  bool operator==(const ArtHint&) const = default;
+};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject();
@@ -65,6 +80,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string caption;
   std::vector<std::string> covers;  // siblings it lies over by design, to hide them (a lid)
   bool dropSpot = false;            // a place a carried thing may be dropped on, shown or hidden
+  ArtHint hint;
 
   // Appearance. Position is relative to the parent; w/h is the object's own drawn area.
   bool visible = true;

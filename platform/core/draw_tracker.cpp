@@ -16,6 +16,8 @@ enum Flag : std::uint8_t {
   kText = 8,
   kEditable = 16,
   kFocused = 32,
+  kTaps = 64,      // a tile that opens something when tapped, besides being dragged
+  kHiddenSpot = 128,  // a hidden drop spot, drawn as an outline
 };
 
 // Assigns only on a difference, so that a state at rest copies no string.
@@ -45,13 +47,15 @@ bool DrawTracker::update(Player& player) {
 }
 
 void DrawTracker::visit(const DisplayObject& o, double originX, double originY, double alpha, int depth) {
-  if (!o.visible) return;
+  // A hidden drop spot is still drawn (as an outline, while it takes something).
+  if (!o.visible && !o.dropSpot) return;
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (a <= 0) return;
   double x = originX + o.x, y = originY + o.y;
 
   int frame = 0, frames = 0;
-  std::uint8_t flags = (o.glow ? kGlow : 0) | (o.buttonMode ? kButton : 0);
+  std::uint8_t flags = (o.glow ? kGlow : 0) | (o.buttonMode ? kButton : 0) |
+                       (o.role == "slot" && o.hasAnyListener(EventType::Tap) ? kTaps : 0) | (o.visible ? 0 : kHiddenSpot);
   const std::string* text = nullptr;
   if (const auto* c = dynamic_cast<const Clip*>(&o)) {
     frame = c->currentFrame();
@@ -80,6 +84,7 @@ void DrawTracker::visit(const DisplayObject& o, double originX, double originY, 
   keep(n.name, o.name, c);
   keep(n.className, o.className, c);
   keep(n.role, o.role, c);
+  keep(n.hint, o.hint, c);
   if (text)
     keep(n.text, *text, c);
   else if (!n.text.empty()) {
@@ -87,6 +92,7 @@ void DrawTracker::visit(const DisplayObject& o, double originX, double originY, 
     c = true;
   }
 
+  if (!o.visible) return;
   for (const auto& child : o.children()) visit(*child, x, y, a, depth + 1);
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/display_object.h"
+
 namespace lb {
 
 class DisplayObject;
@@ -41,6 +43,7 @@ class DrawTracker {
     int frame = 0, frames = 0;  // 0 for objects that are no clips
     std::uint8_t flags = 0;
     std::string name, className, role, text;
+    ArtHint hint;
   };
   std::vector<DrawnNode> nodes_;
   std::size_t count_ = 0;  // nodes visited so far in the running update

@@ -22,6 +22,8 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kGlow{255, 214, 64};
 // The smallest label size, in stage units, that still reads at the stage's own size.
 constexpr double kMinLabelSize = 8;
+// The height of a chip that shows what fits a drop spot, and of a tile's badges, in stage units.
+constexpr float kFitHeight = 12;
 
 std::uint8_t byteAlpha(double a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
 
@@ -123,6 +125,10 @@ void ellipse(SDL_Renderer* r, const SDL_FRect& box, Rgb fillColour, Rgb line, do
   ellipseOutline(r, box, line, alpha, 1);
 }
 
+bool holdsShown(const DisplayObject& o) {
+  return std::any_of(o.children().begin(), o.children().end(), [](const auto& c) { return c->visible; });
+}
+
 bool showsText(const DisplayObject& o) {
   for (const auto& c : o.children())
     if (auto* t = dynamic_cast<const TextField*>(c.get()); t && t->visible && !t->text.empty()) return true;
@@ -175,7 +181,7 @@ void Art::drawChildren(DisplayObject& o, double alpha) {
 
 void Art::drawTree(DisplayObject& o, double alpha) {
   if (!o.visible) {
-    if (o.dropSpot)
+    if (o.dropSpot && !o.hint.spent)
       drawDropSpot(o, alpha);
     else if (o.role == "slot")
       drawEmptyTile(o, alpha);
@@ -191,7 +197,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
     for (const std::string& n : path_) path += (path.empty() ? "" : ".") + n;
     layers_.push_back(std::move(path));
   }
-  bool holds = std::any_of(o.children().begin(), o.children().end(), [](const auto& c) { return c->visible; });
+  bool holds = holdsShown(o);
   std::vector<PendingLabel> later;
   pending_ = holds ? &later : nullptr;
   drawOwn(o, a);
@@ -209,9 +215,18 @@ void Art::drawTree(DisplayObject& o, double alpha) {
                                [&](const auto& c) { return c->visible && c->bounds().overlaps(ownBand); });
   DisplayObject* around = o.parent();
   if (bandTaken && around && around->parent() && around->role != "scene" && around->role != "holder") later.clear();
+  // What fits a holder that takes something stands at the right of its band; its name keeps the rest.
+  float fits = 0;
+  if (holds && o.dropSpot && !o.hint.spent) {
+    labelOwner_ = own;
+    SDL_FRect all{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                  static_cast<float>(whole.h)};
+    fits = drawFits(o, all, a, true);
+  }
   for (const PendingLabel& l : later) {
     labelOwner_ = own;
-    SDL_FRect band{static_cast<float>(whole.x + 2), static_cast<float>(whole.y + 1), static_cast<float>(whole.w - 4),
+    SDL_FRect band{static_cast<float>(whole.x + 2), static_cast<float>(whole.y + 1),
+                   static_cast<float>(whole.w - 4) - fits,
                    static_cast<float>(kHolderLabelBand * fit_->scaleY() - 1)};
     // The band reaches down to what it holds (the layout gives a long name more lines).
     double top = whole.y + whole.h;
@@ -254,6 +269,9 @@ void Art::drawOwn(DisplayObject& o, double alpha) {
   if (SDL_Texture* img = image(o)) {
     SDL_SetTextureAlphaMod(img, byteAlpha(alpha));
     SDL_RenderCopyF(r_, img, nullptr, &box);
+    // The picture shows the place; the marks still say what goes there and what a tile does.
+    if (o.dropSpot && !o.hint.spent) drawTakes(o, box, alpha);
+    if (o.role == "slot") drawTileHints(o, box, alpha);
   } else {
     drawPlaceholder(o, box, alpha);
   }
@@ -284,7 +302,7 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   const std::string& role = o.role;
   // A drop target's mark goes under its label, so that the label stays whole.
   auto takes = [&] {
-    if (o.dropSpot) drawTakes(box, alpha);
+    if (o.dropSpot && !o.hint.spent) drawTakes(o, box, alpha);
   };
   // The scene clip spans the stage under everything: its colour only, no label for the slots to hide.
   if (role == "scene") {
@@ -335,6 +353,7 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     SDL_FRect name = inset(box, 2);
     name.h = box.h * 0.6f - 2;
     label(caption(o), 11, kInk, alpha, name, Align::Centre);
+    drawTileHints(o, box, alpha);
     return;
   }
   if (role == "dial") {
@@ -377,13 +396,104 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
 }
 
 // A shown drop target: white brackets edged in ink at its corners, the mark of a place that takes
-// something (what it takes is the player's to find).
-void Art::drawTakes(const SDL_FRect& box, double alpha) {
+// something, and what it takes.
+void Art::drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha) {
   auto px = static_cast<float>(fit_->scaleY());
   float len = std::clamp(std::min(box.w, box.h) * 0.3f, 8 * px, 22 * px);
   float thick = std::max(2.0f, 3 * px);
   corners(r_, box, len, thick + 2, kInk, alpha * 0.9);
   corners(r_, inset(box, 1), len - 2, thick, kWhite, alpha);
+  if (!holdsShown(o)) drawFits(o, box, alpha, false);
+}
+
+// What fits a drop spot, along the inside of its lower edge between the brackets (a holder's, in
+// its top band, at the right, drawn over what it holds): a small copy of the tile of each item it
+// takes (its colour and name; the colour alone where names find no room), then what a set or a
+// stack holds of what it needs ("1/4") on a white badge.
+float Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha, bool inBand) {
+  const ArtHint& h = o.hint;
+  if (h.fits.empty() && h.filled.empty()) return 0;
+  auto px = static_cast<float>(fit_->scaleY());
+  const float gap = 2 * px, height = kFitHeight * px;
+  const float margin = std::max(2.0f, 3 * px) + 3 * px;  // clear of the brackets
+  SDL_FRect room{box.x + margin, box.y + box.h - margin - height, box.w - 2 * margin, height};
+  if (inBand) room.y = box.y + 1;
+  if (room.w <= 0 || room.y < box.y) return 0;
+  auto width = [&](const std::string& text) {
+    int w = 0, hgt = 0;
+    return measure(text, kMinLabelSize, w, hgt) ? static_cast<float>(w) + 4 * px : 0.0f;
+  };
+  float badge = h.filled.empty() ? 0 : width(h.filled);
+  float named = badge;
+  for (const auto& f : h.fits) named += width(f.name) + gap;
+  bool names = named <= room.w;
+  float chip = names ? 0 : std::min(height * 1.6f, (room.w - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap);
+  float x = room.x;
+  const float used = names ? named : badge + static_cast<float>(h.fits.size()) * (chip + gap);
+  bool below = false;
+  if (inBand) {
+    x = room.x + room.w - used;
+    // Where the holder's name would find no room beside them, they stand just under the holder.
+    int nameW = 0, nameH = 0;
+    if (measure(caption(o) + frameSuffix(o), kMinLabelSize, nameW, nameH) && static_cast<float>(nameW) > room.w - used - gap) {
+      below = true;
+      x = room.x;
+      room.y = box.y + box.h + 1;
+    }
+  }
+  for (const auto& f : h.fits) {
+    float w = names ? width(f.name) : chip;
+    if (w < 3 * px) break;
+    SDL_FRect c{x, room.y, w, height};
+    Rgb colour = mix(classColour(f.className), kWhite, 0.55);
+    fill(r_, c, colour, alpha);
+    frame(r_, c, kInk, alpha, 1);
+    mark(c);
+    if (names) drawLabel(f.name, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
+    x += w + gap;
+  }
+  if (!h.filled.empty()) {
+    SDL_FRect c{room.x + room.w - badge, room.y, badge, height};
+    fill(r_, c, kWhite, alpha);
+    frame(r_, c, kInk, alpha, 1);
+    mark(c);
+    drawLabel(h.filled, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
+  }
+  return below ? 0 : used + gap;
+}
+
+// What a tile does besides being dragged, in its lower left corner (a stack's count stands in the
+// lower right): a lens where a tap opens a view of it, and the uses a tool has left ("2 uses").
+void Art::drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha) {
+  auto px = static_cast<float>(fit_->scaleY());
+  const float height = kFitHeight * px, margin = 5 * px;
+  float x = box.x + margin, y = box.y + box.h - margin - height;
+  if (o.hasAnyListener(EventType::Tap)) {
+    SDL_FRect lens{x, y, height * 0.8f, height * 0.8f};
+    ellipse(r_, lens, kWhite, kInk, alpha);
+    ellipseOutline(r_, lens, kInk, alpha, 2);
+    setColour(r_, kInk, alpha);
+    for (float d = 0; d < 2 * px; d += 1)
+      SDL_RenderDrawLineF(r_, lens.x + lens.w * 0.85f + d, lens.y + lens.h * 0.85f, lens.x + lens.w + 3 * px + d,
+                          lens.y + lens.h + 3 * px);
+    mark({lens.x, lens.y, lens.w + 4 * px, lens.h + 4 * px});
+    x += height + 2 * px;
+  }
+  if (o.hint.usesLeft > 0) {
+    std::string uses = std::to_string(o.hint.usesLeft) + (o.hint.usesLeft == 1 ? " use" : " uses");
+    int w = 0, h = 0;
+    if (!measure(uses, kMinLabelSize, w, h)) return;
+    SDL_FRect c{x, y, static_cast<float>(w) + 4 * px, height};
+    fill(r_, c, kWhite, alpha);
+    frame(r_, c, kInk, alpha, 1);
+    mark(c);
+    drawLabel(uses, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
+  }
+}
+
+// A mark's place, for the checks that nothing covers a text.
+void Art::mark(const SDL_FRect& at) {
+  if (log_) log_->marks.push_back({at.x, at.y, at.w, at.h});
 }
 
 // The home of an inventory slot while it holds nothing: a faint empty tile, so that the grid shows

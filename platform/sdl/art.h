@@ -42,6 +42,7 @@ struct DrawLog {
   };
   std::vector<Box> boxes;
   std::vector<Label> labels;
+  std::vector<Rect> marks;  // what the art draws on an object besides its box and labels
   // One line per label wider than its room or lying under an opaque box drawn after its owner.
   std::vector<std::string> problems() const;
 };
@@ -95,7 +96,11 @@ class Art {
   void drawTextField(TextField& t, const SDL_FRect& box, double alpha);
   void drawGlow(const SDL_FRect& box, double alpha);
   void drawDropSpot(DisplayObject& o, double alpha);
-  void drawTakes(const SDL_FRect& box, double alpha);
+  void drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha);
+  // Returns the width it took.
+  float drawFits(DisplayObject& o, const SDL_FRect& box, double alpha, bool inBand);
+  void drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha);
+  void mark(const SDL_FRect& at);
   void drawEmptyTile(DisplayObject& o, double alpha);
   SDL_Texture* image(DisplayObject& o);
 

@@ -142,6 +142,23 @@ TEST(DrawTracker, EveryVisibleMutationMarksDirty) {
          f.player.setTimeout(f.label, 0, [&f] { f.label->text = "later"; });
          f.player.tick();
        }},
+      {"what fits a drop spot", [](Fixture& f) { f.box->hint.fits = {{"itm4", "side4"}}; }},
+      {"a drop spot that takes nothing more", [](Fixture& f) { f.box->hint.spent = true; }},
+      {"a set filled further", [](Fixture& f) { f.box->hint.filled = "1/3"; }},
+      {"a tool's uses left", [](Fixture& f) { f.box->hint.usesLeft = 2; }},
+      {"a tile that opens on a tap (its lens)",
+       [](Fixture& f) {
+         f.box->role = "slot";
+         f.tracker.update(f.player);
+         f.box->on(EventType::Tap, "open", [](Event&) {});
+       }},
+      {"a hidden drop spot spent (its outline gone)",
+       [](Fixture& f) {
+         f.box->dropSpot = true;
+         f.box->visible = false;
+         f.tracker.update(f.player);
+         f.box->hint.spent = true;
+       }},
       {"add a child", [](Fixture& f) { f.clip->addChild(std::make_shared<DisplayObject>()); }},
       {"add a child on the stage", [](Fixture& f) { f.player.stage().addChild(f.offStage); }},
       {"remove a child", [](Fixture& f) { f.clip->removeChild(f.box); }},

@@ -152,6 +152,12 @@ TEST_F(ArtTest, ArtworkReplacesTheBoxAndAFrameFileWinsForThatFrame) {
   draw();
   EXPECT_EQ(pixel(50, 50), (Rgb{10, 200, 30}));
   EXPECT_EQ(pixel(250, 50), (Rgb{200, 10, 30}));
+  // A picture of a place that takes something still carries the mark and what fits there.
+  a->dropSpot = true;
+  a->hint.fits = {{"itm4", "side4"}};
+  draw();
+  EXPECT_EQ(pixel(5, 2), (Rgb{255, 255, 255}));
+  EXPECT_EQ(pixel(50, 50), (Rgb{10, 200, 30}));
 }
 
 
@@ -252,6 +258,56 @@ TEST_F(ArtTest, ADropTargetHasCornerBracketsAndAButtonARaisedEdge) {
   EXPECT_GT(top.r + top.g + top.b, 600) << "light above";
   EXPECT_LT(bottom.r + bottom.g + bottom.b, 200) << "dark below";
   EXPECT_EQ(pixel(550, 140), classColour("Lever"));
+}
+
+// A drop spot shows what fits it: a small copy of each tile it takes (its colour, its name) and
+// what a set holds of what it needs; once it takes nothing more it is drawn as a plain box again,
+// shown or hidden.
+TEST_F(ArtTest, ADropSpotShowsTheTilesThatFitItUntilItTakesNothingMore) {
+  target(800, 480);
+  add("RoomBg", "background", 0, 0, 800, 480);
+  DisplayObject& spot = add("Socket", "prop", 100, 100, 160, 80);
+  spot.dropSpot = true;
+  spot.hint.fits = {{"itm4", "side4"}, {"itm9", "side9"}};
+  spot.hint.filled = "1/3";
+  Art art(renderer, "");
+  DrawLog log = recorded(art);
+  std::vector<std::string> texts;
+  for (const auto& l : log.labels) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"itm4", "itm9", "1/3", "Socket"}));
+  ASSERT_EQ(log.marks.size(), 3u);
+  Rgb tile = mix55(classColour("side4"));
+  const Rect& chip = log.marks[0];
+  EXPECT_EQ(pixel(static_cast<int>(chip.x) + 1, static_cast<int>(chip.y) + 1), tile) << "the tile's colour";
+  EXPECT_GE(chip.y, 100 + 80 - 30) << "along its lower edge";
+  EXPECT_EQ(pixel(105, 102), (Rgb{255, 255, 255})) << "still bracketed";
+  spot.hint = {.spent = true};
+  draw();
+  EXPECT_EQ(pixel(105, 102), pixel(150, 102)) << "no brackets once spent";
+  EXPECT_EQ(pixel(static_cast<int>(chip.x) + 1, static_cast<int>(chip.y) + 1), classColour("Socket"));
+  spot.visible = false;
+  draw();
+  EXPECT_EQ(pixel(102, 100), classColour("RoomBg")) << "no dashed outline once spent";
+}
+
+// A tile that opens a view when tapped carries a lens; a tool's tile counts its uses left.
+TEST_F(ArtTest, ATileTellsThatATapOpensItAndHowManyUsesAToolHasLeft) {
+  target(800, 480);
+  add("RoomBg", "background", 0, 0, 800, 480);
+  DisplayObject& pipe = add("side20", "slot", 10, 10, 54, 34);
+  pipe.on(EventType::Tap, "open", [](Event&) {});
+  DisplayObject& tool = add("side8", "slot", 10, 60, 54, 34);
+  tool.hint.usesLeft = 2;
+  DisplayObject& plain = add("side3", "slot", 10, 110, 54, 34);
+  Art art(renderer, "");
+  DrawLog log = recorded(art);
+  auto marksIn = [&](const DisplayObject& o) {
+    return std::count_if(log.marks.begin(), log.marks.end(), [&](const Rect& m) { return o.ownBounds().overlaps(m); });
+  };
+  EXPECT_EQ(marksIn(pipe), 1);
+  EXPECT_EQ(marksIn(tool), 1);
+  EXPECT_EQ(marksIn(plain), 0);
+  EXPECT_TRUE(std::any_of(log.labels.begin(), log.labels.end(), [](const auto& l) { return l.text == "2 uses"; }));
 }
 
 // An empty inventory slot leaves a faint tile at its home, unlike another hidden object; a view's
