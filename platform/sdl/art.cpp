@@ -691,7 +691,8 @@ std::vector<std::string> DrawLog::problems() const {
   for (const Label& l : labels) {
     const Box& owner = boxes[l.owner];
     std::string what = owner.path + " \"" + l.text + "\"";
-    if (l.at.w > l.box.w + 1)
+    bool spills = l.at.w > l.box.w + 1;
+    if (spills)
       out.push_back(what + " is wider than its room (" + std::to_string(std::lround(l.at.w)) + " px in " +
                     std::to_string(std::lround(l.box.w)) + ")");
     // A pixel of slack: neighbours laid edge to edge touch after rounding.
@@ -707,8 +708,8 @@ std::vector<std::string> DrawLog::problems() const {
           sameLayer(boxes[later.owner]) && !hides(boxes[later.owner], owner.path))
         cover = "the text \"" + later.text + "\" of " + boxes[later.owner].path;
     if (!cover.empty()) out.push_back(what + " lies under " + cover);
-    // Into the frame its owner draws inside its edge.
-    if (owner.border > 0) {
+    // Into the frame its owner draws inside its edge (a label that spills is named for that).
+    if (owner.border > 0 && !spills) {
       float b = owner.border;
       Rect inner{owner.at.x + b, owner.at.y + b, owner.at.w - 2 * b, owner.at.h - 2 * b};
       if (!within(text, inner))

@@ -197,6 +197,20 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
          lid.covers = {"itm1"};
        },
        ""},
+      {"a drop target's name, clear of its brackets",
+       [](ArtTest& t) { t.add("birds", "target", 100, 100, 96, 72).dropSpot = true; }, ""},
+      {"a token on a view of its own colour, shaded",
+       [](ArtTest& t) {
+         DisplayObject& view = t.add("same", "background", 50, 50, 400, 300);
+         t.add("same", "item", 100, 100, 44, 44, &view).name = "itm1";
+       },
+       ""},
+      {"a notice over a button",
+       [](ArtTest& t) {
+         t.add("Go", "button", 100, 100, 64, 44).buttonMode = true;
+         t.add("Note", "notice", 120, 120, 100, 30);
+       },
+       "the notice Note lies over the button Go"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
