@@ -19,6 +19,26 @@ Obj placed(std::string name, std::string role, const Rect& r, int frames = 1) {
   return o;
 }
 
+// A tile's drawing is fitted below the band its name takes and inside its frame, each axis
+// shrunk only as far as it must, so that the name and the pieces do not lie over each other.
+void fitBelowName(std::vector<Obj>& pieces, const Rect& tile) {
+  constexpr double kFrame = 4;
+  const Rect room{kFrame, kHolderLabelBand, tile.w - 2 * kFrame, tile.h - kHolderLabelBand - kFrame};
+  Rect all;
+  bool any = false;
+  for (const Obj& p : pieces)
+    if (p.place) {
+      all = any ? all.united(*p.place) : *p.place;
+      any = true;
+    }
+  if (!any || all.empty()) return;
+  double sx = std::min(1.0, room.w / all.w), sy = std::min(1.0, room.h / all.h);
+  for (Obj& p : pieces)
+    if (p.place)
+      p.place = Rect{room.x + (p.place->x - all.x) * sx, room.y + (p.place->y - all.y) * sy, p.place->w * sx,
+                     p.place->h * sy};
+}
+
 void collectItems(const Steps& steps, std::vector<std::string>& out) {
   for (const Step& s : steps) {
     out.insert(out.end(), s.items.begin(), s.items.end());
@@ -128,13 +148,15 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
       s.frames = d->second.frames;
       s.steps = d->second.steps;
       s.children = d->second.children;
+      fitBelowName(s.children, *s.place);
     }
     slots.push_back(std::move(s));
   }
   if (level.slotHolder.empty()) {
     for (auto& s : slots) out.push_back(std::move(s));
   } else {
-    Obj holder = placed(level.slotHolder, "clip", {0, 0, 0, 0});
+    // A holder of the slots has no area of its own: the tiles are all it shows.
+    Obj holder = placed(level.slotHolder, "holder", {0, 0, 0, 0});
     holder.children = std::move(slots);
     out.push_back(std::move(holder));
   }

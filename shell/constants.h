@@ -45,8 +45,10 @@ inline constexpr std::array<double, 3> kEarnTabX = {430, -186, -800};
 inline constexpr double kEarnWindowLeft = 30, kEarnWindowRight = 580;  // in panel co-ordinates
 inline constexpr double kTabSlideSeconds = 0.5;
 
-// Puzzle coin notice.
+// Puzzle coin notice. It stops over the coin balance (x 525 .. 615), between the level's top
+// controls (left of 520) and the host's video button (from 625), and above the views (from 56).
 inline constexpr double kCoinNoticeHiddenY = -70, kCoinNoticeShownY = 25;
+inline constexpr double kCoinNoticeX = 522, kCoinNoticeW = 98, kCoinNoticeH = 30;
 inline constexpr double kCoinNoticeSlideSeconds = 0.5;
 inline constexpr double kCoinNoticeShownMs = 3000;
 

@@ -211,8 +211,9 @@ SymbolTable makeShellSymbols() {
   auto overlay = clip("mc2", "overlay", 0, 0);
   overlay->children.push_back(at(keep(button("Symbol1copy_181", "Video", 95, 45)), "Symbol1copy_181", 5, 5));
 
-  auto coinNotice = keep(clip("puzzleearnIns", "notice", 200, 45));
-  coinNotice->children.push_back(at(text("+10 coins", 190, 35), "label", 5, 5));
+  // Over the coin balance it adds to, clear of the level's top controls and the host's buttons.
+  auto coinNotice = keep(clip("puzzleearnIns", "notice", kCoinNoticeW, kCoinNoticeH));
+  coinNotice->children.push_back(at(text("+10 coins", kCoinNoticeW - 8, kCoinNoticeH - 6), "label", 4, 3));
 
   auto main = keep(clip("Main", "background", 800, 480, 4));
   main->labels = {{kTitleLabel, 2}, {kStripLabel, 3}, {kGameLabel, 4}};
@@ -234,7 +235,7 @@ SymbolTable makeShellSymbols() {
       at(overlay, "mc2", 620, 0, 4, 4),
       at(loader, "LoaderAnim", 300, 190, 4, 4),
       at(button("Menu_bt", "Menu", 70, 45), "Menu_bt", 725, 5, 4, 4),
-      at(coinNotice, "puzzleearnIns", 300, kCoinNoticeHiddenY, 4, 4),
+      at(coinNotice, "puzzleearnIns", kCoinNoticeX, kCoinNoticeHiddenY, 4, 4),
       // Strip and game screen.
       at(text("", 90, 40, "CoinText"), "totalcoins", 525, 8, 3, 4),
       // Game screen panels.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "platform/sdl/content.h"
@@ -72,10 +73,11 @@ void bevel(SDL_Renderer* r, const SDL_FRect& box, double alpha, int thickness) {
   }
 }
 
-// Brackets at the four corners of `box`, `len` long and `thickness` wide, in `c`.
-void corners(SDL_Renderer* r, const SDL_FRect& box, float len, float thickness, Rgb c, double alpha) {
+// Brackets at the four corners of `box`, `len` long and `thickness` wide, in `c`; returns the
+// bars drawn (none when the box is too small).
+std::vector<SDL_FRect> corners(SDL_Renderer* r, const SDL_FRect& box, float len, float thickness, Rgb c, double alpha) {
   len = std::min({len, box.w / 2, box.h / 2});
-  if (len <= 0) return;
+  if (len <= 0) return {};
   const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
   const SDL_FRect bars[] = {
       {x0, y0, len, thickness}, {x0, y0, thickness, len},                          // top left
@@ -84,6 +86,7 @@ void corners(SDL_Renderer* r, const SDL_FRect& box, float len, float thickness, 
       {x1 - len, y1 - thickness, len, thickness}, {x1 - thickness, y1 - len, thickness, len}};  // bottom right
   setColour(r, c, alpha);
   SDL_RenderFillRectsF(r, bars, 8);
+  return {std::begin(bars), std::end(bars)};
 }
 
 // Whether two colours are too close for the edge between them to show.
@@ -167,6 +170,7 @@ void Art::draw(Player& player, const StageFit& fit) {
   focused_ = player.focusedText();
   SDL_SetRenderDrawColor(r_, 40, 40, 48, 255);
   SDL_RenderClear(r_);
+  filled_.clear();
   drawChildren(player.stage(), 1.0);
 }
 
@@ -201,6 +205,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   std::vector<PendingLabel> later;
   pending_ = holds ? &later : nullptr;
   drawOwn(o, a);
+  float edge = std::max(border_, o.dropSpot ? takesWidth() : 0.0f);
   pending_ = nullptr;
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
   drawChildren(o, a);
@@ -215,26 +220,28 @@ void Art::drawTree(DisplayObject& o, double alpha) {
                                [&](const auto& c) { return c->visible && c->bounds().overlaps(ownBand); });
   DisplayObject* around = o.parent();
   if (bandTaken && around && around->parent() && around->role != "scene" && around->role != "holder") later.clear();
-  // What fits a holder that takes something stands at the right of its band; its name keeps the rest.
-  float fits = 0;
+  // What fits a holder that takes something is drawn over what it holds, or under it.
   if (holds && o.dropSpot && !o.hint.spent) {
     labelOwner_ = own;
-    SDL_FRect all{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
-                  static_cast<float>(whole.h)};
-    fits = drawFits(o, all, a, true);
+    drawFits(o, SDL_FRect{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                          static_cast<float>(whole.h)},
+             a);
   }
   for (const PendingLabel& l : later) {
     labelOwner_ = own;
-    SDL_FRect band{static_cast<float>(whole.x + 2), static_cast<float>(whole.y + 1),
-                   static_cast<float>(whole.w - 4) - fits,
-                   static_cast<float>(kHolderLabelBand * fit_->scaleY() - 1)};
+    // Inside the holder's frame.
+    float side = std::max(2.0f, edge + 1), top = std::max(1.0f, edge + 1);
+    SDL_FRect band{static_cast<float>(whole.x) + side, static_cast<float>(whole.y) + top,
+                   static_cast<float>(whole.w) - 2 * side,
+                   static_cast<float>(kHolderLabelBand * fit_->scaleY()) - top};
     // The band reaches down to what it holds (the layout gives a long name more lines).
-    double top = whole.y + whole.h;
+    double held = whole.y + whole.h;
     for (const auto& c : o.children())
-      if (c->visible) top = std::min(top, fit_->toWindow(c->bounds()).y);
-    band.h = std::max(band.h, static_cast<float>(top - whole.y - 1));
+      if (c->visible) held = std::min(held, fit_->toWindow(c->bounds()).y);
+    band.h = std::max(band.h, static_cast<float>(held - whole.y) - top);
     int w = 0, h = 0;
-    if (measure(l.text, kMinLabelSize, w, h) && w > band.w && h * 2 > band.h) band.h = static_cast<float>(whole.h - 2);
+    if (measure(l.text, kMinLabelSize, w, h) && w > band.w && h * 2 > band.h)
+      band.h = static_cast<float>(whole.h) - 2 * top;
     drawLabel(l.text, l.size, l.colour, l.alpha, band, Align::TopLeft);
   }
   if (popup) layers_.pop_back();
@@ -250,15 +257,19 @@ void Art::label(const std::string& s, double stageSize, Rgb colour, double alpha
 
 void Art::drawOwn(DisplayObject& o, double alpha) {
   Rect area = o.ownBounds();
-  if (area.empty()) return;
+  // A holder only holds (the game screen's level holder, a level's holder of the slots).
+  if (area.empty() || o.role == "holder") return;
   Rect w = fit_->toWindow(area);
   SDL_FRect box{static_cast<float>(w.x), static_cast<float>(w.y), static_cast<float>(w.w), static_cast<float>(w.h)};
+  border_ = 0;
+  own_ = w;
   if (log_) {
     std::string path;
     for (const std::string& n : path_) path += (path.empty() ? "" : ".") + n;
     bool seeThrough = o.role == "hotspot" || o.role == "opened" || alpha < 0.5 ||
                       (dynamic_cast<TextField*>(&o) && !dynamic_cast<TextField*>(&o)->editable);
-    log_->boxes.push_back({std::move(path), w, !seeThrough, layers_.empty() ? "" : layers_.back(), o.covers});
+    log_->boxes.push_back({std::move(path), w, !seeThrough, layers_.empty() ? "" : layers_.back(), o.covers, o.role,
+                           o.buttonMode || o.role == "button"});
     labelOwner_ = log_->boxes.size() - 1;
   }
   if (o.glow) drawGlow(box, alpha);
@@ -269,6 +280,7 @@ void Art::drawOwn(DisplayObject& o, double alpha) {
   if (SDL_Texture* img = image(o)) {
     SDL_SetTextureAlphaMod(img, byteAlpha(alpha));
     SDL_RenderCopyF(r_, img, nullptr, &box);
+    if (alpha >= 0.5) filled_.push_back({w, false, {}});
     // The picture shows the place; the marks still say what goes there and what a tile does.
     if (o.dropSpot && !o.hint.spent) drawTakes(o, box, alpha);
     if (o.role == "slot") drawTileHints(o, box, alpha);
@@ -279,11 +291,14 @@ void Art::drawOwn(DisplayObject& o, double alpha) {
     // A hotspot is an area with a plain thick frame; a button stands out raised.
     if (round(o.role)) {
       ellipseOutline(r_, box, kInk, alpha, 2);
+      logBorder(2);
     } else if (o.role == "hotspot") {
       frame(r_, box, kInk, alpha, 2);
+      logBorder(2);
     } else {
       frame(r_, box, kInk, alpha, 1);
-      bevel(r_, inset(box, 1), alpha, std::max(2, static_cast<int>(std::lround(3 * fit_->scaleY()))));
+      bevel(r_, inset(box, 1), alpha, static_cast<int>(buttonEdge(o)) - 1);
+      logBorder(buttonEdge(o));
     }
   }
   if (Clip* c = o.asClip(); c && c->isPlaying() && c->totalFrames() > 1) {
@@ -307,6 +322,7 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   // The scene clip spans the stage under everything: its colour only, no label for the slots to hide.
   if (role == "scene") {
     fill(r_, box, colour, alpha);
+    logFill(colour, alpha);
     backdrop_ = colour;
     return;
   }
@@ -314,79 +330,144 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   // pause cover) says what it is in its middle.
   // Its edge always shows: it is framed, and a colour too close to the backdrop's is lightened.
   if (role == "background") {
-    fill(r_, box, alike(colour, backdrop_) ? mix(colour, kWhite, 0.45) : colour, alpha);
-    frame(r_, box, line, alpha * 0.9, std::max(1, static_cast<int>(std::lround(2 * fit_->scaleY()))));
+    Rgb shown = alike(colour, backdrop_) ? mix(colour, kWhite, 0.45) : colour;
+    fill(r_, box, shown, alpha);
+    logFill(shown, alpha);
+    int edge = std::max(1, static_cast<int>(std::lround(2 * fit_->scaleY())));
+    frame(r_, box, line, alpha * 0.9, edge);
+    logBorder(static_cast<float>(edge));
     takes();
     if (!o.caption.empty())
-      label(o.caption, 28, kInk, alpha, box, Align::Centre);
+      label(o.caption, 28, kInk, alpha, labelRoom(o, box, 3), Align::Centre);
     else if (o.name.rfind("img", 0) == 0)
-      label(o.name, 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
+      label(o.name, 9, line, alpha * 0.8, labelRoom(o, box, 3), Align::BottomRight);
     return;
   }
   // An opened lid or cover: only its outline, so that what it lay over shows through.
   if (role == "opened") {
     frame(r_, box, line, alpha * 0.8, 2);
+    logBorder(2);
     takes();
-    label(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, inset(box, 3), Align::BottomRight);
+    label(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, labelRoom(o, box, 3), Align::BottomRight);
     return;
   }
   if (role == "hotspot") {
     fill(r_, box, colour, alpha * 0.22);
     frame(r_, box, line, alpha * 0.7, 1);
+    logBorder(1);
     takes();
-    label(caption(o), 10, line, alpha * 0.8, inset(box, 2), Align::TopLeft);
+    label(caption(o), 10, line, alpha * 0.8, labelRoom(o, box, 2), Align::TopLeft);
     return;
   }
   if (role == "item") {
-    ellipse(r_, box, colour, line, alpha);
+    Rgb token = tokenColour(colour, box);
+    ellipse(r_, box, token, line, alpha);
+    logFill(token, alpha);
+    logBorder(1);
     takes();
-    label(caption(o) + frameSuffix(o), 11, kInk, alpha, box, Align::Centre);
+    label(caption(o) + frameSuffix(o), 11, kInk, alpha, labelRoom(o, box, 2), Align::Centre);
     return;
   }
   if (role == "slot") {
     // A filled tile names what it holds in its upper part; a stack's count stands below, on the
     // right (the scene's own text, placed there).
     fill(r_, box, mix(colour, kWhite, 0.55), alpha);
-    frame(r_, box, line, alpha, 3);
-    frame(r_, inset(box, 5), mix(colour, kInk, 0.3), alpha * 0.5, 1);
+    logFill(mix(colour, kWhite, 0.55), alpha);
+    // A frame no wider than a name can spare in a tile (its raised edge is a single line).
+    frame(r_, box, line, alpha, 2);
+    logBorder(2);
     takes();
-    SDL_FRect name = inset(box, 2);
-    name.h = box.h * 0.6f - 2;
+    SDL_FRect name = labelRoom(o, box, 3);
+    name.h = box.h * 0.6f - (name.y - box.y);
     label(caption(o), 11, kInk, alpha, name, Align::Centre);
     drawTileHints(o, box, alpha);
     return;
   }
   if (role == "dial") {
     ellipse(r_, box, colour, line, alpha);
+    logFill(colour, alpha);
+    logBorder(1);
     takes();
     Clip* c = o.asClip();
     std::string number = std::to_string(c ? c->currentFrame() : 1);
     double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
-    label(number, size, kInk, alpha, box, Align::Centre);
-    SDL_FRect foot{box.x, box.y + box.h * 0.72f, box.w, box.h * 0.2f};
+    label(number, size, kInk, alpha, labelRoom(o, box, 2), Align::Centre);
+    SDL_FRect room = labelRoom(o, box, 2);
+    SDL_FRect foot{room.x, box.y + box.h * 0.72f, room.w, box.h * 0.2f};
     label(caption(o), 9, line, alpha, foot, Align::Centre);
     return;
   }
   fill(r_, box, colour, alpha);
+  logFill(colour, alpha);
   frame(r_, box, line, alpha, 1);
+  logBorder(1);
   takes();
-  // An object that shows a text of its own (a labelled button) is read by that text.
-  if (!showsText(o))
-    label(caption(o) + frameSuffix(o), 11, kInk, alpha, inset(box, 3),
-              role == "button" || o.buttonMode ? Align::Centre : Align::TopLeft);
+  // An object that shows a text of its own (a labelled button) is read by that text. A piece of a
+  // tile's drawing too small for its name at the smallest size goes without: the tile names it.
+  SDL_FRect room = labelRoom(o, box, 3);
+  std::string name = caption(o) + frameSuffix(o);
+  bool inTile = false;
+  for (const DisplayObject* p = o.parent(); p && !inTile; p = p->parent()) inTile = p->role == "slot";
+  if (!showsText(o) && (!inTile || fitsAtLeast(name, room)))
+    label(name, 11, kInk, alpha, room, role == "button" || o.buttonMode ? Align::Centre : Align::TopLeft);
+}
+
+float Art::buttonEdge(const DisplayObject& o) const {
+  if (!o.buttonMode) return 0;
+  if (round(o.role) || o.role == "hotspot") return 2;
+  if (o.role == "slot") return 2;
+  return static_cast<float>(1 + std::max(2, static_cast<int>(std::lround(3 * fit_->scaleY()))));
+}
+
+// The ink brackets' width (see drawTakes).
+float Art::takesWidth() const { return std::max(2.0f, 3 * static_cast<float>(fit_->scaleY())) + 2; }
+
+SDL_FRect Art::labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad) const {
+  if (o.buttonMode) pad = std::max(pad, buttonEdge(o) + 1);
+  if (o.dropSpot) pad = std::max(pad, takesWidth() + 1);
+  SDL_FRect room = inset(box, pad);
+  // What fits a drop spot keeps the band along its lower edge.
+  if (o.dropSpot && !o.hint.spent && (!o.hint.fits.empty() || !o.hint.filled.empty()) && !holdsShown(o))
+    room.h = std::max(0.0f, box.y + box.h - fitsMargin() - kFitHeight * static_cast<float>(fit_->scaleY()) - 1 - room.y);
+  return room;
+}
+
+// Against the topmost opaque box filled under its centre: a token alike it is lightened or
+// darkened, whichever stands further apart (a picture under it leaves it as it is).
+Rgb Art::tokenColour(Rgb colour, const SDL_FRect& box) const {
+  Point centre{box.x + box.w / 2.0, box.y + box.h / 2.0};
+  for (auto it = filled_.rbegin(); it != filled_.rend(); ++it) {
+    if (!it->at.contains(centre)) continue;
+    if (!it->known || !alike(colour, it->colour)) return colour;
+    auto apart = [&](Rgb c) {
+      return std::abs(c.r - it->colour.r) + std::abs(c.g - it->colour.g) + std::abs(c.b - it->colour.b);
+    };
+    Rgb lighter = mix(colour, kWhite, 0.6), darker = mix(colour, kInk, 0.35);
+    return apart(lighter) > apart(darker) ? lighter : darker;
+  }
+  return colour;
+}
+
+bool Art::fitsAtLeast(const std::string& s, const SDL_FRect& room) {
+  int w = 0, h = 0;
+  return measure(s, kMinLabelSize, w, h) && w <= room.w && h <= room.h;
 }
 
 void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
   if (t.editable) {
     bool focused = &t == focused_;
     fill(r_, box, kWhite, alpha);
+    logFill(kWhite, alpha);
     frame(r_, box, focused ? kGlow : kInk, alpha, focused ? 2 : 1);
+    logBorder(focused ? 2 : 1);
   }
   double size = std::clamp(box.h / fit_->scaleY() * 0.6, 10.0, 22.0);
   // A stack's count, on its tile: how many the stack holds ("x3").
   if (t.role == "stack") {
     fill(r_, box, kWhite, alpha);
+    logFill(kWhite, alpha);
     frame(r_, box, kInk, alpha, 1);
+    logBorder(1);
     drawLabel("x" + t.text, size, kInk, alpha, inset(box, 1), Align::Centre);
     return;
   }
@@ -401,66 +482,70 @@ void Art::drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha) {
   auto px = static_cast<float>(fit_->scaleY());
   float len = std::clamp(std::min(box.w, box.h) * 0.3f, 8 * px, 22 * px);
   float thick = std::max(2.0f, 3 * px);
-  corners(r_, box, len, thick + 2, kInk, alpha * 0.9);
+  for (const SDL_FRect& bar : corners(r_, box, len, thick + 2, kInk, alpha * 0.9)) logMark(bar);
   corners(r_, inset(box, 1), len - 2, thick, kWhite, alpha);
-  if (!holdsShown(o)) drawFits(o, box, alpha, false);
+  if (!holdsShown(o)) drawFits(o, box, alpha);
 }
 
-// What fits a drop spot, along the inside of its lower edge between the brackets (a holder's, in
-// its top band, at the right, drawn over what it holds): a small copy of the tile of each item it
-// takes (its colour and name; the colour alone where names find no room), then what a set or a
-// stack holds of what it needs ("1/4") on a white badge.
-float Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha, bool inBand) {
+// What fits a drop spot, along the inside of its lower edge between the brackets: a small copy of
+// the tile of each item it takes (its colour and name; the colour alone where names find no room),
+// then what a set or a stack holds of what it needs ("1/4") on a white badge. A holder whose
+// pieces lie along that edge has them just under it instead.
+void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   const ArtHint& h = o.hint;
-  if (h.fits.empty() && h.filled.empty()) return 0;
+  if (h.fits.empty() && h.filled.empty()) return;
   auto px = static_cast<float>(fit_->scaleY());
-  const float gap = 2 * px, height = kFitHeight * px;
-  const float margin = std::max(2.0f, 3 * px) + 3 * px;  // clear of the brackets
+  const float gap = 2 * px, height = kFitHeight * px, margin = fitsMargin();
   SDL_FRect room{box.x + margin, box.y + box.h - margin - height, box.w - 2 * margin, height};
-  if (inBand) room.y = box.y + 1;
-  if (room.w <= 0 || room.y < box.y) return 0;
+  if (room.w <= 0 || room.y < box.y) return;
   auto width = [&](const std::string& text) {
     int w = 0, hgt = 0;
     return measure(text, kMinLabelSize, w, hgt) ? static_cast<float>(w) + 4 * px : 0.0f;
   };
   float badge = h.filled.empty() ? 0 : width(h.filled);
+  // Left of the pieces that reach down to that edge, where they leave room.
+  const float full = room.w;
+  for (const auto& c : o.children()) {
+    if (!c->visible) continue;
+    Rect piece = fit_->toWindow(c->bounds());
+    if (piece.overlaps(Rect{room.x, room.y, room.w, room.h}))
+      room.w = std::min(room.w, static_cast<float>(piece.x) - gap - room.x);
+  }
+  if (room.w < full && room.w < badge + static_cast<float>(h.fits.size()) * (height + gap)) {
+    room.y = box.y + box.h + 1;
+    room.w = full;
+  }
   float named = badge;
   for (const auto& f : h.fits) named += width(f.name) + gap;
   bool names = named <= room.w;
-  float chip = names ? 0 : std::min(height * 1.6f, (room.w - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap);
-  float x = room.x;
-  const float used = names ? named : badge + static_cast<float>(h.fits.size()) * (chip + gap);
-  bool below = false;
-  if (inBand) {
-    x = room.x + room.w - used;
-    // Where the holder's name would find no room beside them, they stand just under the holder.
-    int nameW = 0, nameH = 0;
-    if (measure(caption(o) + frameSuffix(o), kMinLabelSize, nameW, nameH) && static_cast<float>(nameW) > room.w - used - gap) {
-      below = true;
-      x = room.x;
-      room.y = box.y + box.h + 1;
+  float chip = names ? 0
+                     : std::min(height * 1.6f, (room.w - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap);
+  // Each copy is a box of its own in the record, so that its name is checked against it.
+  auto copy = [&](const SDL_FRect& c, Rgb colour, const std::string& text) {
+    fill(r_, c, colour, alpha);
+    frame(r_, c, kInk, alpha, 1);
+    logMark(c);
+    std::size_t owner = labelOwner_;
+    if (log_) {
+      log_->boxes.push_back({log_->boxes[owner].path + " (what fits)", Rect{c.x, c.y, c.w, c.h}, false,
+                             layers_.empty() ? "" : layers_.back()});
+      labelOwner_ = log_->boxes.size() - 1;
     }
-  }
+    if (!text.empty()) drawLabel(text, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
+    labelOwner_ = owner;
+  };
+  float x = room.x;
   for (const auto& f : h.fits) {
     float w = names ? width(f.name) : chip;
     if (w < 3 * px) break;
-    SDL_FRect c{x, room.y, w, height};
-    Rgb colour = mix(classColour(f.className), kWhite, 0.55);
-    fill(r_, c, colour, alpha);
-    frame(r_, c, kInk, alpha, 1);
-    mark(c);
-    if (names) drawLabel(f.name, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
+    copy({x, room.y, w, height}, mix(classColour(f.className), kWhite, 0.55), names ? f.name : "");
     x += w + gap;
   }
-  if (!h.filled.empty()) {
-    SDL_FRect c{room.x + room.w - badge, room.y, badge, height};
-    fill(r_, c, kWhite, alpha);
-    frame(r_, c, kInk, alpha, 1);
-    mark(c);
-    drawLabel(h.filled, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
-  }
-  return below ? 0 : used + gap;
+  if (!h.filled.empty()) copy({room.x + room.w - badge, room.y, badge, height}, kWhite, h.filled);
 }
+
+// How far in from a drop spot's edge what fits it stands: clear of the brackets.
+float Art::fitsMargin() const { return takesWidth() + 3 * static_cast<float>(fit_->scaleY()); }
 
 // What a tile does besides being dragged, in its lower left corner (a stack's count stands in the
 // lower right): a lens where a tap opens a view of it, and the uses a tool has left ("2 uses").
@@ -476,7 +561,7 @@ void Art::drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha) {
     for (float d = 0; d < 2 * px; d += 1)
       SDL_RenderDrawLineF(r_, lens.x + lens.w * 0.85f + d, lens.y + lens.h * 0.85f, lens.x + lens.w + 3 * px + d,
                           lens.y + lens.h + 3 * px);
-    mark({lens.x, lens.y, lens.w + 4 * px, lens.h + 4 * px});
+    logMark({lens.x, lens.y, lens.w + 4 * px, lens.h + 4 * px});
     x += height + 2 * px;
   }
   if (o.hint.usesLeft > 0) {
@@ -486,15 +571,11 @@ void Art::drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha) {
     SDL_FRect c{x, y, static_cast<float>(w) + 4 * px, height};
     fill(r_, c, kWhite, alpha);
     frame(r_, c, kInk, alpha, 1);
-    mark(c);
+    logMark(c);
     drawLabel(uses, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
   }
 }
 
-// A mark's place, for the checks that nothing covers a text.
-void Art::mark(const SDL_FRect& at) {
-  if (log_) log_->marks.push_back({at.x, at.y, at.w, at.h});
-}
 
 // The home of an inventory slot while it holds nothing: a faint empty tile, so that the grid shows
 // and a taken item lands where a tile waits.
@@ -525,6 +606,27 @@ void Art::drawDropSpot(DisplayObject& o, double alpha) {
     float e = std::min(y + dash, y1);
     SDL_RenderDrawLineF(r_, x0, y, x0, e);
     SDL_RenderDrawLineF(r_, x1, y, x1, e);
+  }
+  for (const SDL_FRect& side : {SDL_FRect{x0, y0, x1 - x0 + 1, 1}, SDL_FRect{x0, y1, x1 - x0 + 1, 1},
+                                SDL_FRect{x0, y0, 1, y1 - y0 + 1}, SDL_FRect{x1, y0, 1, y1 - y0 + 1}})
+    logMark(side);
+}
+
+void Art::logMark(const SDL_FRect& bar) {
+  if (log_) log_->marks.push_back({Rect{bar.x, bar.y, bar.w, bar.h}, layers_.empty() ? "" : layers_.back()});
+}
+
+void Art::logBorder(float width) {
+  border_ = std::max(border_, width);
+  if (log_ && labelOwner_ < log_->boxes.size())
+    log_->boxes[labelOwner_].border = std::max(log_->boxes[labelOwner_].border, width);
+}
+
+void Art::logFill(Rgb colour, double alpha) {
+  if (alpha >= 0.5) filled_.push_back({own_, true, colour});
+  if (log_ && labelOwner_ < log_->boxes.size()) {
+    log_->boxes[labelOwner_].filled = true;
+    log_->boxes[labelOwner_].fill = colour;
   }
 }
 
@@ -649,6 +751,53 @@ bool hides(const DrawLog::Box& cover, const std::string& path) {
   });
 }
 
+bool within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::string colourName(Rgb c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+std::string place(const Rect& r) {
+  return std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) + " " +
+         std::to_string(std::lround(r.w)) + "x" + std::to_string(std::lround(r.h));
+}
+
+// A token whose colour is alike the topmost opaque box drawn before it under its centre shows
+// only its outline.
+void tokensAgainstWhatLiesUnder(const DrawLog& log, std::vector<std::string>& out) {
+  for (std::size_t i = 0; i < log.boxes.size(); ++i) {
+    const DrawLog::Box& token = log.boxes[i];
+    if (token.role != "item" || !token.filled) continue;
+    for (std::size_t j = i; j-- > 0;) {
+      const DrawLog::Box& under = log.boxes[j];
+      if (!under.opaque || !under.at.contains(token.at.centre())) continue;
+      if (under.filled && alike(token.fill, under.fill))
+        out.push_back(token.path + " is a token " + colourName(token.fill) + " alike " + under.path + " " +
+                      colourName(under.fill) + " under it");
+      break;
+    }
+  }
+}
+
+// A notice shows for a moment over whatever lies there: it must leave every button free.
+void noticesOverButtons(const DrawLog& log, std::vector<std::string>& out) {
+  std::set<std::string> notices;
+  for (const DrawLog::Box& b : log.boxes)
+    if (b.role == "notice") notices.insert(b.path);
+  std::set<std::pair<std::string, std::string>> named;  // each notice and button once
+  for (const DrawLog::Box& n : log.boxes) {
+    if (!notices.count(n.layer)) continue;
+    Rect area{n.at.x + 1, n.at.y + 1, n.at.w - 2, n.at.h - 2};
+    for (const DrawLog::Box& b : log.boxes)
+      if (b.button && b.layer != n.layer && b.at.overlaps(area) && named.insert({n.layer, b.path}).second)
+        out.push_back("the notice " + n.layer + " lies over the button " + b.path + " (" + place(n.at) + " over " +
+                      place(b.at) + ")");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> DrawLog::problems() const {
@@ -656,7 +805,8 @@ std::vector<std::string> DrawLog::problems() const {
   for (const Label& l : labels) {
     const Box& owner = boxes[l.owner];
     std::string what = owner.path + " \"" + l.text + "\"";
-    if (l.at.w > l.box.w + 1)
+    bool spills = l.at.w > l.box.w + 1;
+    if (spills)
       out.push_back(what + " is wider than its room (" + std::to_string(std::lround(l.at.w)) + " px in " +
                     std::to_string(std::lround(l.box.w)) + ")");
     // A pixel of slack: neighbours laid edge to edge touch after rounding.
@@ -672,7 +822,29 @@ std::vector<std::string> DrawLog::problems() const {
           sameLayer(boxes[later.owner]) && !hides(boxes[later.owner], owner.path))
         cover = "the text \"" + later.text + "\" of " + boxes[later.owner].path;
     if (!cover.empty()) out.push_back(what + " lies under " + cover);
+    // A holder's name drawn over what it holds, which the band along its top keeps clear of.
+    for (std::size_t j = l.owner + 1; j < l.order; ++j)
+      if (boxes[j].opaque && boxes[j].path.rfind(owner.path + ".", 0) == 0 && boxes[j].at.overlaps(text)) {
+        out.push_back(what + " lies over " + boxes[j].path + ", which it holds");
+        break;
+      }
+    // Into the frame its owner draws inside its edge (a label that spills is named for that).
+    if (owner.border > 0 && !spills) {
+      float b = owner.border;
+      Rect inner{owner.at.x + b, owner.at.y + b, owner.at.w - 2 * b, owner.at.h - 2 * b};
+      if (!within(text, inner))
+        out.push_back(what + " reaches into its border of " + std::to_string(std::lround(b)) + " px (drawn at " +
+                      place(l.at) + " in " + place(owner.at) + ")");
+    }
+    // Over or under a mark of its layer, unless it is written on the mark.
+    for (const Mark& m : marks)
+      if ((m.layer.empty() || m.layer == owner.layer) && m.at.overlaps(text) && !within(l.box, m.at)) {
+        out.push_back(what + " meets a mark at " + place(m.at));
+        break;
+      }
   }
+  tokensAgainstWhatLiesUnder(*this, out);
+  noticesOverButtons(*this, out);
   return out;
 }
 

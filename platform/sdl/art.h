@@ -33,6 +33,17 @@ struct DrawLog {
     // layer is meant to hide what lies under it; within one layer nothing may hide a text.
     std::string layer;
     std::vector<std::string> covers;  // the siblings it hides by design (a lid over its items)
+    std::string role;
+    bool button = false;  // answers a tap as a button (buttonMode or role "button")
+    float border = 0;     // the width of the frame drawn inside its edge: no label may reach into it
+    bool filled = false;  // drawn filled in `fill` (an opaque placeholder fill)
+    Rgb fill{};
+  };
+  // A mark drawn over the art (a bar of a drop target's brackets, a dash of its outline): no
+  // label may lie under or over one, but for a label written on the mark itself.
+  struct Mark {
+    Rect at;
+    std::string layer;
   };
   struct Label {
     std::string text;
@@ -42,8 +53,10 @@ struct DrawLog {
   };
   std::vector<Box> boxes;
   std::vector<Label> labels;
-  std::vector<Rect> marks;  // what the art draws on an object besides its box and labels
-  // One line per label wider than its room or lying under an opaque box drawn after its owner.
+  std::vector<Mark> marks;
+  // One line per label wider than its room, lying under an opaque box drawn after its owner or
+  // over a mark, or reaching into its owner's border; per token whose colour is alike what lies
+  // under it; per box of a notice that lies over a button of another layer.
   std::vector<std::string> problems() const;
 };
 
@@ -88,6 +101,15 @@ class Art {
   };
   std::vector<PendingLabel>* pending_ = nullptr;
   std::size_t labelOwner_ = 0;  // the box whose labels are drawn, while recording
+  float border_ = 0;  // the frame width of the object being drawn
+  Rect own_{};        // and its box, in window pixels
+  // The opaque boxes filled this frame, in order (an unknown colour: a picture).
+  struct Filled {
+    Rect at;
+    bool known;
+    Rgb colour;
+  };
+  std::vector<Filled> filled_;
 
   void drawTree(DisplayObject& o, double alpha);
   void drawChildren(DisplayObject& o, double alpha);
@@ -97,11 +119,24 @@ class Art {
   void drawGlow(const SDL_FRect& box, double alpha);
   void drawDropSpot(DisplayObject& o, double alpha);
   void drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha);
-  // Returns the width it took.
-  float drawFits(DisplayObject& o, const SDL_FRect& box, double alpha, bool inBand);
+  void drawFits(DisplayObject& o, const SDL_FRect& box, double alpha);
+  float fitsMargin() const;
   void drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha);
-  void mark(const SDL_FRect& at);
   void drawEmptyTile(DisplayObject& o, double alpha);
+  // What the draw log keeps of the object being drawn and of the marks laid over the art (the
+  // fill and border are also kept for the rest of the frame).
+  void logMark(const SDL_FRect& bar);
+  void logBorder(float width);
+  void logFill(Rgb colour, double alpha);
+  // Where the labels of `o` go: `box` inset by `pad`, and clear of its raised edge and of the
+  // brackets that mark it as a drop target.
+  SDL_FRect labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad) const;
+  float buttonEdge(const DisplayObject& o) const;
+  float takesWidth() const;
+  // A token's colour, shaded when it is alike what is filled under its centre.
+  Rgb tokenColour(Rgb colour, const SDL_FRect& box) const;
+  // Whether `s` fits `room` at the smallest label size.
+  bool fitsAtLeast(const std::string& s, const SDL_FRect& room);
   SDL_Texture* image(DisplayObject& o);
 
   // Text helpers; sizes are in stage units and scaled like everything else.

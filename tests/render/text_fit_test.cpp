@@ -13,6 +13,7 @@
 #include "scene/clue_codes.h"
 #include "scene/compile.h"
 #include "scene/scene_clip.h"
+#include "shell/constants.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/built_levels.h"
 
@@ -173,12 +174,22 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
         ASSERT_NE(s, nullptr) << level;
       }
     }
+    // Each tile with what it holds shown too (the pieces of a holder tile, as once picked up).
     for (int k = 1; k <= s->level().content.slotCount; ++k)
-      if (auto* tile = s->slot(scene::numbered(s->level().content.slotPrefix, k))) tile->visible = true;
+      if (auto* tile = s->slot(scene::numbered(s->level().content.slotPrefix, k))) {
+        tile->visible = true;
+        for (const auto& piece : tile->children()) piece->visible = true;
+      }
     // The counters too: a stack's count stands on its slot's tile, clear of the tile's name.
     for (int i = 0; i < s->level().content.counters; ++i)
       if (DisplayObject* count = s->find(scene::counterText(i))) count->visible = true;
     draw(level + ", tiles filled");
+    // The shell's coin notice where it stops for a moment, over the level's top controls.
+    DisplayObject& notice = shown("puzzleearnIns");
+    double away = notice.y;
+    notice.y = shell::kCoinNoticeShownY;
+    draw(level + ", coin notice shown");
+    notice.y = away;
     DisplayObject* cover = s->find("pausemc");
     if (cover) cover->visible = true;
     sdl::DrawLog last = draw(level + ", tiles filled, paused");

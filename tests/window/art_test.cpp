@@ -190,6 +190,20 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
          t.add("Part", "prop", 0, 16, 120, 64, &holder);  // under the band the layout leaves
        },
        ""},
+      {"a holder's name drawn over a part in its band",
+       [](ArtTest& t) {
+         DisplayObject& holder = t.add("Holder", "prop", 100, 100, 120, 80);
+         t.add("Part", "background", 10, 2, 100, 78, &holder);  // a fill with no name of its own
+       },
+       "Holder \"Holder\" lies over Holder.Part, which it holds"},
+      {"a drop spot's name clear of what fits it",
+       [](ArtTest& t) {
+         DisplayObject& spot = t.add("socket", "target", 100, 100, 96, 72);
+         spot.dropSpot = true;
+         spot.hint.fits = {{"itm4", "side4"}, {"itm12", "side12"}};
+         spot.hint.filled = "0/2";
+       },
+       ""},
       {"a panel over the screen",
        [](ArtTest& t) {
          t.add("Box", "prop", 100, 100, 120, 80);
@@ -203,6 +217,20 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
          lid.covers = {"itm1"};
        },
        ""},
+      {"a drop target's name, clear of its brackets",
+       [](ArtTest& t) { t.add("birds", "target", 100, 100, 96, 72).dropSpot = true; }, ""},
+      {"a token on a view of its own colour, shaded",
+       [](ArtTest& t) {
+         DisplayObject& view = t.add("same", "background", 50, 50, 400, 300);
+         t.add("same", "item", 100, 100, 44, 44, &view).name = "itm1";
+       },
+       ""},
+      {"a notice over a button",
+       [](ArtTest& t) {
+         t.add("Go", "button", 100, 100, 64, 44).buttonMode = true;
+         t.add("Note", "notice", 120, 120, 100, 30);
+       },
+       "the notice Note lies over the button Go"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,13 +303,18 @@ TEST_F(ArtTest, ADropSpotShowsTheTilesThatFitItUntilItTakesNothingMore) {
   std::vector<std::string> texts;
   for (const auto& l : log.labels) texts.push_back(l.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"itm4", "itm9", "1/3", "Socket"}));
-  ASSERT_EQ(log.marks.size(), 3u);
+  // Besides the brackets' bars, the two copies and the badge.
+  std::vector<Rect> chips;
+  for (const auto& m : log.marks)
+    if (m.at.w >= 10 && m.at.h >= 10) chips.push_back(m.at);
+  ASSERT_EQ(chips.size(), 3u);
   Rgb tile = mix55(classColour("side4"));
-  const Rect& chip = log.marks[0];
+  const Rect& chip = chips[0];
   EXPECT_EQ(pixel(static_cast<int>(chip.x) + 1, static_cast<int>(chip.y) + 1), tile) << "the tile's colour";
   EXPECT_GE(chip.y, 100 + 80 - 30) << "along its lower edge";
   EXPECT_EQ(pixel(105, 102), (Rgb{255, 255, 255})) << "still bracketed";
-  spot.hint = {.spent = true};
+  spot.hint = ArtHint{};
+  spot.hint.spent = true;
   draw();
   EXPECT_EQ(pixel(105, 102), pixel(150, 102)) << "no brackets once spent";
   EXPECT_EQ(pixel(static_cast<int>(chip.x) + 1, static_cast<int>(chip.y) + 1), classColour("Socket"));
@@ -302,7 +335,8 @@ TEST_F(ArtTest, ATileTellsThatATapOpensItAndHowManyUsesAToolHasLeft) {
   Art art(renderer, "");
   DrawLog log = recorded(art);
   auto marksIn = [&](const DisplayObject& o) {
-    return std::count_if(log.marks.begin(), log.marks.end(), [&](const Rect& m) { return o.ownBounds().overlaps(m); });
+    return std::count_if(log.marks.begin(), log.marks.end(),
+                         [&](const DrawLog::Mark& m) { return o.ownBounds().overlaps(m.at); });
   };
   EXPECT_EQ(marksIn(pipe), 1);
   EXPECT_EQ(marksIn(tool), 1);
