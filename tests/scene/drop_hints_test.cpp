@@ -11,13 +11,6 @@
 namespace lb::scene::test {
 namespace {
 
-Obj target(std::string name) {
-  Obj o;
-  o.name = std::move(name);
-  o.role = "target";
-  return o;
-}
-
 LevelBuilder hintsLevel() {
   LevelBuilder b = skeleton(1, {4, 5, 6}, 12);
   b.flags(60, 20);

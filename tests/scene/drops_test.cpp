@@ -8,21 +8,6 @@
 namespace lb::scene::test {
 namespace {
 
-Obj target(std::string name, Rect place) {
-  Obj o;
-  o.name = std::move(name);
-  o.role = "target";
-  o.place = place;
-  return o;
-}
-
-Obj target(std::string name) {
-  Obj o;
-  o.name = std::move(name);
-  o.role = "target";
-  return o;
-}
-
 LevelBuilder dropsLevel() {
   LevelBuilder b = skeleton(1, {4, 5, 6, 7, 8}, 20, SoundSet::Full);
   b.flags(60, 20);

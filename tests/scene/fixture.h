@@ -37,6 +37,19 @@ inline LevelBuilder skeleton(int mainViews, std::vector<int> closeUps, int slots
   return b;
 }
 
+// A drop area of a view, laid out or at a fixed place.
+inline Obj target(std::string name) {
+  Obj o;
+  o.name = std::move(name);
+  o.role = "target";
+  return o;
+}
+inline Obj target(std::string name, Rect place) {
+  Obj o = target(std::move(name));
+  o.place = place;
+  return o;
+}
+
 struct SceneFixture : ::testing::Test {
   Player player{quiet()};
   RecordingSound sound;
