@@ -202,7 +202,7 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     if (player.exitRequested()) {
       out << "monkey: the app exited at event " << event << ", after:";
       for (std::size_t i = result.lines.size() > 4 ? result.lines.size() - 4 : 0; i < result.lines.size(); ++i)
-        out << " [" << result.lines[i] << "]";
+        out << " [" << shownText(result.lines[i]) << "]";
       out << std::endl;
       break;
     }
