@@ -25,14 +25,14 @@ void report(const std::string& line) { std::fprintf(stderr, "lockbox: %s\n", lin
 
 std::string errorText(int err) { return std::strerror(err); }
 
-// What a file that is not a regular file is, for the line saying why it was not read.
+// What a file that is not a regular file is, for the line saying why it was not read ("" : unknown).
 std::string kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+  return "";
 }
 
 std::string tooLarge(const std::string& size) {
@@ -43,7 +43,7 @@ std::string tooLarge(const std::string& size) {
 std::string notARecord(const struct stat& st) {
   if (!S_ISREG(st.st_mode)) {
     std::string kind = kindOf(st.st_mode);
-    return kind.starts_with("not ") ? "it is " + kind : "it is " + kind + ", not a regular file";
+    return kind.empty() ? "it is not a regular file" : "it is " + kind + ", not a regular file";
   }
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxRecordBytes) return tooLarge(std::to_string(st.st_size));
   return "";
