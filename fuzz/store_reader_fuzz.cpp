@@ -59,10 +59,10 @@ bool sameDocument(const lb::record_json::Document& a, const lb::record_json::Doc
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  // What the store will not read it keeps aside with a line on standard error, and saves nothing
-  // of: only records go on to the save.
+  // What the store will not read (no record, or a file over its bound) it keeps aside with a line
+  // on standard error, and saves nothing of: only records go on to the save.
   auto read = lb::record_json::parse(text);
-  if (!read) return 0;
+  if (!read || size > lb::kMaxRecordBytes) return 0;
   ScratchFolder folder;
   const fs::path file = folder.path / "room1.json";
   {

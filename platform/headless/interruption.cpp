@@ -306,8 +306,8 @@ class Interrupter {
       if (!isInput(c.op)) continue;
       Outcome why = session_.execute(c);
       if (!why) why = brokenInvariant(invariants_, false);
-      if (why) return "playing the step again, line " + std::to_string(c.line) + ": " + c.text + ": " + *why;
-      played += (played.empty() ? "" : ", ") + c.text + " (line " + std::to_string(c.line) + ")";
+      if (why) return "playing the step again, line " + std::to_string(c.line) + ": " + shownText(c.text) + ": " + *why;
+      played += (played.empty() ? "" : ", ") + shownText(c.text) + " (line " + std::to_string(c.line) + ")";
     }
     said = "; the step played again: " + (played.empty() ? std::string("nothing") : played);
     replayedLine_ = isInput(commands_[at].op);
@@ -424,7 +424,7 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
   bool gover = false;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& c = commands[i];
-    out << c.text << std::endl;
+    out << shownText(c.text) << std::endl;
     interrupter.at = i;
     Outcome why;
     if (c.op == Op::ExpectFrame || c.op == Op::ExpectVisible) {
@@ -438,7 +438,7 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
       if (!why) why = brokenInvariant(invariants, c.op == Op::Settle && !interrupter.ended());
     }
     if (why) {
-      out << "FAIL line " << c.line << ": " << c.text << ": " << *why << "\n";
+      out << "FAIL line " << c.line << ": " << shownText(c.text) << ": " << shownText(*why, kShownReasonBytes) << "\n";
       listTaken(interrupter.taken, "the interruptions before it", out);
       out << passed << " passed, 1 failed" << std::endl;
       return 1;

@@ -185,9 +185,10 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     for (int i = 0; i < result.prefixLines; ++i) {
       const Command& c = cfg.prefix[static_cast<std::size_t>(i)];
       if (auto why = run(c.text))
-        return fail(0, "walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
+        return fail(0, "walkthrough line " + std::to_string(c.line) + " (" + shownText(c.text) + "): " +
+                           shownText(*why, kShownReasonBytes));
       if (auto why = brokenInvariant(invariants, false))
-        return fail(0, "after walkthrough line " + std::to_string(c.line) + " (" + c.text + "): " + *why);
+        return fail(0, "after walkthrough line " + std::to_string(c.line) + " (" + shownText(c.text) + "): " + *why);
     }
     if (auto why = run("settle")) return fail(0, "settle after the walkthrough's first lines: " + *why);
   }
@@ -201,7 +202,7 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     if (player.exitRequested()) {
       out << "monkey: the app exited at event " << event << ", after:";
       for (std::size_t i = result.lines.size() > 4 ? result.lines.size() - 4 : 0; i < result.lines.size(); ++i)
-        out << " [" << result.lines[i] << "]";
+        out << " [" << shownText(result.lines[i]) << "]";
       out << std::endl;
       break;
     }

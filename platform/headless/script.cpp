@@ -97,7 +97,7 @@ std::vector<Token> tokenize(std::string_view line) {
   return tokens;
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) { return "\"" + shownText(s) + "\""; }
 
 std::string usage(const Syntax& s) {
   std::string u = s.head;
@@ -251,6 +251,9 @@ std::string unknownCommand(const std::vector<Token>& tokens) {
 }  // namespace
 
 Script parseScript(std::string_view text) {
+  // An editor may save a byte-order mark: it would otherwise stick to the first command's name.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Script script;
   int number = 0;
   std::size_t start = 0;
@@ -275,11 +278,19 @@ Script parseScript(std::string_view text) {
       error = unknownCommand(tokens);
     }
     if (error)
-      script.errors.push_back("line " + std::to_string(number) + ": " + cmd.text + ": " + *error);
+      script.errors.push_back("line " + std::to_string(number) + ": " + shownText(cmd.text) + ": " + *error);
     else
       script.commands.push_back(std::move(cmd));
   }
   return script;
+}
+
+std::string shownText(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  std::size_t cut = limit;
+  // Back to the start of a UTF-8 character: continuation bytes are 10xxxxxx.
+  for (int i = 0; i < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++i) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string formatNumber(double v) {

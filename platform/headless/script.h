@@ -1,12 +1,15 @@
-// The script reader: turns the text of a headless script into commands, one a line. Comments (a
-// line whose first non-blank character is '#') and blank lines are skipped. Every line is checked
-// before anything runs; a malformed line gives "line N: <line>: <reason>". Words are separated by
+// The script reader: turns the text of a headless script into commands, one a line. A UTF-8
+// byte-order mark at the start is skipped. Comments (a line whose first non-blank character is
+// '#') and blank lines are skipped. Every line is checked
+// before anything runs; a malformed line gives "line N: <line>: <reason>" (the line and the words
+// the reason quotes as shownText shows them). Words are separated by
 // blanks (spaces, tabs); the blanks at either end of a line are not part of it, also for the
 // STRING of `expect text` and `expect trace`, which is otherwise the rest of the line as written.
 //
 // parseScript is a pure function of its input: any bytes give commands or errors, never a crash.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +71,17 @@ Script parseScript(std::string_view text);
 // Upper bound for counts (taps, ticks, frame numbers) and for seconds in `wait Ns`.
 inline constexpr int kMaxCount = 1000000;
 inline constexpr double kMaxWaitSeconds = 36000;
+
+// The largest script file read (a walkthrough is a few kilobytes).
+inline constexpr std::size_t kMaxScriptBytes = std::size_t(64) << 20;
+
+// A script line, or a word of it, as messages show it: whole up to `limit` bytes; longer, its
+// first `limit` bytes (cut at a character's start) and its length, as "tap abc... (10485760 bytes)",
+// so that a long line is never repeated whole. Reasons of failures, which quote the words of the
+// line, are shown up to kShownReasonBytes.
+inline constexpr std::size_t kShownLineBytes = 120;
+inline constexpr std::size_t kShownReasonBytes = 2000;
+std::string shownText(std::string_view text, std::size_t limit = kShownLineBytes);
 
 // Numbers as scripts and failure messages write them: 0, 1, 25, 2.5, nan.
 std::string formatNumber(double v);

@@ -1,14 +1,16 @@
 #include "platform/headless/script_driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "platform/core/player.h"
 #include "platform/headless/name_lookup.h"
@@ -53,10 +55,10 @@ class Driver {
     }
     int passed = 0;
     for (const Command& c : script.commands) {
-      out_ << c.text << std::endl;
+      out_ << shownText(c.text) << std::endl;
       Outcome why = player_.exitRequested() ? Outcome("the app has exited") : execute(c);
       if (why) {
-        out_ << "FAIL line " << c.line << ": " << c.text << ": " << *why << "\n"
+        out_ << "FAIL line " << c.line << ": " << shownText(c.text) << ": " << shownText(*why, kShownReasonBytes) << "\n"
              << passed << " passed, 1 failed" << std::endl;
         return 1;
       }
@@ -427,24 +429,53 @@ int runScriptText(std::string_view text, Player& player, ScriptHost& host, std::
   return Driver(player, host, out).run(script);
 }
 
+// Why the file is no script to read, or "": only a regular file up to kMaxScriptBytes is read.
+std::string notAScript(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxScriptBytes)
+    return "it holds " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(kMaxScriptBytes) +
+           " a script may hold";
+  return "";
+}
+
+// The text of the script file, or why it cannot be read. Opened without blocking, so that a FIFO
+// cannot hold the run, and looked at before anything is read, so that a device (/dev/zero) is
+// not read without end.
+std::optional<std::string> readScriptText(const std::string& path, std::string& why) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  why = ::fstat(fd, &st) == 0 ? notAScript(st) : std::strerror(errno);
+  std::string text;
+  char buf[65536];
+  while (why.empty()) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      text.append(buf, static_cast<std::size_t>(n));
+      if (text.size() > kMaxScriptBytes) why = "it grew past the " + std::to_string(kMaxScriptBytes) + " bytes a script may hold";
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      why = std::strerror(errno);
+    }
+  }
+  ::close(fd);
+  if (!why.empty()) return std::nullopt;
+  return text;
+}
+
 std::optional<Script> readScript(const std::string& path, std::ostream& out) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    out << "cannot read script " << path << ": it is a folder" << std::endl;
+  std::string why;
+  std::optional<std::string> text = readScriptText(path, why);
+  if (!text) {
+    out << "cannot read script " << path << ": " << why << std::endl;
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    out << "cannot read script " << path << ": " << std::strerror(errno) << std::endl;
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    out << "cannot read script " << path << ": read error" << std::endl;
-    return std::nullopt;
-  }
-  Script script = parseScript(text.str());
+  Script script = parseScript(*text);
   if (!wellFormed(script, out)) return std::nullopt;
   return script;
 }

@@ -1,9 +1,11 @@
 // The desktop store: one JSON file per record, saved atomically.
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,28 +25,64 @@ void report(const std::string& line) { std::fprintf(stderr, "lockbox: %s\n", lin
 
 std::string errorText(int err) { return std::strerror(err); }
 
-// Reads the whole file; false with errno's value in `err` when it cannot be read.
-bool readFile(const std::string& path, std::string& out, int& err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    err = errno;
-    return false;
+// What a file that is not a regular file is, for the line saying why it was not read ("" : unknown).
+std::string kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "";
+}
+
+std::string tooLarge(const std::string& size) {
+  return "it holds " + size + " bytes, more than the " + std::to_string(kMaxRecordBytes) + " a record may hold";
+}
+
+// Why a file of this kind and size is no record, or "".
+std::string notARecord(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) {
+    std::string kind = kindOf(st.st_mode);
+    return kind.empty() ? "it is not a regular file" : "it is " + kind + ", not a regular file";
   }
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxRecordBytes) return tooLarge(std::to_string(st.st_size));
+  return "";
+}
+
+// The outcome of reading a record file: read (`why` empty), missing, or unreadable and why.
+struct FileRead {
+  bool missing = false;
+  std::string why;
+};
+
+// Reads a record file whole. Only a regular file of at most kMaxRecordBytes is read, and it is
+// opened without blocking, so that a FIFO or a device in its place (a link to /dev/zero, say)
+// neither holds the start nor is read without end. A link to a regular file is followed.
+FileRead readFile(const std::string& path, std::string& out) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {true, {}};  // a new install, or no folder yet
+    return {false, errorText(errno)};
+  }
+  if (std::string why = notARecord(st); !why.empty()) return {false, why};
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {errno == ENOENT, errno == ENOENT ? "" : errorText(errno)};
+  // Looked at again through the descriptor: the name may have changed hands since the stat.
+  std::string why = ::fstat(fd, &st) == 0 ? notARecord(st) : errorText(errno);
   char buf[8192];
-  for (;;) {
+  while (why.empty()) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n > 0) {
       out.append(buf, static_cast<std::size_t>(n));
+      if (out.size() > kMaxRecordBytes) why = tooLarge("over " + std::to_string(kMaxRecordBytes));
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      err = errno;
-      ::close(fd);
-      return false;
+      why = errorText(errno);
     }
   }
   ::close(fd);
-  return true;
+  return {false, why};
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -114,14 +152,14 @@ class FileRecord : public Record {
 
   void load() {
     std::string text;
-    int err = 0;
-    std::string why;
-    if (!readFile(file_, text, err)) {
-      if (err == ENOENT || err == ENOTDIR) return;  // a new install, or no folder yet
-      why = errorText(err);
-    } else if (auto doc = record_json::parse(text, &why)) {
-      doc_ = std::move(*doc);
-      return;
+    FileRead read = readFile(file_, text);
+    if (read.missing) return;
+    std::string why = std::move(read.why);
+    if (why.empty()) {
+      if (auto doc = record_json::parse(text, &why)) {
+        doc_ = std::move(*doc);
+        return;
+      }
     }
     std::string aside = asideName();
     if (std::rename(file_.c_str(), aside.c_str()) == 0) {

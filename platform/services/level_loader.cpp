@@ -9,6 +9,7 @@
 
 #include "platform/core/player.h"
 #include "platform/services/level_loader.h"
+#include "platform/services/module_file.h"
 #include "platform/services/sound.h"
 
 namespace lb {
@@ -103,6 +104,7 @@ class ModuleLoader : public LevelLoader {
     closeFreedModules();
     if (number_ < 1) return fail("no such level number");
     std::string path = folder_ + "/level" + std::to_string(number_) + ".so";
+    if (auto problem = moduleFileProblem(path)) return fail(*problem);
     dlerror();
     module_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module_) {
@@ -115,6 +117,8 @@ class ModuleLoader : public LevelLoader {
     if (!api || api->abiVersion != kLevelAbiVersion || !api->createRoot)
       return fail(path + " was built for level ABI version " + std::to_string(api ? api->abiVersion : 0) +
                   ", not " + std::to_string(kLevelAbiVersion));
+    if (api->level != number_)
+      return fail(path + " holds level " + std::to_string(api->level) + ", not level " + std::to_string(number_));
     try {
       root_ = api->createRoot();
     } catch (const std::exception& e) {

@@ -16,19 +16,22 @@ namespace lb {
 class Sound;
 
 // What a level module exports: a C function named "lockbox_level" returning its LevelModuleApi.
-// A module defines it with LOCKBOX_DEFINE_LEVEL(createRootFunction) at file scope.
+// A module defines it with LOCKBOX_DEFINE_LEVEL(createRootFunction) at file scope, built with
+// LOCKBOX_LEVEL_NUMBER defined as the number of the level it holds (the build's
+// lockbox_level_number does that), so that a module copied under another level's name is refused.
 struct LevelModuleApi {
-  int abiVersion;                          // kLevelAbiVersion
+  int abiVersion;                          // kLevelAbiVersion, first in every version
+  int level;                               // the number of the level it holds
   std::shared_ptr<Clip> (*createRoot)();   // the level timeline, fresh on every call
 };
-inline constexpr int kLevelAbiVersion = 1;
+inline constexpr int kLevelAbiVersion = 2;
 inline constexpr const char* kLevelEntrySymbol = "lockbox_level";
 using LevelEntryFn = const LevelModuleApi* (*)();
 #define LOCKBOX_LEVEL_EXPORT extern "C" __attribute__((visibility("default")))
-#define LOCKBOX_DEFINE_LEVEL(createRootFn)                                    \
-  LOCKBOX_LEVEL_EXPORT const ::lb::LevelModuleApi* lockbox_level() {          \
-    static const ::lb::LevelModuleApi api{::lb::kLevelAbiVersion, &createRootFn}; \
-    return &api;                                                              \
+#define LOCKBOX_DEFINE_LEVEL(createRootFn)                                                            \
+  LOCKBOX_LEVEL_EXPORT const ::lb::LevelModuleApi* lockbox_level() {                                  \
+    static const ::lb::LevelModuleApi api{::lb::kLevelAbiVersion, LOCKBOX_LEVEL_NUMBER, &createRootFn}; \
+    return &api;                                                                                      \
   }
 
 struct LoadResult {
@@ -42,7 +45,8 @@ class LevelLoader {
   virtual ~LevelLoader() = default;
   // Starts loading level `number`; `done` runs on a later loop turn, owned by `owner` (a
   // one-shot timer of the player: dropped if the owner is destroyed first). Every failure
-  // (no such number, no module, not a level module, another ABI version) comes the same way, as
+  // (no such number, no module, a module file that is not a regular file or is cut short, not a
+  // level module, another ABI version, a module of another level) comes the same way, as
   // LoadResult{ok=false, error}, with the error also written as a trace line. A loader holds one
   // level: load() first unloads whatever it held.
   virtual void load(int number, WeakObject owner, std::function<void(LoadResult)> done) = 0;
@@ -58,7 +62,8 @@ class LevelLoader {
   virtual bool loading() const = 0;
 };
 
-// Loads "<folder>/level<N>.so" (dlopen, RTLD_NOW | RTLD_LOCAL). `sound`, if given, is reaped on
+// Loads "<folder>/level<N>.so" (dlopen, RTLD_NOW | RTLD_LOCAL), once moduleFileProblem finds the
+// file whole. `sound`, if given, is reaped on
 // unload so that the level's channels stop with it.
 std::unique_ptr<LevelLoader> makeModuleLoader(const std::string& folder, Sound* sound = nullptr);
 // The level folder next to the running executable: "<exe dir>/levels".

@@ -4,7 +4,10 @@
 // file cannot be synced fails and leaves the old record in place. A file that cannot be read (not
 // one JSON object, or arrays and objects nested more than 16 deep) is moved aside to
 // "<name>.corrupt" (or, when that is taken by an earlier copy, "<name>.corrupt.N") and the record
-// starts empty, with one line on standard error.
+// starts empty, with one line on standard error. So is a file that is not a regular file (a folder,
+// a FIFO, a link to a device: the link itself is moved) or holds more than kMaxRecordBytes; such a
+// file is never read from, nor does opening it block. A file that cannot be moved aside stays as
+// it is, and the record is then never saved over it.
 //
 // Record names are plain names: letters, digits, '_' and '-' (at most 64); open() refuses any
 // other name (a path, "..") with a line on standard error and returns nullptr.
@@ -17,6 +20,7 @@
 // back unchanged, so a newer or hand-edited file loses nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +46,10 @@ class Store {
   virtual ~Store() = default;
   virtual std::shared_ptr<Record> open(const std::string& name) = 0;
 };
+
+// The largest record file the file store reads: far above any record the game writes (a few
+// kilobytes: some 3.4 KB on a new install).
+inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 // A plain record name: 1 to 64 letters, digits, '_' or '-'.
 bool isRecordName(const std::string& name);

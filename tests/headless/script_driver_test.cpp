@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "fixture.h"
 #include "platform/headless/name_lookup.h"
@@ -391,12 +393,41 @@ TEST_F(ScriptDriver, ScriptFilesAreReadOrNamedInTheError) {
   EXPECT_EQ(tapped.size(), 2u);
   EXPECT_NE(out.str().find("1 passed, 0 failed"), std::string::npos) << out.str();
 
-  for (const std::string& bad : {(dir / "missing.lbs").string(), dir.string()}) {
+  // Only a regular file up to the bound is read: a FIFO would hold the run, /dev/zero never end.
+  const std::string fifo = (dir / "fifo.lbs").string(), large = (dir / "large.lbs").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(large) << "tap box\n";
+  std::filesystem::resize_file(large, kMaxScriptBytes + 1);  // sparse: nothing written
+  struct Bad {
+    std::string path;
+    std::string why;
+  };
+  const Bad cases[] = {
+      {(dir / "missing.lbs").string(), "No such file or directory"},
+      {dir.string(), "it is a folder"},
+      {"/dev/zero", "it is not a regular file"},
+      {fifo, "it is not a regular file"},
+      {large, "it holds 67108865 bytes, more than the 67108864 a script may hold"},
+  };
+  for (const Bad& bad : cases) {
+    SCOPED_TRACE(bad.path);
     std::ostringstream err;
-    EXPECT_EQ(runScript(bad, player, host, err), 2);
-    EXPECT_NE(err.str().find("cannot read script " + bad + ":"), std::string::npos) << err.str();
+    EXPECT_EQ(runScript(bad.path, player, host, err), 2);
+    EXPECT_EQ(err.str(), "cannot read script " + bad.path + ": " + bad.why + "\n");
   }
+  EXPECT_EQ(tapped.size(), 2u);
   std::filesystem::remove_all(dir);
+}
+
+// A failing line of 10 MB is quoted by its first part and its length, as it runs and as it fails.
+TEST_F(ScriptDriver, ALongLineIsShownByItsStartAndItsLength) {
+  const std::string name(10 << 20, 'n');
+  EXPECT_EQ(run("tap box\ntap " + name + "\n"), 1);
+  const std::string shown = "tap " + std::string(116, 'n') + "... (10485764 bytes)";
+  EXPECT_TRUE(said("\n" + shown + "\nFAIL line 2: " + shown + ": no object named " + std::string(1984, 'n') +
+                   "... (10485776 bytes)\n1 passed, 1 failed\n"))
+      << output.substr(0, 3000);
+  EXPECT_LT(output.size(), 3000u);
 }
 
 TEST_F(ScriptDriver, AnEmptyScriptPasses) {

@@ -51,6 +51,7 @@ TEST(ScriptReader, ReadsEveryCommand) {
        {"purchasepanel.totalcoins", "You have  25 coins"}, {}},
       {"expect trace level 3   loaded", Op::ExpectTrace, {"level 3   loaded"}, {}},
       {"expect url https://example.com/a?b=1", Op::ExpectUrl, {"https://example.com/a?b=1"}, {}},
+      {"\xEF\xBB\xBF" "expect screen mainpage", Op::ExpectScreen, {"mainpage"}, {}},  // a byte-order mark
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -141,6 +142,35 @@ TEST(ScriptReader, RejectsMalformedLinesSayingWhy) {
     ASSERT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(s.errors[0], c.error);
   }
+}
+
+// A line too long to repeat is shown by its first part and its length, in its error and in the
+// words the error quotes; a byte-order mark is skipped at the start of a script only.
+TEST(ScriptReader, ShowsALongLineByItsStartAndLength) {
+  const std::string word(10 << 20, 'w');
+  const std::string shownWord = std::string(120, 'w') + "... (10485760 bytes)";
+  struct Long {
+    std::string text;
+    std::string error;
+  };
+  const Long cases[] = {
+      {word, "line 1: " + shownWord + ": unknown command \"" + shownWord + "\""},
+      {"tap a " + word, "line 1: tap a " + std::string(114, 'w') + "... (10485766 bytes): extra argument \"" +
+                            shownWord + "\" (usage: tap NAME)"},
+      {"taps box " + word, "line 1: taps box " + std::string(111, 'w') + "... (10485769 bytes): K is not a whole "
+                               "number: \"" + shownWord + "\""},
+      {"tap box\n\xEF\xBB\xBFtap box", "line 2: \xEF\xBB\xBFtap box: unknown command \"\xEF\xBB\xBFtap\""},
+  };
+  for (const Long& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    Script s = parseScript(c.text);
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0], c.error);
+  }
+  // Cut at a character's start: the 120th byte is inside a two-byte character.
+  const std::string accented = std::string(119, 'a') + "\xC3\xA9" + std::string(10, 'b');
+  EXPECT_EQ(shownText(accented), std::string(119, 'a') + "... (131 bytes)");
+  EXPECT_EQ(shownText(std::string(120, 'a')), std::string(120, 'a'));
 }
 
 TEST(ScriptReader, CountsLinesAcrossCommentsAndBlanksAndReportsEveryBadLine) {

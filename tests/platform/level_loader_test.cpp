@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -86,6 +87,16 @@ TEST_F(LoaderTest, ALevelLoadsOnALaterTurnNeverInsideLoad) {
 TEST_F(LoaderTest, EveryFailureIsReportedOnALaterTurnWithATraceLine) {
   test::TempDir junk;
   test::writeFile(junk / "level7.so", "not a shared object");
+  // A module cut short by a partial copy: mapping it whole would touch pages past the file's end.
+  const std::string whole = test::readFile(std::string(LOCKBOX_TEST_LEVEL_DIR) + "/level90.so");
+  const std::size_t cuts[] = {40, 100, 1000, 4096, 20000};
+  for (std::size_t i = 0; i < std::size(cuts); ++i)
+    test::writeFile(junk / ("level" + std::to_string(11 + i) + ".so"), whole.substr(0, cuts[i]));
+  ASSERT_EQ(::mkfifo((junk / "level17.so").c_str(), 0600), 0);  // dlopen would wait for a writer
+  std::filesystem::create_directory(junk / "level18.so");
+  std::filesystem::create_symlink("/dev/zero", junk / "level19.so");
+  test::writeFile(junk / "level93.so", whole);  // level 90's module under another level's name
+  const std::string theJunk = junk.path.string();
   struct Case {
     std::string folder;
     int number;
@@ -94,10 +105,20 @@ TEST_F(LoaderTest, EveryFailureIsReportedOnALaterTurnWithATraceLine) {
       {LOCKBOX_TEST_LEVEL_DIR, 89, "level89.so"},                // no such file
       {LOCKBOX_TEST_LEVEL_DIR, 0, "no such level number"},
       {LOCKBOX_TEST_LEVEL_DIR, -3, "no such level number"},
-      {LOCKBOX_TEST_LEVEL_DIR, 91, "ABI version 99, not 1"},
+      {LOCKBOX_TEST_LEVEL_DIR, 91, "ABI version " + std::to_string(kLevelAbiVersion + 98) + ", not " +
+                                       std::to_string(kLevelAbiVersion)},
       {LOCKBOX_TEST_LEVEL_DIR, 92, "not a level module"},
-      {junk.path.string(), 7, "level7.so"},                      // dlopen refuses it
+      {theJunk, 7, "level7.so is not an ELF file"},
       {"/nonexistent/folder", 90, "/nonexistent/folder/level90.so"},
+      {theJunk, 11, "level11.so is cut short: 40 bytes, less than an ELF header (64)"},
+      {theJunk, 12, "level12.so is cut short: its program header table ends at byte "},
+      {theJunk, 13, "level13.so is cut short: its loadable segment "},
+      {theJunk, 14, "level14.so is cut short: its loadable segment "},
+      {theJunk, 15, "level15.so is cut short: its loadable segment "},
+      {theJunk, 17, "level17.so is not a regular file"},
+      {theJunk, 18, "level18.so is not a regular file"},
+      {theJunk, 19, "level19.so is not a regular file"},
+      {theJunk, 93, "level93.so holds level 90, not level 93"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.folder + " " + std::to_string(c.number));
@@ -116,6 +137,7 @@ TEST_F(LoaderTest, EveryFailureIsReportedOnALaterTurnWithATraceLine) {
   ticks(1);
   EXPECT_FALSE(mapped("level91.so"));
   EXPECT_FALSE(mapped("level92.so"));
+  EXPECT_FALSE(mapped("level93.so"));
 }
 
 TEST_F(LoaderTest, UnloadWhileLoadingAbandonsTheLoad) {

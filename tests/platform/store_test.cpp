@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "platform/services/store.h"
@@ -397,6 +398,63 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
     record->set("coinPoint", 1000.0);
     EXPECT_TRUE(record->flush());
     EXPECT_TRUE(sameValue(parseRecord(readFile(file()))->at("coinPoint"), 1000.0));
+  }
+}
+
+// A record file that is no record by its kind or size is not read at all (a FIFO would block the
+// start, a link to /dev/zero be read without end): kept aside as it stands, the record starts empty.
+TEST_F(FileStoreTest, AFileThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
+  const std::string padded = "{\"coinPoint\": 10" + std::string(kMaxRecordBytes - 17, ' ') + "}";
+  ASSERT_EQ(padded.size(), kMaxRecordBytes);
+  const std::string elsewhere = dir / "elsewhere.json";
+  struct Kind {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* why;  // "" : read as the record it is
+    fs::file_type aside;
+    std::function<bool(const std::string&)> keptWhole;  // of the file kept aside
+  };
+  auto any = [](const std::string&) { return true; };
+  const Kind cases[] = {
+      {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "(it is a FIFO, not a regular file)", fs::file_type::fifo, any},
+      {"a link to /dev/zero", [](const std::string& f) { fs::create_symlink("/dev/zero", f); },
+       "(it is a character device, not a regular file)", fs::file_type::symlink,
+       [](const std::string& a) { return fs::read_symlink(a) == "/dev/zero"; }},
+      {"a folder", [](const std::string& f) { fs::create_directories(f + "/inside"); },
+       "(it is a folder, not a regular file)", fs::file_type::directory,
+       [](const std::string& a) { return fs::is_directory(a + "/inside"); }},
+      {"a record one byte over the bound", [&](const std::string& f) { writeFile(f, padded + " "); },
+       "(it holds 1048577 bytes, more than the 1048576 a record may hold)", fs::file_type::regular,
+       [&](const std::string& a) { return readFile(a) == padded + " "; }},
+      {"a record at the bound", [&](const std::string& f) { writeFile(f, padded); }, "", fs::file_type::none, any},
+      {"a link to a record", [&](const std::string& f) { writeFile(elsewhere, padded); fs::create_symlink(elsewhere, f); },
+       "", fs::file_type::none, any},
+  };
+  for (const Kind& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path);
+    fs::create_directories(dir.path);
+    c.make(file());
+    std::shared_ptr<Record> record;
+    std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
+    ASSERT_TRUE(record);
+    if (!*c.why) {
+      EXPECT_EQ(err, "");
+      EXPECT_TRUE(sameValue(*record->get("coinPoint"), 10.0));
+      continue;
+    }
+    EXPECT_TRUE(record->all().empty());
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_NE(err.find(file() + " could not be read " + c.why + "; moved it to " + (dir / "room1.corrupt")),
+              std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file())));
+    EXPECT_EQ(fs::symlink_status(dir / "room1.corrupt").type(), c.aside);
+    record->set("coinPoint", 1000.0);
+    EXPECT_TRUE(record->flush());
+    EXPECT_TRUE(sameValue(parseRecord(readFile(file()))->at("coinPoint"), 1000.0));
+    EXPECT_EQ(fs::symlink_status(dir / "room1.corrupt").type(), c.aside);  // the save left it be
+    EXPECT_TRUE(c.keptWhole(dir / "room1.corrupt"));
   }
 }
 

@@ -403,6 +403,7 @@ Level moduleLevel() { return base().build(); }
 }  // namespace
 }  // namespace lb::scene::test
 
+#define LOCKBOX_LEVEL_NUMBER 2  // as the build defines it for a level's module
 LOCKBOX_SCENE_LEVEL(lb::scene::test::moduleLevel)
 
 namespace lb::scene::test {
@@ -413,6 +414,7 @@ using Module = SceneFixture;
 TEST_F(Module, ALevelBecomesAModuleFromItsTablesInOneLine) {
   const LevelModuleApi* api = lockbox_level();
   ASSERT_EQ(api->abiVersion, kLevelAbiVersion);
+  EXPECT_EQ(api->level, 2);
   root = api->createRoot();
   auto second = api->createRoot();
   EXPECT_NE(root, second);  // fresh on every load

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# bad_files_test.sh LOCKBOX LEVELS: files that are not what they claim, through the executable.
+# A level module cut short or holding another level takes the load-error path (the trace line, the
+# loading animation stays, the player leaves as always); a record that is no regular file or is too
+# large is kept aside and the game starts fresh; a script that is no regular file or too large is
+# refused with exit 2; a failing line of 10 MB is shown short; a byte-order mark is skipped. Every
+# run must end by itself (a time limit catches a hang) and without a signal.
+set -uo pipefail
+exe=$1; levels=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# run NAME WANTED_STATUS ARGS...: lockbox --headless ARGS with a time limit; output in $work/NAME.out.
+run() {
+  local name=$1 wanted=$2; shift 2
+  timeout 60 "$exe" --headless "$@" >"$work/$name.out" 2>&1
+  local status=$?
+  if ((status != wanted)); then
+    local how="exit $status"
+    ((status == 124)) && how="still running after 60 s"
+    ((status > 128 && status != 124)) && how="killed by signal $((status - 128))"
+    fail "$name: $how, not exit $wanted:"; head -c 3000 "$work/$name.out"; echo
+    return 1
+  fi
+}
+
+said() {  # said NAME TEXT: the run's output holds TEXT
+  grep -qF -- "$2" "$work/$1.out" || { fail "$1: no line with '$2':"; head -c 3000 "$work/$1.out"; echo; }
+}
+
+# --- the level folder ------------------------------------------------------------------------
+# The game screen waits on its loading animation, and the back key leaves it as always.
+cat >"$work/stays.lbs" <<'LBS'
+expect screen game
+wait 2s
+expect visible LoaderAnim yes
+expect visible mc2 no
+key back
+tap yes_btn
+expect screen level
+LBS
+# From the strip: the same, after a tap on the level's cell.
+{ printf 'tap play_btnm\ntap S2\n'; cat "$work/stays.lbs"; } >"$work/strip.lbs"
+
+level_case() {  # level_case NAME NUMBER SCRIPT ERROR: the module in $work/NAME-levels/
+  local name=$1 number=$2 script=$3 error=$4
+  mkdir -p "$work/$name-store"
+  run "$name" 0 --script "$work/$script" --levels "$work/$name-levels" --store "$work/$name-store" --trace \
+    $([[ $script == stays.lbs ]] && echo --level "$number") &&
+    said "$name" "level load error: level $number: $work/$name-levels/level$number.so $error"
+}
+
+for bytes in 1000 4096 20000 100000; do
+  mkdir -p "$work/cut$bytes-levels"
+  head -c "$bytes" "$levels/level5.so" >"$work/cut$bytes-levels/level5.so"
+  level_case "cut$bytes" 5 stays.lbs "is cut short: "
+done
+mkdir -p "$work/strip-levels"
+head -c 20000 "$levels/level2.so" >"$work/strip-levels/level2.so"
+level_case strip 2 strip.lbs "is cut short: "
+mkdir -p "$work/other-levels"
+cp "$levels/level3.so" "$work/other-levels/level5.so"
+level_case other 5 stays.lbs "holds level 3, not level 5"
+
+# --- the store -------------------------------------------------------------------------------
+# A record that is no record by its kind or size: kept aside as it stands, the game starts fresh
+# (1000 coins) and saves a new record.
+printf 'expect screen mainpage\nexpect coins 1000\n' >"$work/fresh.lbs"
+padded=$(printf '{"coinPoint": 5%2000000s}' '')
+
+store_case() {  # store_case NAME WHY MAKE_COMMAND...: MAKE_COMMAND makes room1.json from its path
+  local name=$1 why=$2; shift 2
+  local store=$work/$name-store
+  mkdir -p "$store"
+  "$@" "$store/room1.json"
+  local kind; kind=$(stat -c %F "$store/room1.json")
+  run "$name" 0 --script "$work/fresh.lbs" --store "$store" || return
+  said "$name" "record file $store/room1.json could not be read ($why); moved it to $store/room1.corrupt"
+  [[ $(stat -c %F "$store/room1.corrupt" 2>&1) == "$kind" ]] || fail "$name: room1.corrupt is not the $kind kept aside"
+  [[ -f $store/room1.json && ! -L $store/room1.json ]] || fail "$name: no new record was saved"
+}
+make_fifo() { mkfifo "$1"; }
+make_zero_link() { ln -s /dev/zero "$1"; }
+make_folder() { mkdir -p "$1/inside"; }
+make_large() { printf '%s' "$padded" >"$1"; }
+store_case fifo "it is a FIFO, not a regular file" make_fifo
+store_case dev-zero "it is a character device, not a regular file" make_zero_link
+[[ $(readlink "$work/dev-zero-store/room1.corrupt") == /dev/zero ]] || fail "dev-zero: the link kept aside does not lead to /dev/zero"
+store_case folder "it is a folder, not a regular file" make_folder
+[[ -d $work/folder-store/room1.corrupt/inside ]] || fail "folder: what the folder held was lost"
+store_case large "it holds ${#padded} bytes, more than the 1048576 a record may hold" make_large
+cmp -s "$work/large-store/room1.corrupt" <(printf '%s' "$padded") || fail "large: the record kept aside is not whole"
+
+# A FIFO that cannot be moved aside (folders stand in the way of every name) is left as it is, and
+# the game starts fresh without saving over it.
+mkdir -p "$work/stuck-store"
+mkfifo "$work/stuck-store/room1.json"
+mkdir -p "$work/stuck-store/room1.corrupt/full"
+for n in $(seq 1 999); do mkdir -p "$work/stuck-store/room1.corrupt.$n/full"; done
+if run stuck 0 --script "$work/fresh.lbs" --store "$work/stuck-store"; then
+  said stuck "could not be read (it is a FIFO, not a regular file) nor moved to"
+  [[ -p $work/stuck-store/room1.json ]] || fail "stuck: the FIFO that could not be moved aside was replaced"
+fi
+
+# --- the script ------------------------------------------------------------------------------
+mkfifo "$work/fifo.lbs"
+printf 'expect screen mainpage\n' >"$work/large.lbs"
+truncate -s $((64 * 1024 * 1024 + 1)) "$work/large.lbs"
+script_refused() {  # script_refused NAME PATH WHY
+  mkdir -p "$work/$1-store"
+  run "$1" 2 --script "$2" --store "$work/$1-store" && said "$1" "cannot read script $2: $3"
+}
+script_refused script-dev-zero /dev/zero "it is not a regular file"
+script_refused script-fifo "$work/fifo.lbs" "it is not a regular file"
+script_refused script-large "$work/large.lbs" "it holds 67108865 bytes, more than the 67108864 a script may hold"
+
+# A failing line of 10 MB: shown by its start and its length, as it runs and as it fails.
+{ printf 'expect screen mainpage\ntap '; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' n; printf '\n'; } >"$work/long.lbs"
+mkdir -p "$work/long-store"
+if run long 1 --script "$work/long.lbs" --store "$work/long-store"; then
+  said long "FAIL line 2: tap nnnn"
+  said long "... (10485764 bytes): no object named nnnn"
+  size=$(stat -c %s "$work/long.out")
+  ((size < 10000)) || fail "long: $size bytes of output for one failing line"
+fi
+
+# Saved with a byte-order mark, the script plays from its first line.
+printf '\xef\xbb\xbfexpect screen mainpage\n' >"$work/bom.lbs"
+mkdir -p "$work/bom-store"
+run bom 0 --script "$work/bom.lbs" --store "$work/bom-store" && said bom "1 passed, 0 failed"
+
+((failures == 0)) && echo "ok" || exit 1
