@@ -47,6 +47,25 @@ bool readFile(const std::string& path, std::string& out, int& err) {
   return true;
 }
 
+// What reading a record's file found.
+enum class FileRead { Read, Missing, Unreadable };
+
+// Reads and parses a record's file: the one reader of a record opened and of one looked at as
+// saved. `why` says what is wrong with an unreadable file.
+FileRead readRecordFile(const std::string& file, record_json::Document& doc, std::string& why) {
+  std::string text;
+  int err = 0;
+  if (!readFile(file, text, err)) {
+    if (err == ENOENT || err == ENOTDIR) return FileRead::Missing;  // a new install, or no folder yet
+    why = errorText(err);
+    return FileRead::Unreadable;
+  }
+  auto parsed = record_json::parse(text, &why);
+  if (!parsed) return FileRead::Unreadable;
+  doc = std::move(*parsed);
+  return FileRead::Read;
+}
+
 bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -113,16 +132,8 @@ class FileRecord : public Record {
   }
 
   void load() {
-    std::string text;
-    int err = 0;
     std::string why;
-    if (!readFile(file_, text, err)) {
-      if (err == ENOENT || err == ENOTDIR) return;  // a new install, or no folder yet
-      why = errorText(err);
-    } else if (auto doc = record_json::parse(text, &why)) {
-      doc_ = std::move(*doc);
-      return;
-    }
+    if (readRecordFile(file_, doc_, why) != FileRead::Unreadable) return;
     std::string aside = asideName();
     if (std::rename(file_.c_str(), aside.c_str()) == 0) {
       report("record file " + file_ + " could not be read (" + why + "); moved it to " + aside +
@@ -192,6 +203,21 @@ class FileStore : public Store {
     auto record = std::make_shared<FileRecord>(folder_, name, sync_);
     open_[name] = record;
     return record;
+  }
+
+  std::optional<std::map<std::string, Value>> saved(const std::string& name, std::string& why) const override {
+    if (!isRecordName(name)) {
+      why = "\"" + name + "\" is not a record name";
+      return std::nullopt;
+    }
+    const std::string file = (folder_ / (name + ".json")).string();
+    record_json::Document doc;
+    switch (readRecordFile(file, doc, why)) {
+      case FileRead::Read: return std::move(doc.values);
+      case FileRead::Missing: why = "no file " + file; break;
+      case FileRead::Unreadable: why = file + " cannot be read (" + why + ")"; break;
+    }
+    return std::nullopt;
   }
 
  private:
