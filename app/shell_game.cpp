@@ -5,9 +5,11 @@
 
 #include "platform/services/advertising.h"
 #include "platform/services/sharing.h"
+#include "platform/services/store.h"
 #include "platform/services/web_opener.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "shell/store_groups.h"
 
 namespace lb::app {
 
@@ -54,6 +56,11 @@ class ShellGame : public Game {
     return shell_ ? std::optional<double>(shell_->state().coinPoint) : std::nullopt;
   }
   const Record* storeRecord() const override { return shell_ ? shell_->record() : nullptr; }
+  std::optional<std::map<std::string, Value>> savedRecord(std::string& why) const override {
+    if (services_.store) return services_.store->saved(shell::kStoreName, why);
+    why = "no store";
+    return std::nullopt;
+  }
   const RecordingOpener* webOpener() const override { return dynamic_cast<const RecordingOpener*>(services_.web); }
   std::vector<DisplayObject*> shellRoots() const override {
     if (!shell_) return {};

@@ -164,8 +164,8 @@ void Shell::postFun() {
   if (sharingReady_ && !services_.sharing->isLoggedIn()) services_.sharing->login(kLoginPermission);
 }
 
-// The reward of the rewarded video and of the social-network share: every report pays. The coins
-// and the day are one save.
+// The reward of the rewarded video (on its rewarded event) and of the social-network share (when
+// its dialog reports it done); other reports pay nothing. The coins and the day are one save.
 void Shell::FBShareSuccess() {
   OneSave oneSave(*this);
   state_.isFacebookAvaiable = true;
@@ -176,7 +176,8 @@ void Shell::FBShareSuccess() {
   checkMyAllOffer();
 }
 
-// Entry 11: the generic share pays only when it reports that it was done.
+// Entry 11: the generic share pays whatever it reports back, once a day (the entry is used for the
+// rest of the day once it has paid).
 void Shell::sharemessage() {
   if (!sharingReady_) return;
   if (!services_.sharing->genericShareAvailable()) {

@@ -60,6 +60,7 @@ const std::vector<Syntax>& syntaxTable() {
       {"expect flag", Op::ExpectFlag, {{Arg::Word, "NAME"}, {Arg::Value, "V"}}},
       {"expect coins", Op::ExpectCoins, {{Arg::Number, "N"}}},
       {"expect store", Op::ExpectStore, {{Arg::Word, "KEY"}, {Arg::Value, "V"}}},
+      {"expect saved", Op::ExpectSaved, {{Arg::Word, "KEY"}, {Arg::Value, "V"}}},
       {"expect visible", Op::ExpectVisible, {{Arg::Name, "NAME"}, {Arg::YesNo, "yes|no"}}},
       {"expect frame", Op::ExpectFrame, {{Arg::Name, "NAME"}, {Arg::Frame, "F"}}},
       {"expect text", Op::ExpectText, {{Arg::Name, "NAME"}, {Arg::Rest, "STRING"}}},
@@ -237,9 +238,9 @@ std::string unknownCommand(const std::vector<Token>& tokens) {
   std::string_view first = tokens[0].word;
   if (first == "expect") {
     if (tokens.size() < 2)
-      return "missing what to expect (screen, stage, view, flag, coins, store, visible, frame, text, trace, url)";
+      return "missing what to expect (screen, stage, view, flag, coins, store, saved, visible, frame, text, trace, url)";
     return "unknown expectation " + inQuotes(tokens[1].word) +
-           " (screen, stage, view, flag, coins, store, visible, frame, text, trace, url)";
+           " (screen, stage, view, flag, coins, store, saved, visible, frame, text, trace, url)";
   }
   if (first == "key") {
     if (tokens.size() < 2) return "missing the key (usage: key back, key backspace)";

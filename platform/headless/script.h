@@ -42,7 +42,8 @@ enum class Op {
   ExpectView,     // expect view LABEL
   ExpectFlag,     // expect flag NAME V
   ExpectCoins,    // expect coins N
-  ExpectStore,    // expect store KEY V
+  ExpectStore,    // expect store KEY V (the record as the game holds it)
+  ExpectSaved,    // expect saved KEY V (the record as its file stands on the disk)
   ExpectVisible,  // expect visible NAME yes|no
   ExpectFrame,    // expect frame NAME F
   ExpectText,     // expect text NAME STRING (the rest of the line)
@@ -56,7 +57,7 @@ struct Command {
   std::string text;                // the line as written, without surrounding blanks
   std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING, TEXT
   std::vector<double> numbers;     // numeric arguments in order: K; X Y; A B C ...; N; F
-  Value value = 0.0;               // expect flag/store V (NaN for "nan"); expect visible: yes = true
+  Value value = 0.0;               // expect flag/store/saved V (NaN for "nan"); expect visible: yes = true
   bool seconds = false;            // wait Ns: numbers[0] is seconds, not ticks
 };
 
@@ -85,7 +86,7 @@ std::string shownText(std::string_view text, std::size_t limit = kShownLineBytes
 
 // Numbers as scripts and failure messages write them: 0, 1, 25, 2.5, nan.
 std::string formatNumber(double v);
-// A value as `expect flag` / `expect store` write it: true, false, or a number.
+// A value as `expect flag` / `expect store` / `expect saved` write it: true, false, or a number.
 std::string formatValue(const Value& v);
 
 }  // namespace lb

@@ -118,6 +118,7 @@ class Driver {
       case Op::ExpectFlag: return expectFlag(w[0], c.value);
       case Op::ExpectCoins: return expectCoins(n[0]);
       case Op::ExpectStore: return expectStore(w[0], c.value);
+      case Op::ExpectSaved: return expectSaved(w[0], c.value);
       case Op::ExpectVisible: return expectVisible(w[0], std::get<bool>(c.value));
       case Op::ExpectFrame: return expectFrame(w[0], int(n[0]));
       case Op::ExpectText: return expectText(w[0], w[1]);
@@ -351,6 +352,16 @@ class Driver {
     if (!have) return "the record has no key " + key;
     if (sameValue(want, *have)) return std::nullopt;
     return "expected " + key + " " + formatValue(want) + ", found " + formatValue(*have);
+  }
+
+  Outcome expectSaved(const std::string& key, const Value& want) const {
+    std::string why;
+    auto saved = host_.savedRecord(why);
+    if (!saved) return "nothing saved: " + why;
+    auto have = saved->find(key);
+    if (have == saved->end()) return "the saved record has no key " + key;
+    if (sameValue(want, have->second)) return std::nullopt;
+    return "expected saved " + key + " " + formatValue(want) + ", found " + formatValue(have->second);
   }
 
   Outcome expectVisible(const std::string& name, bool want) const {

@@ -22,6 +22,9 @@
 //  - A name that exists nowhere on display fails every command that names it, `expect visible ... no`
 //    included, so that a misspelt name cannot pass.
 //  - Once the app has asked to exit, a further command fails ("the app has exited").
+//  - `expect store KEY V` reads the record as the game holds it; `expect saved KEY V` reads it as
+//    its last save left it on the disk (the file in the --store folder, through the store's own
+//    reader), so that a save that never reached the disk fails it.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 // The app (the shell) implements it; the driver stays independent of both.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,11 @@ class ScriptHost {
   // The hosted level's stage label; once the level is unloaded, the last label it showed.
   virtual std::string stageLabel() const = 0;
   virtual std::optional<double> coins() const = 0;
-  // The record "room1" as saved; nullptr if there is none.
+  // The record "room1" as the game holds it; nullptr if there is none.
   virtual const Record* storeRecord() const = 0;
+  // The record "room1" as its last save left it on the disk (Store::saved); nullopt with the
+  // reason in `why` when nothing was saved or it cannot be read.
+  virtual std::optional<std::map<std::string, Value>> savedRecord(std::string& why) const = 0;
   // Web addresses opened (headless runs use a recording opener).
   virtual const RecordingOpener* webOpener() const = 0;
   // Roots to search for a bare name after the hosted level, in order (the shell's screen, panels).

@@ -49,26 +49,29 @@ std::string notARecord(const struct stat& st) {
   return "";
 }
 
-// The outcome of reading a record file: read (`why` empty), missing, or unreadable and why.
-struct FileRead {
-  bool missing = false;
-  std::string why;
-};
+// What reading a record's file found.
+enum class FileRead { Read, Missing, Unreadable };
 
 // Reads a record file whole. Only a regular file of at most kMaxRecordBytes is read, and it is
 // opened without blocking, so that a FIFO or a device in its place (a link to /dev/zero, say)
-// neither holds the start nor is read without end. A link to a regular file is followed.
-FileRead readFile(const std::string& path, std::string& out) {
+// neither holds the start nor is read without end. A link to a regular file is followed. `why`
+// says what is wrong with an unreadable file.
+FileRead readFile(const std::string& path, std::string& out, std::string& why) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {true, {}};  // a new install, or no folder yet
-    return {false, errorText(errno)};
+    if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;  // a new install, or no folder yet
+    why = errorText(errno);
+    return FileRead::Unreadable;
   }
-  if (std::string why = notARecord(st); !why.empty()) return {false, why};
+  if (why = notARecord(st); !why.empty()) return FileRead::Unreadable;
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {errno == ENOENT, errno == ENOENT ? "" : errorText(errno)};
+  if (fd < 0) {
+    if (errno == ENOENT) return FileRead::Missing;
+    why = errorText(errno);
+    return FileRead::Unreadable;
+  }
   // Looked at again through the descriptor: the name may have changed hands since the stat.
-  std::string why = ::fstat(fd, &st) == 0 ? notARecord(st) : errorText(errno);
+  why = ::fstat(fd, &st) == 0 ? notARecord(st) : errorText(errno);
   char buf[8192];
   while (why.empty()) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -82,7 +85,18 @@ FileRead readFile(const std::string& path, std::string& out) {
     }
   }
   ::close(fd);
-  return {false, why};
+  return why.empty() ? FileRead::Read : FileRead::Unreadable;
+}
+
+// Reads and parses a record's file: the one reader of a record opened and of one looked at as
+// saved.
+FileRead readRecordFile(const std::string& file, record_json::Document& doc, std::string& why) {
+  std::string text;
+  if (FileRead read = readFile(file, text, why); read != FileRead::Read) return read;
+  auto parsed = record_json::parse(text, &why);
+  if (!parsed) return FileRead::Unreadable;
+  doc = std::move(*parsed);
+  return FileRead::Read;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -151,16 +165,8 @@ class FileRecord : public Record {
   }
 
   void load() {
-    std::string text;
-    FileRead read = readFile(file_, text);
-    if (read.missing) return;
-    std::string why = std::move(read.why);
-    if (why.empty()) {
-      if (auto doc = record_json::parse(text, &why)) {
-        doc_ = std::move(*doc);
-        return;
-      }
-    }
+    std::string why;
+    if (readRecordFile(file_, doc_, why) != FileRead::Unreadable) return;
     std::string aside = asideName();
     if (std::rename(file_.c_str(), aside.c_str()) == 0) {
       report("record file " + file_ + " could not be read (" + why + "); moved it to " + aside +
@@ -230,6 +236,21 @@ class FileStore : public Store {
     auto record = std::make_shared<FileRecord>(folder_, name, sync_);
     open_[name] = record;
     return record;
+  }
+
+  std::optional<std::map<std::string, Value>> saved(const std::string& name, std::string& why) const override {
+    if (!isRecordName(name)) {
+      why = "\"" + name + "\" is not a record name";
+      return std::nullopt;
+    }
+    const std::string file = (folder_ / (name + ".json")).string();
+    record_json::Document doc;
+    switch (readRecordFile(file, doc, why)) {
+      case FileRead::Read: return std::move(doc.values);
+      case FileRead::Missing: why = "no file " + file; break;
+      case FileRead::Unreadable: why = file + " cannot be read (" + why + ")"; break;
+    }
+    return std::nullopt;
   }
 
  private:

@@ -7,6 +7,7 @@ namespace lb {
 
 struct MemoryStore::Mem : Record {
   std::map<std::string, Value> values;
+  std::map<std::string, Value> flushed;  // the values of the last flush
   int flushes = 0;
 
   std::optional<Value> get(const std::string& key) const override {
@@ -17,6 +18,7 @@ struct MemoryStore::Mem : Record {
   void set(const std::string& key, Value v) override { values[key] = v; }
   bool flush() override {
     ++flushes;
+    flushed = values;
     return true;
   }
   const std::map<std::string, Value>& all() const override { return values; }
@@ -31,6 +33,15 @@ std::shared_ptr<Record> MemoryStore::open(const std::string& name) {
   auto& mem = records_[name];
   if (!mem) mem = std::make_shared<Mem>();
   return mem;
+}
+
+std::optional<std::map<std::string, Value>> MemoryStore::saved(const std::string& name, std::string& why) const {
+  auto it = records_.find(name);
+  if (it == records_.end() || it->second->flushes == 0) {
+    why = "the record \"" + name + "\" was never flushed";
+    return std::nullopt;
+  }
+  return it->second->flushed;
 }
 
 int MemoryStore::flushes(const std::string& name) const {

@@ -45,6 +45,11 @@ class Store {
  public:
   virtual ~Store() = default;
   virtual std::shared_ptr<Record> open(const std::string& name) = 0;
+  // The record `name` as its last save left it (the file store: its file as it stands on the disk
+  // now, read by the same reader as open(); the memory store: the values of its last flush), for
+  // checks that a save reached the disk. It only reads: an unreadable file stays where it is.
+  // nullopt, with the reason in `why`, when nothing was saved or it cannot be read.
+  virtual std::optional<std::map<std::string, Value>> saved(const std::string& name, std::string& why) const = 0;
 };
 
 // The largest record file the file store reads: far above any record the game writes (a few
@@ -69,6 +74,7 @@ std::string defaultStoreFolder();
 class MemoryStore : public Store {
  public:
   std::shared_ptr<Record> open(const std::string& name) override;
+  std::optional<std::map<std::string, Value>> saved(const std::string& name, std::string& why) const override;
   int flushes(const std::string& name) const;
 
  private:

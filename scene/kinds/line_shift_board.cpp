@@ -205,17 +205,6 @@ std::vector<std::vector<int>> LineShiftBoard::aroundGrid(int side) {
   return out;
 }
 
-std::vector<int> LineShiftBoard::shifted(std::vector<int> pictures, int button) const {
-  const auto t = table();
-  if (button < 1 || button > static_cast<int>(t.size())) return pictures;
-  const std::vector<int>& line = t[static_cast<std::size_t>(button - 1)];
-  std::vector<int> before = pictures;
-  for (std::size_t i = 0; i < line.size(); ++i)
-    pictures[static_cast<std::size_t>(line[(i + 1) % line.size()] - 1)] =
-        before[static_cast<std::size_t>(line[i] - 1)];
-  return pictures;
-}
-
 Obj LineShiftBoard::obj() const {
   if (auto p = problems(*this); !p.empty()) throw LevelError(std::move(p));
   auto def = std::make_shared<const LineShiftBoard>(*this);

@@ -47,8 +47,6 @@ struct LineShiftBoard {
 
   int tiles() const { return side * side; }
   std::vector<std::vector<int>> table() const { return lines.empty() ? aroundGrid(side) : lines; }
-  // The pictures after a press on `button` (tile k shows pictures[k-1]).
-  std::vector<int> shifted(std::vector<int> pictures, int button) const;
   bool solvedBy(const std::vector<int>& pictures) const { return pictures == goal; }
 
   Obj obj() const;

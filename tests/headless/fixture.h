@@ -39,6 +39,9 @@ class FakeHost : public ScriptHost {
   std::string stageLabel() const override { return stage; }
   std::optional<double> coins() const override { return balance; }
   const Record* storeRecord() const override { return record.get(); }
+  std::optional<std::map<std::string, Value>> savedRecord(std::string& why) const override {
+    return store.saved("room1", why);
+  }
   const RecordingOpener* webOpener() const override { return &opener; }
   std::vector<DisplayObject*> shellRoots() const override { return roots; }
   bool loadingLevel() const override { return player_.frameCount() < loadingUntil; }

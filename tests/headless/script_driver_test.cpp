@@ -310,6 +310,28 @@ TEST_F(ScriptDriver, ExpectationsThatHold) {
   EXPECT_TRUE(said("expect text label Hello  world\n")) << output;  // each command is printed
 }
 
+// `expect saved` reads the record as its last save left it, not as the game holds it.
+TEST_F(ScriptDriver, ExpectSavedSeesOnlyWhatASaveWrote) {
+  EXPECT_EQ(run("expect store lv1 true\nexpect saved lv1 true"), 1);
+  EXPECT_TRUE(said("FAIL line 2: expect saved lv1 true: nothing saved: the record \"room1\" was never flushed\n"))
+      << output;
+  host.record->flush();
+  host.record->set("lv1", false);
+  host.record->set("late", 1.0);
+  EXPECT_EQ(run("expect saved lv1 true\nexpect saved best 3\nexpect store lv1 false"), 0) << output;
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"expect saved lv1 false", "expected saved lv1 false, found true"},
+                        Case{"expect saved best nan", "expected saved best nan, found 3"},
+                        Case{"expect saved late 1", "the saved record has no key late"}}) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), 1);
+    EXPECT_TRUE(said(std::string("FAIL line 1: ") + c.line + ": " + c.reason + "\n")) << output;
+  }
+}
+
 TEST_F(ScriptDriver, ExpectationsThatFailSayWhy) {
   player.trace().write("one");
   host.opener.open("https://a.example");

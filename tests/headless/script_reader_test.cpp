@@ -45,6 +45,7 @@ TEST(ScriptReader, ReadsEveryCommand) {
       {"expect flag hit12 1", Op::ExpectFlag, {"hit12"}, {}},
       {"expect coins 25", Op::ExpectCoins, {}, {25}},
       {"expect store lv3 nan", Op::ExpectStore, {"lv3"}, {}},
+      {"expect saved lv3 true", Op::ExpectSaved, {"lv3"}, {}},
       {"expect visible box yes", Op::ExpectVisible, {"box"}, {}},
       {"expect frame dol1 3", Op::ExpectFrame, {"dol1"}, {3}},
       {"expect text purchasepanel.totalcoins  You have  25 coins ", Op::ExpectText,
@@ -119,15 +120,16 @@ TEST(ScriptReader, RejectsMalformedLinesSayingWhy) {
       {"type", "line 1: type: missing NAME (usage: type NAME TEXT)"},
       {"type txt", "line 1: type txt: missing TEXT (usage: type NAME TEXT)"},
       {"type txt. word", "line 1: type txt. word: NAME is not a valid name: \"txt.\""},
-      {"expect", "line 1: expect: missing what to expect (screen, stage, view, flag, coins, store, visible, "
-                 "frame, text, trace, url)"},
+      {"expect", "line 1: expect: missing what to expect (screen, stage, view, flag, coins, store, saved, "
+                 "visible, frame, text, trace, url)"},
       {"expect colour red", "line 1: expect colour red: unknown expectation \"colour\" (screen, stage, view, "
-                            "flag, coins, store, visible, frame, text, trace, url)"},
+                            "flag, coins, store, saved, visible, frame, text, trace, url)"},
       {"expect screen", "line 1: expect screen: missing LABEL (usage: expect screen LABEL)"},
       {"expect flag hit12", "line 1: expect flag hit12: missing V (usage: expect flag NAME V)"},
       {"expect flag hit12 maybe",
        "line 1: expect flag hit12 maybe: V must be a number, true, false or nan: \"maybe\""},
       {"expect store lv1 1 2", "line 1: expect store lv1 1 2: extra argument \"2\" (usage: expect store KEY V)"},
+      {"expect saved lv1", "line 1: expect saved lv1: missing V (usage: expect saved KEY V)"},
       {"expect coins many", "line 1: expect coins many: N is not a number: \"many\""},
       {"expect visible box maybe", "line 1: expect visible box maybe: expected yes or no, found \"maybe\""},
       {"expect frame dol1 0", "line 1: expect frame dol1 0: F must be at least 1: \"0\""},

@@ -458,6 +458,36 @@ TEST_F(FileStoreTest, AFileThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
   }
 }
 
+// What a save left on the disk, read as open() reads it: not the values set since, nothing for a
+// record never saved, and an unreadable file named but left where it is.
+TEST_F(FileStoreTest, SavedReadsTheFileAsTheLastSaveLeftIt) {
+  auto store = makeFileStore(dir.path.string());
+  auto record = store->open("room1");
+  std::string why;
+  EXPECT_FALSE(store->saved("room1", why));
+  EXPECT_EQ(why, "no file " + file());
+  for (auto& c : valueTable()) record->set(c.key, c.value);
+  EXPECT_TRUE(record->flush());
+  record->set("coinPoint", 5.0);  // not saved yet
+  auto saved = store->saved("room1", why);
+  ASSERT_TRUE(saved) << why;
+  ASSERT_EQ(saved->size(), valueTable().size());
+  for (auto& c : valueTable()) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(saved->count(c.key));
+    EXPECT_TRUE(sameValue(saved->at(c.key), c.value));
+  }
+  EXPECT_FALSE(saved->count("coinPoint"));
+
+  writeFile(file(), "garbage");
+  std::string err = stderrOf([&] { EXPECT_FALSE(store->saved("room1", why)); });
+  EXPECT_EQ(why, file() + " cannot be read (not a valid record)");
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(readFile(file()), "garbage");
+  EXPECT_FALSE(fs::exists(dir / "room1.corrupt"));
+  EXPECT_FALSE(store->saved("../room1", why));
+}
+
 TEST_F(FileStoreTest, ARecordThatCannotBeMovedAsideIsNeverOverwritten) {
   // Folders in the way of every name it could be moved to: the broken file stays, and saving must
   // not replace it.
@@ -545,6 +575,14 @@ TEST(MemoryStore, KeepsRecordsForTheStoresLifeAndCountsFlushes) {
   EXPECT_TRUE(sameValue(*again->get("levelopen_1"), true));
   EXPECT_EQ(store.flushes("room1"), 2);
   EXPECT_EQ(store.flushes("other"), 0);
+  // What it saved is what the last flush had.
+  again->set("coinPoint", 5.0);
+  std::string why;
+  auto saved = store.saved("room1", why);
+  ASSERT_TRUE(saved) << why;
+  EXPECT_TRUE(sameValue(saved->at("coinPoint"), 1000.0));
+  EXPECT_FALSE(store.saved("other", why));
+  EXPECT_EQ(why, "the record \"other\" was never flushed");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The table check and the layout check for every level module that the build made: each module
 // in the build's level folder is opened, its level started, and its scene's tables checked.
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -9,7 +7,6 @@
 #include <set>
 
 #include "fixture.h"
-#include "platform/services/level_loader.h"
 #include "scene/clue_codes.h"
 #include "tests/support/built_levels.h"
 
@@ -20,19 +17,11 @@ namespace fs = std::filesystem;
 using lb::test::builtLevels;
 
 struct BuiltLevels : SceneFixture {
-  // Opens a module for the rest of the run (its code backs the tables of the scene it made).
   const LevelModuleApi* open(const fs::path& module) {
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      ADD_FAILURE() << dlerror();
-      return nullptr;
-    }
-    auto entry = reinterpret_cast<LevelEntryFn>(dlsym(handle, kLevelEntrySymbol));
-    if (!entry) {
-      ADD_FAILURE() << module << " has no entry point";
-      return nullptr;
-    }
-    return entry();
+    std::string error;
+    const LevelModuleApi* api = lb::test::openLevelModule(module, error);
+    if (!api) ADD_FAILURE() << error;
+    return api;
   }
 
   // Opens every built level, starts it (its cover's start button) and hands its compiled tables

@@ -1,10 +1,14 @@
 // Line-shift boards on a small fixture: a 2 x 2 board in close-up img4 (eight buttons, two
-// pictures) that one press on button 1 solves, with a picture of it in img1; and the 4 x 4 table
-// and layout of the kind's first board, played out on the model.
+// pictures) that one press on button 1 solves, with a picture of it in img1; the 4 x 4 table and
+// layout of the kind's first board; and that board as level 25's module builds it, every button
+// pressed through the game's own handler.
 #include "scene/kinds/line_shift_board.h"
+
+#include <set>
 
 #include "fixture.h"
 #include "scene/compile.h"
+#include "tests/support/built_levels.h"
 
 namespace lb::scene::test {
 namespace {
@@ -164,33 +168,124 @@ TEST(LineShiftBoardTable, TheButtonsAroundTheGridShiftTheirLines) {
   }
 }
 
-TEST(LineShiftBoardTable, MovesOnTheFirstBoard) {
-  const LineShiftBoard b = large();
-  const std::vector<int> start = b.start;
-  // Button 1 turns column 1 from 2, 3, 4, 1 into 1, 2, 3, 4.
-  std::vector<int> one = b.shifted(start, 1);
-  EXPECT_EQ((std::vector<int>{one[0], one[4], one[8], one[12]}), (std::vector<int>{1, 2, 3, 4}));
-  // Opposite buttons undo each other, and four presses on one button come back round.
-  for (int k = 1; k <= 16; ++k) {
-    SCOPED_TRACE(k);
-    const int opposite = k <= 4 || (k >= 9 && k <= 12) ? 13 - k : 21 - k;
-    EXPECT_EQ(b.shifted(b.shifted(start, k), opposite), start);
-    EXPECT_EQ(b.shifted(b.shifted(b.shifted(b.shifted(start, k), k), k), k), start);
+// Level 25's board as the module builds it, in its close-up img15, pressed through the handler
+// its buttons run.
+struct Level25Board : SceneFixture {
+  static constexpr int kSide = 4;
+
+  void SetUp() override {
+    auto levels = lb::test::builtLevels();
+    if (!levels.count(25)) GTEST_SKIP() << "level 25 is not built";
+    std::string error;
+    api = lb::test::openLevelModule(levels.at(25), error);
+    ASSERT_NE(api, nullptr) << error;
   }
-  struct Case {
-    std::vector<int> presses;
-    bool solves;
+  // A new level 25 on its board's close-up: the board in its start layout.
+  void freshBoard() {
+    if (root) {
+      root->parent()->removeChild(root.get());
+      root.reset();
+    }
+    root = api->createRoot();
+    player.stage().addChild(root);
+    settle();
+    tap("startbtn");
+    go("img15");
+  }
+  const LevelModuleApi* api = nullptr;
+  std::string tile(int k) { return "door4.mc.a" + std::to_string(k); }
+  std::vector<int> pictures() {
+    std::vector<int> out;
+    for (int k = 1; k <= kSide * kSide; ++k) out.push_back(clip(tile(k)).currentFrame());
+    return out;
+  }
+  void press(int button) { tap("door4.mc.bt" + std::to_string(button)); }
+};
+
+// Button K's line, its tiles in the order the pictures move along it (each one place on, the
+// last back to the first), and the button that undoes it.
+struct Line {
+  int button;
+  const char* what;
+  std::vector<int> tiles;
+  int opposite;
+};
+const std::vector<Line>& level25Lines() {
+  static const std::vector<Line> lines = {
+      {1, "column 1 down", {1, 5, 9, 13}, 12},     {2, "column 2 down", {2, 6, 10, 14}, 11},
+      {3, "column 3 down", {3, 7, 11, 15}, 10},    {4, "column 4 down", {4, 8, 12, 16}, 9},
+      {5, "row 1 left", {4, 3, 2, 1}, 16},         {6, "row 2 left", {8, 7, 6, 5}, 15},
+      {7, "row 3 left", {12, 11, 10, 9}, 14},      {8, "row 4 left", {16, 15, 14, 13}, 13},
+      {9, "column 4 up", {16, 12, 8, 4}, 4},       {10, "column 3 up", {15, 11, 7, 3}, 3},
+      {11, "column 2 up", {14, 10, 6, 2}, 2},      {12, "column 1 up", {13, 9, 5, 1}, 1},
+      {13, "row 4 right", {13, 14, 15, 16}, 8},    {14, "row 3 right", {9, 10, 11, 12}, 7},
+      {15, "row 2 right", {5, 6, 7, 8}, 6},        {16, "row 1 right", {1, 2, 3, 4}, 5},
   };
-  for (const Case& c : {Case{{1, 2, 2, 10}, true}, Case{{1, 10, 11, 11}, true}, Case{{10, 2, 1, 2}, true},
-                        Case{{1, 2, 10}, false}, Case{{1, 2, 2, 9}, false}}) {
-    std::vector<int> p = start;
-    for (int k : c.presses) p = b.shifted(p, k);
-    EXPECT_EQ(b.solvedBy(p), c.solves) << ::testing::PrintToString(c.presses);
+  return lines;
+}
+// The pictures after a press on the line: each picture one place on along it.
+std::vector<int> movedAlong(const Line& line, std::vector<int> pictures) {
+  const std::vector<int> before = pictures;
+  const std::size_t n = line.tiles.size();
+  for (std::size_t i = 0; i < n; ++i)
+    pictures[static_cast<std::size_t>(line.tiles[(i + 1) % n] - 1)] = before[static_cast<std::size_t>(line.tiles[i] - 1)];
+  return pictures;
+}
+
+TEST_F(Level25Board, EveryButtonShiftsItsLineOnePlaceAwayFromItAndItsOppositeUndoesIt) {
+  ASSERT_EQ(level25Lines().size(), 16u);
+  for (const Line& line : level25Lines()) {
+    SCOPED_TRACE("bt" + std::to_string(line.button) + ", " + line.what);
+    freshBoard();
+    const std::vector<int> start = pictures();
+    // A line whose pictures repeat could not show which way it went, nor how far.
+    std::set<int> along;
+    for (int k : line.tiles) along.insert(start[static_cast<std::size_t>(k - 1)]);
+    ASSERT_EQ(along.size(), line.tiles.size()) << "the start layout repeats a picture on this line";
+    // The button stands one place before the line's first tile, so that a press pushes the line
+    // away from it.
+    Point button = centre("door4.mc.bt" + std::to_string(line.button));
+    Point first = centre(tile(line.tiles[0])), second = centre(tile(line.tiles[1]));
+    EXPECT_NEAR(button.x, 2 * first.x - second.x, 0.5);
+    EXPECT_NEAR(button.y, 2 * first.y - second.y, 0.5);
+
+    press(line.button);
+    EXPECT_EQ(pictures(), movedAlong(line, start));
+    EXPECT_FALSE(visible("door4.hide_mc1"));  // the move is over: the blocker takes no press
+    press(line.opposite);
+    EXPECT_EQ(pictures(), start) << "bt" << line.opposite << " does not undo it";
+    EXPECT_EQ(flag("hit17"), 0);
   }
-  // No three presses solve it.
-  for (int x = 1; x <= 16; ++x)
-    for (int y = 1; y <= 16; ++y)
-      for (int z = 1; z <= 16; ++z) ASSERT_FALSE(b.solvedBy(b.shifted(b.shifted(b.shifted(start, x), y), z)));
+}
+
+TEST_F(Level25Board, FourPressesSolveItAndNoThreeDo) {
+  freshBoard();
+  const std::vector<int> start = pictures();
+  // No three presses solve it, moving the pictures as the test above sees every button move them.
+  const auto& lines = level25Lines();
+  const std::vector<int> goal = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+  for (const Line& x : lines)
+    for (const Line& y : lines)
+      for (const Line& z : lines)
+        ASSERT_NE(movedAlong(z, movedAlong(y, movedAlong(x, start))), goal)
+            << "bt" << x.button << ", bt" << y.button << ", bt" << z.button << " solve it";
+  // Through the board: three of a solving four leave it shut, the fourth opens it.
+  for (std::vector<int> presses : {std::vector<int>{1, 2, 2, 10}, {1, 10, 11, 11}, {10, 2, 1, 2}}) {
+    SCOPED_TRACE(::testing::PrintToString(presses));
+    freshBoard();
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+      EXPECT_EQ(flag("hit17"), 0) << "solved after " << i << " presses";
+      press(presses[i]);
+    }
+    EXPECT_EQ(flag("hit17"), 1);  // the opened board has no tiles left to look at
+    EXPECT_EQ(clip("door4").currentFrame(), 15);
+    EXPECT_TRUE(visible("door4.itm10"));
+  }
+  // Four presses that do not solve it leave it shut.
+  freshBoard();
+  for (int k : {1, 2, 2, 9}) press(k);
+  EXPECT_EQ(flag("hit17"), 0);
+  EXPECT_EQ(clip("door4").currentFrame(), 1);
 }
 
 TEST(LineShiftBoardTable, TheFirstBoardsButtonsRingTheGridAndAFaultyBoardIsRefused) {

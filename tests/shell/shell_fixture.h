@@ -42,10 +42,12 @@ class RecordingStore : public Store {
     bool flush() override {
       log->push_back("flush");
       ++flushes;
+      flushed = values;
       return true;
     }
     const std::map<std::string, Value>& all() const override { return values; }
     int flushes = 0;
+    std::map<std::string, Value> flushed;  // the values of the last flush
   };
   std::shared_ptr<Record> open(const std::string& name) override {
     opened.push_back(name);
@@ -55,6 +57,14 @@ class RecordingStore : public Store {
       r->log = &log;
     }
     return r;
+  }
+  std::optional<std::map<std::string, Value>> saved(const std::string& name, std::string& why) const override {
+    auto it = records.find(name);
+    if (it == records.end() || it->second->flushes == 0) {
+      why = "never flushed";
+      return std::nullopt;
+    }
+    return it->second->flushed;
   }
   Rec& room1() { return *std::static_pointer_cast<Rec>(open("room1")); }
   std::map<std::string, std::shared_ptr<Rec>> records;
