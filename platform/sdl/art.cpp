@@ -25,6 +25,8 @@ constexpr Rgb kGlow{255, 214, 64};
 constexpr double kMinLabelSize = 8;
 // The height of a chip that shows what fits a drop spot, and of a tile's badges, in stage units.
 constexpr float kFitHeight = 12;
+// The room a drop spot keeps above those copies for a line of its name.
+constexpr float kFitNameLine = 14;
 
 std::uint8_t byteAlpha(double a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
 
@@ -422,13 +424,16 @@ float Art::buttonEdge(const DisplayObject& o) const {
 // The ink brackets' width (see drawTakes).
 float Art::takesWidth() const { return std::max(2.0f, 3 * static_cast<float>(fit_->scaleY())) + 2; }
 
-SDL_FRect Art::labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad) const {
+SDL_FRect Art::labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad) {
   if (o.buttonMode) pad = std::max(pad, buttonEdge(o) + 1);
   if (o.dropSpot) pad = std::max(pad, takesWidth() + 1);
   SDL_FRect room = inset(box, pad);
   // What fits a drop spot keeps the band along its lower edge.
-  if (o.dropSpot && !o.hint.spent && (!o.hint.fits.empty() || !o.hint.filled.empty()) && !holdsShown(o))
-    room.h = std::max(0.0f, box.y + box.h - fitsMargin() - kFitHeight * static_cast<float>(fit_->scaleY()) - 1 - room.y);
+  if (o.dropSpot && !o.hint.spent && (!o.hint.fits.empty() || !o.hint.filled.empty()) && !holdsShown(o)) {
+    auto px = static_cast<float>(fit_->scaleY());
+    float rows = static_cast<float>(std::max(1, fitRows(o, box)));
+    room.h = std::max(0.0f, box.y + box.h - fitsMargin() - rows * (kFitHeight + 2) * px + 1 - room.y);
+  }
   return room;
 }
 
@@ -488,9 +493,10 @@ void Art::drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha) {
 }
 
 // What fits a drop spot, along the inside of its lower edge between the brackets: a small copy of
-// the tile of each item it takes (its colour and name; the colour alone where names find no room),
-// then what a set or a stack holds of what it needs ("1/4") on a white badge. A holder whose
-// pieces lie along that edge has them just under it instead.
+// the tile of each item it takes (its colour and name, in up to three rows where the spot has the
+// height; the colour alone where names find no room), then what a set or a stack holds of what it
+// needs ("1/4") on a white badge. A holder whose pieces lie along that edge has them left of the
+// pieces, or just under it where they leave no room.
 void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   const ArtHint& h = o.hint;
   if (h.fits.empty() && h.filled.empty()) return;
@@ -498,11 +504,7 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   const float gap = 2 * px, height = kFitHeight * px, margin = fitsMargin();
   SDL_FRect room{box.x + margin, box.y + box.h - margin - height, box.w - 2 * margin, height};
   if (room.w <= 0 || room.y < box.y) return;
-  auto width = [&](const std::string& text) {
-    int w = 0, hgt = 0;
-    return measure(text, kMinLabelSize, w, hgt) ? static_cast<float>(w) + 4 * px : 0.0f;
-  };
-  float badge = h.filled.empty() ? 0 : width(h.filled);
+  float badge = h.filled.empty() ? 0 : fitWidth(h.filled);
   // Left of the pieces that reach down to that edge, where they leave room.
   const float full = room.w;
   for (const auto& c : o.children()) {
@@ -511,13 +513,13 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
     if (piece.overlaps(Rect{room.x, room.y, room.w, room.h}))
       room.w = std::min(room.w, static_cast<float>(piece.x) - gap - room.x);
   }
-  if (room.w < full && room.w < badge + static_cast<float>(h.fits.size()) * (height + gap)) {
+  bool under = room.w < full && room.w < badge + static_cast<float>(h.fits.size()) * (height + gap);
+  if (under) {
     room.y = box.y + box.h + 1;
     room.w = full;
   }
-  float named = badge;
-  for (const auto& f : h.fits) named += width(f.name) + gap;
-  bool names = named <= room.w;
+  int rows = room.w < full || under ? fitRows(h, room.w, 1) : fitRows(o, box);
+  bool names = rows > 0;
   float chip = names ? 0
                      : std::min(height * 1.6f, (room.w - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap);
   // Each copy is a box of its own in the record, so that its name is checked against it.
@@ -527,21 +529,61 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
     logMark(c);
     std::size_t owner = labelOwner_;
     if (log_) {
+      // It lies over what its spot covers, as the spot does.
       log_->boxes.push_back({log_->boxes[owner].path + " (what fits)", Rect{c.x, c.y, c.w, c.h}, false,
-                             layers_.empty() ? "" : layers_.back()});
+                             layers_.empty() ? "" : layers_.back(), log_->boxes[owner].covers});
       labelOwner_ = log_->boxes.size() - 1;
     }
     if (!text.empty()) drawLabel(text, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
     labelOwner_ = owner;
   };
-  float x = room.x;
+  // Rows read from the top; the last one is the spot's lower edge and ends in the badge.
+  float x = room.x, y = room.y - static_cast<float>(std::max(rows, 1) - 1) * (height + gap);
   for (const auto& f : h.fits) {
-    float w = names ? width(f.name) : chip;
+    float w = names ? fitWidth(f.name) : chip;
     if (w < 3 * px) break;
-    copy({x, room.y, w, height}, mix(classColour(f.className), kWhite, 0.55), names ? f.name : "");
+    if (names && x > room.x && x + w > room.x + room.w) {
+      x = room.x;
+      y += height + gap;
+    }
+    copy({x, y, w, height}, mix(classColour(f.className), kWhite, 0.55), names ? f.name : "");
     x += w + gap;
   }
   if (!h.filled.empty()) copy({room.x + room.w - badge, room.y, badge, height}, kWhite, h.filled);
+}
+
+// The width of a copy that shows `text`.
+float Art::fitWidth(const std::string& text) {
+  int w = 0, h = 0;
+  return measure(text, kMinLabelSize, w, h) ? static_cast<float>(w) + 4 * static_cast<float>(fit_->scaleY()) : 0.0f;
+}
+
+// How many rows the named copies of what fits take in `width`, the badge ending the last; 0 where
+// they need more than `most`.
+int Art::fitRows(const ArtHint& h, float width, int most) {
+  const float gap = 2 * static_cast<float>(fit_->scaleY());
+  int rows = 1;
+  float x = 0;
+  for (const auto& f : h.fits) {
+    float w = fitWidth(f.name);
+    if (x > 0 && x + w > width) {
+      ++rows;
+      x = 0;
+    }
+    if (w > width) return 0;
+    x += w + gap;
+  }
+  if (!h.filled.empty() && x + fitWidth(h.filled) > width) ++rows;
+  return rows <= most ? rows : 0;
+}
+
+// The rows the copies of what fits a drop spot take inside it: as many as its height leaves above
+// them for a line of its name, at most three.
+int Art::fitRows(const DisplayObject& o, const SDL_FRect& box) {
+  auto px = static_cast<float>(fit_->scaleY());
+  const float margin = fitsMargin(), row = (kFitHeight + 2) * px;
+  int most = std::clamp(static_cast<int>((box.h - 2 * margin - kFitNameLine * px) / row), 1, 3);
+  return fitRows(o.hint, box.w - 2 * margin, most);
 }
 
 // How far in from a drop spot's edge what fits it stands: clear of the brackets.
@@ -588,7 +630,8 @@ void Art::drawEmptyTile(DisplayObject& o, double alpha) {
   frame(r_, box, kInk, alpha * 0.3, 1);
 }
 
-// A hidden drop target: a faint dashed outline, where the artwork would show the place it fills.
+// A hidden drop target: a faint dashed outline, where the artwork would show the place it fills,
+// and what fits it.
 void Art::drawDropSpot(DisplayObject& o, double alpha) {
   Rect area = o.ownBounds();
   if (area.empty()) return;
@@ -607,13 +650,24 @@ void Art::drawDropSpot(DisplayObject& o, double alpha) {
     SDL_RenderDrawLineF(r_, x0, y, x0, e);
     SDL_RenderDrawLineF(r_, x1, y, x1, e);
   }
+  // A hidden spot has no box of its own in the record.
+  std::size_t owner = labelOwner_;
+  labelOwner_ = SIZE_MAX;
   for (const SDL_FRect& side : {SDL_FRect{x0, y0, x1 - x0 + 1, 1}, SDL_FRect{x0, y1, x1 - x0 + 1, 1},
                                 SDL_FRect{x0, y0, 1, y1 - y0 + 1}, SDL_FRect{x1, y0, 1, y1 - y0 + 1}})
     logMark(side);
+  if (log_) {
+    std::string path;
+    for (const std::string& n : path_) path += n + ".";
+    log_->boxes.push_back({path + o.name, w, false, layers_.empty() ? "" : layers_.back(), o.covers, o.role});
+    labelOwner_ = log_->boxes.size() - 1;
+  }
+  drawFits(o, SDL_FRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}, alpha);
+  labelOwner_ = owner;
 }
 
 void Art::logMark(const SDL_FRect& bar) {
-  if (log_) log_->marks.push_back({Rect{bar.x, bar.y, bar.w, bar.h}, layers_.empty() ? "" : layers_.back()});
+  if (log_) log_->marks.push_back({Rect{bar.x, bar.y, bar.w, bar.h}, layers_.empty() ? "" : layers_.back(), labelOwner_});
 }
 
 void Art::logBorder(float width) {
@@ -838,7 +892,8 @@ std::vector<std::string> DrawLog::problems() const {
     }
     // Over or under a mark of its layer, unless it is written on the mark.
     for (const Mark& m : marks)
-      if ((m.layer.empty() || m.layer == owner.layer) && m.at.overlaps(text) && !within(l.box, m.at)) {
+      if ((m.layer.empty() || m.layer == owner.layer) && m.at.overlaps(text) && !within(l.box, m.at) &&
+          !(m.box < boxes.size() && hides(boxes[m.box], owner.path))) {
         out.push_back(what + " meets a mark at " + place(m.at));
         break;
       }

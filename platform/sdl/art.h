@@ -44,6 +44,7 @@ struct DrawLog {
   struct Mark {
     Rect at;
     std::string layer;
+    std::size_t box = 0;  // the box it is drawn on (a lid's marks lie over what the lid hides)
   };
   struct Label {
     std::string text;
@@ -121,6 +122,9 @@ class Art {
   void drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha);
   void drawFits(DisplayObject& o, const SDL_FRect& box, double alpha);
   float fitsMargin() const;
+  float fitWidth(const std::string& text);
+  int fitRows(const ArtHint& h, float width, int most);
+  int fitRows(const DisplayObject& o, const SDL_FRect& box);
   void drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha);
   void drawEmptyTile(DisplayObject& o, double alpha);
   // What the draw log keeps of the object being drawn and of the marks laid over the art (the
@@ -130,7 +134,7 @@ class Art {
   void logFill(Rgb colour, double alpha);
   // Where the labels of `o` go: `box` inset by `pad`, and clear of its raised edge and of the
   // brackets that mark it as a drop target.
-  SDL_FRect labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad) const;
+  SDL_FRect labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad);
   float buttonEdge(const DisplayObject& o) const;
   float takesWidth() const;
   // A token's colour, shaded when it is alike what is filled under its centre.
