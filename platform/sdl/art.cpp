@@ -91,9 +91,6 @@ std::vector<SDL_FRect> corners(SDL_Renderer* r, const SDL_FRect& box, float len,
   return {std::begin(bars), std::end(bars)};
 }
 
-// Whether two colours are too close for the edge between them to show.
-bool alike(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 90; }
-
 std::vector<SDL_FPoint> rim(const SDL_FRect& box) {
   constexpr int kSegments = 40;
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2, rx = box.w / 2, ry = box.h / 2;
@@ -531,7 +528,7 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
     if (log_) {
       // It lies over what its spot covers, as the spot does.
       log_->boxes.push_back({log_->boxes[owner].path + " (what fits)", Rect{c.x, c.y, c.w, c.h}, false,
-                             layers_.empty() ? "" : layers_.back(), log_->boxes[owner].covers});
+                             layers_.empty() ? "" : layers_.back(), log_->boxes[owner].covers, "fits", false});
       labelOwner_ = log_->boxes.size() - 1;
     }
     if (!text.empty()) drawLabel(text, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
@@ -792,115 +789,6 @@ void Art::drawLabel(const std::string& s, double stageSize, Rgb colour, double a
   if (log_ && !log_->boxes.empty())
     log_->labels.push_back(
         {s, labelOwner_, log_->boxes.size(), Rect{box.x, box.y, box.w, box.h}, Rect{dst.x, dst.y, dst.w, dst.h}});
-}
-
-namespace {
-
-// `cover` is a lid over `path` or over what holds it: it hides it by design.
-bool hides(const DrawLog::Box& cover, const std::string& path) {
-  std::string parent = cover.path.substr(0, cover.path.rfind('.') + 1);
-  return std::any_of(cover.covers.begin(), cover.covers.end(), [&](const std::string& c) {
-    std::string hidden = parent + c;
-    return path == hidden || path.rfind(hidden + ".", 0) == 0;
-  });
-}
-
-bool within(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
-std::string colourName(Rgb c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-std::string place(const Rect& r) {
-  return std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) + " " +
-         std::to_string(std::lround(r.w)) + "x" + std::to_string(std::lround(r.h));
-}
-
-// A token whose colour is alike the topmost opaque box drawn before it under its centre shows
-// only its outline.
-void tokensAgainstWhatLiesUnder(const DrawLog& log, std::vector<std::string>& out) {
-  for (std::size_t i = 0; i < log.boxes.size(); ++i) {
-    const DrawLog::Box& token = log.boxes[i];
-    if (token.role != "item" || !token.filled) continue;
-    for (std::size_t j = i; j-- > 0;) {
-      const DrawLog::Box& under = log.boxes[j];
-      if (!under.opaque || !under.at.contains(token.at.centre())) continue;
-      if (under.filled && alike(token.fill, under.fill))
-        out.push_back(token.path + " is a token " + colourName(token.fill) + " alike " + under.path + " " +
-                      colourName(under.fill) + " under it");
-      break;
-    }
-  }
-}
-
-// A notice shows for a moment over whatever lies there: it must leave every button free.
-void noticesOverButtons(const DrawLog& log, std::vector<std::string>& out) {
-  std::set<std::string> notices;
-  for (const DrawLog::Box& b : log.boxes)
-    if (b.role == "notice") notices.insert(b.path);
-  std::set<std::pair<std::string, std::string>> named;  // each notice and button once
-  for (const DrawLog::Box& n : log.boxes) {
-    if (!notices.count(n.layer)) continue;
-    Rect area{n.at.x + 1, n.at.y + 1, n.at.w - 2, n.at.h - 2};
-    for (const DrawLog::Box& b : log.boxes)
-      if (b.button && b.layer != n.layer && b.at.overlaps(area) && named.insert({n.layer, b.path}).second)
-        out.push_back("the notice " + n.layer + " lies over the button " + b.path + " (" + place(n.at) + " over " +
-                      place(b.at) + ")");
-  }
-}
-
-}  // namespace
-
-std::vector<std::string> DrawLog::problems() const {
-  std::vector<std::string> out;
-  for (const Label& l : labels) {
-    const Box& owner = boxes[l.owner];
-    std::string what = owner.path + " \"" + l.text + "\"";
-    bool spills = l.at.w > l.box.w + 1;
-    if (spills)
-      out.push_back(what + " is wider than its room (" + std::to_string(std::lround(l.at.w)) + " px in " +
-                    std::to_string(std::lround(l.box.w)) + ")");
-    // A pixel of slack: neighbours laid edge to edge touch after rounding.
-    Rect text{l.at.x + 1, l.at.y + 1, l.at.w - 2, l.at.h - 2};
-    // Covered by an opaque box drawn after it, or by another's text; the first cause is named.
-    auto sameLayer = [&](const Box& b) { return b.layer.empty() || b.layer == owner.layer; };
-    std::string cover;
-    for (std::size_t j = l.order; j < boxes.size() && cover.empty(); ++j)
-      if (boxes[j].opaque && boxes[j].at.overlaps(text) && sameLayer(boxes[j]) && !hides(boxes[j], owner.path))
-        cover = boxes[j].path;
-    for (const Label& later : labels)
-      if (cover.empty() && &later > &l && later.owner != l.owner && later.at.overlaps(text) &&
-          sameLayer(boxes[later.owner]) && !hides(boxes[later.owner], owner.path))
-        cover = "the text \"" + later.text + "\" of " + boxes[later.owner].path;
-    if (!cover.empty()) out.push_back(what + " lies under " + cover);
-    // A holder's name drawn over what it holds, which the band along its top keeps clear of.
-    for (std::size_t j = l.owner + 1; j < l.order; ++j)
-      if (boxes[j].opaque && boxes[j].path.rfind(owner.path + ".", 0) == 0 && boxes[j].at.overlaps(text)) {
-        out.push_back(what + " lies over " + boxes[j].path + ", which it holds");
-        break;
-      }
-    // Into the frame its owner draws inside its edge (a label that spills is named for that).
-    if (owner.border > 0 && !spills) {
-      float b = owner.border;
-      Rect inner{owner.at.x + b, owner.at.y + b, owner.at.w - 2 * b, owner.at.h - 2 * b};
-      if (!within(text, inner))
-        out.push_back(what + " reaches into its border of " + std::to_string(std::lround(b)) + " px (drawn at " +
-                      place(l.at) + " in " + place(owner.at) + ")");
-    }
-    // Over or under a mark of its layer, unless it is written on the mark.
-    for (const Mark& m : marks)
-      if ((m.layer.empty() || m.layer == owner.layer) && m.at.overlaps(text) && !within(l.box, m.at) &&
-          !(m.box < boxes.size() && hides(boxes[m.box], owner.path))) {
-        out.push_back(what + " meets a mark at " + place(m.at));
-        break;
-      }
-  }
-  tokensAgainstWhatLiesUnder(*this, out);
-  noticesOverButtons(*this, out);
-  return out;
 }
 
 }  // namespace lb::sdl

@@ -13,6 +13,7 @@
 
 #include "platform/core/player.h"
 #include "platform/sdl/class_colour.h"
+#include "platform/sdl/draw_log.h"
 #include "platform/sdl/stage_fit.h"
 
 struct SDL_Renderer;
@@ -21,45 +22,6 @@ struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace lb::sdl {
-
-// What one draw laid down, in window pixels and drawing order: every object's box and every
-// label with the box it was fitted to. Checks read it to find text that is cut off or covered.
-struct DrawLog {
-  struct Box {
-    std::string path;  // dotted instance names from the stage
-    Rect at;
-    bool opaque = true;  // hides what lies under it (hotspots and opened lids are see-through)
-    // The nearest panel, dialog, notice, overlay or cover it belongs to ("" for none). Such a
-    // layer is meant to hide what lies under it; within one layer nothing may hide a text.
-    std::string layer;
-    std::vector<std::string> covers;  // the siblings it hides by design (a lid over its items)
-    std::string role;
-    bool button = false;  // answers a tap as a button (buttonMode or role "button")
-    float border = 0;     // the width of the frame drawn inside its edge: no label may reach into it
-    bool filled = false;  // drawn filled in `fill` (an opaque placeholder fill)
-    Rgb fill{};
-  };
-  // A mark drawn over the art (a bar of a drop target's brackets, a dash of its outline): no
-  // label may lie under or over one, but for a label written on the mark itself.
-  struct Mark {
-    Rect at;
-    std::string layer;
-    std::size_t box = 0;  // the box it is drawn on (a lid's marks lie over what the lid hides)
-  };
-  struct Label {
-    std::string text;
-    std::size_t owner = 0;  // index into boxes
-    std::size_t order = 0;  // the boxes drawn before it
-    Rect box, at;           // the room it was given, and where it was drawn
-  };
-  std::vector<Box> boxes;
-  std::vector<Label> labels;
-  std::vector<Mark> marks;
-  // One line per label wider than its room, lying under an opaque box drawn after its owner or
-  // over a mark, or reaching into its owner's border; per token whose colour is alike what lies
-  // under it; per box of a notice that lies over a button of another layer.
-  std::vector<std::string> problems() const;
-};
 
 class Art {
  public:
