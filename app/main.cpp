@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/game.h"
 #include "app/level_map.h"
@@ -104,7 +105,22 @@ int runWindowed(const AppOptions& o) {
   });
 }
 
-int runMonkeyRun(const AppOptions& o, App& app) {
+// The scripts a headless run plays, read before anything else: a run that is refused (a script
+// that cannot be read or has malformed lines) opens no store, so it creates, moves and writes
+// nothing.
+struct HeadlessScripts {
+  std::optional<Script> script;  // --script
+  std::optional<Script> deep;    // --deep
+};
+
+std::optional<HeadlessScripts> readHeadlessScripts(const AppOptions& o) {
+  HeadlessScripts read;
+  if (!o.script.empty() && !(read.script = readScript(o.script, std::cout))) return std::nullopt;
+  if (o.deep && !(read.deep = readScript(*o.deep, std::cout))) return std::nullopt;
+  return read;
+}
+
+int runMonkeyRun(const AppOptions& o, std::optional<Script> deep, App& app) {
   MonkeyConfig config;
   config.events = *o.monkey;
   config.seed = o.seed.value_or(1);
@@ -116,18 +132,16 @@ int runMonkeyRun(const AppOptions& o, App& app) {
   config.scriptArgs = args;
   config.leastInGame = o.leastInGame.value_or(0);
   std::vector<Command> walkthrough;
-  if (o.deep) {
-    std::optional<Script> script = readScript(*o.deep, std::cout);
-    if (!script) return 2;
-    walkthrough = script->commands;
-    config.prefix = std::move(script->commands);
+  if (deep) {
+    walkthrough = deep->commands;
+    config.prefix = std::move(deep->commands);
   }
   config.replayPath = o.replay.value_or("monkey-seed" + std::to_string(config.seed) + "-level" +
                                         std::to_string(config.level) + ".lbs");
   MonkeyResult result = runMonkey(config, app.player, *app.game, monkeyInvariants(*app.game), std::cout);
   if (!result.ok) return 1;
   // A deep run that did not play its prefix proves no more than the plain monkey.
-  if (o.deep) {
+  if (deep) {
     if (auto why = deepPrefixNotPlayed(walkthrough, config.seed, result)) {
       std::cout << "monkey: FAIL: " << *why << std::endl;
       return 1;
@@ -138,24 +152,28 @@ int runMonkeyRun(const AppOptions& o, App& app) {
 }
 
 int runHeadless(const AppOptions& o) {
+  std::optional<HeadlessScripts> scripts = readHeadlessScripts(o);
+  if (!scripts) return 2;
   App app(o, std::make_unique<RecordingSound>(), std::make_unique<RecordingOpener>());
-  if (o.monkey) return runMonkeyRun(o, app);
+  if (o.monkey) return runMonkeyRun(o, std::move(scripts->deep), app);
   if (o.interrupt) {
     auto map = makeLevelMap(*app.game);
-    return runInterruptionScript(o.script, app.player, *app.game, *map, monkeyInvariants(*app.game), std::cout,
-                                 o.leastInterruptions.value_or(0));
+    return runInterruptionScript(*scripts->script, app.player, *app.game, *map, monkeyInvariants(*app.game),
+                                 std::cout, o.leastInterruptions.value_or(0));
   }
-  return runScript(o.script, app.player, *app.game, std::cout);
+  return runScript(*scripts->script, app.player, *app.game, std::cout);
+}
+
+int optionError(const std::string& error) {
+  std::cerr << "lockbox: " << error << "\n\n" << usage();
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ParseResult parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) {
-    std::cerr << "lockbox: " << parsed.error << "\n\n" << usage();
-    return 2;
-  }
+  if (!parsed.options) return optionError(parsed.error);
   const AppOptions& o = *parsed.options;
   // Trace lines are read as they come (a window test, a person watching): one line at a time.
   if (o.trace) std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -163,9 +181,8 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
-  if (std::error_code ec; o.levels && !std::filesystem::is_directory(*o.levels, ec)) {
-    std::cerr << "lockbox: --levels: '" << *o.levels << "' is not a folder\n";
-    return 2;
-  }
+  // Parsing looks at no file; a level folder that is not there is an option error all the same.
+  if (std::error_code ec; o.levels && !std::filesystem::is_directory(*o.levels, ec))
+    return optionError("--levels: '" + *o.levels + "' is not a folder");
   return o.headless ? runHeadless(o) : runWindowed(o);
 }

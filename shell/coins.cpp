@@ -1,5 +1,7 @@
 // The coin balance: its texts and store writes, the puzzle coins that levels report through
 // `coin_fun`, and the completion award with its animation.
+#include <algorithm>
+
 #include "platform/core/trace.h"
 #include "shell/number_text.h"
 #include "shell/shell.h"
@@ -32,9 +34,12 @@ void Shell::coin_fun() {
     player_.tweenY(notice->shared_from_this(), kCoinNoticeShownY, kCoinNoticeSlideSeconds, kDefaultEase,
                    [this] { delaytime(); });
   }
-  state_.coinPoint += kPuzzleCoins;
+  earnCoins(kPuzzleCoins);
   Updatefun();
 }
+
+// Every prize and award goes through here: the balance stops at kMaxCoins.
+void Shell::earnCoins(int coins) { state_.coinPoint = std::min(state_.coinPoint + coins, kMaxCoins); }
 
 // Each award schedules its own slide-out; nothing cancels one.
 void Shell::delaytime() {
@@ -61,7 +66,7 @@ void Shell::leveCompleteAction() {
     anim->visible = true;
     anim->gotoAndPlay(2);
   }
-  state_.coinPoint += kCompletionCoins;
+  earnCoins(kCompletionCoins);
   player_.trace().write("levelscore--->" + numberText(state_.lev * 100));
   Updatefun();
   state_.levelCompletedPoints[n] = true;

@@ -25,6 +25,10 @@ inline constexpr int kPuzzleCoins = 10;
 inline constexpr int kCompletionCoins = 20;
 inline constexpr int kRewardCoins = 25;
 inline constexpr int kWalkthroughCost = 25;
+// The largest balance: every prize and award stops at it, and a stored balance above it is refused
+// at the start, so the game never saves a balance it would not read back. It is the largest whole
+// number the shell shows as plain digits.
+inline constexpr double kMaxCoins = 999'999'999'999'999;
 
 // The default ease of the shell's moves that name none.
 inline constexpr Ease kDefaultEase = Ease::QuadOut;

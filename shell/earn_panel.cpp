@@ -170,7 +170,7 @@ void Shell::FBShareSuccess() {
   OneSave oneSave(*this);
   state_.isFacebookAvaiable = true;
   state_.lastFbShare = state_.todayDay();
-  state_.coinPoint += kRewardCoins;
+  earnCoins(kRewardCoins);
   Updatefun();
   storeobject1();
   checkMyAllOffer();
@@ -196,7 +196,7 @@ void Shell::sharemessage() {
     player_.trace().write("Generic share completed.");
     state_.commanShare = true;
     state_.lastcommanShare = state_.todayDay();
-    state_.coinPoint += kRewardCoins;
+    earnCoins(kRewardCoins);
     Updatefun();
     storeobject1();
   });

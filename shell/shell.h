@@ -157,6 +157,7 @@ class Shell {
 
   // --- coins.cpp
   void coin_fun();
+  void earnCoins(int coins);
   void delaytime();
   void Updatefun();
   void leveCompleteAction();

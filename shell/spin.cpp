@@ -55,7 +55,7 @@ void Shell::endspin() {
   if (Clip* state = clipAt("spinPanel.t5V")) state->gotoAndStop(2);
   state_.giftDay = state_.todayDay();
   storeobject1();
-  state_.coinPoint += kSpinPrizes[static_cast<std::size_t>(draw - 1)];
+  earnCoins(kSpinPrizes[static_cast<std::size_t>(draw - 1)]);
   Updatefun();
   checkMyAllOffer();
 }

@@ -46,7 +46,8 @@ constexpr LevelKey kLevelWriteOrder[] = {{"Walkthrough_", &ShellState::Walkthrou
 
 // The balance is compared with costs, counted up and down in whole coins and shown as plain
 // digits: a whole number from 0 that numberText writes without an exponent.
-bool isCoinCount(double d) { return d >= 0 && d < kPlainWholeLimit && d == std::trunc(d); }
+static_assert(kMaxCoins < kPlainWholeLimit, "a balance is shown as plain digits");
+bool isCoinCount(double d) { return d >= 0 && d <= kMaxCoins && d == std::trunc(d); }
 
 std::string levelKey(const char* prefix, int level) { return prefix + std::to_string(level); }
 

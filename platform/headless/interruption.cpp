@@ -411,8 +411,13 @@ int runInterruptionScript(const std::string& path, Player& player, ScriptHost& h
                           const std::vector<Invariant>& invariants, std::ostream& out, int leastTaken) {
   std::optional<Script> script = readScript(path, out);
   if (!script) return 2;
+  return runInterruptionScript(*script, player, host, map, invariants, out, leastTaken);
+}
+
+int runInterruptionScript(const Script& script, Player& player, ScriptHost& host, const LevelMap& map,
+                          const std::vector<Invariant>& invariants, std::ostream& out, int leastTaken) {
   ScriptSession session(player, host, out);
-  const auto& commands = script->commands;
+  const auto& commands = script.commands;
   Interrupter interrupter(player, host, map, session, invariants, commands, out);
   session.afterInput([&](bool settles) { return interrupter.afterInput(settles); });
 

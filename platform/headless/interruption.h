@@ -55,5 +55,8 @@ class ScriptHost;
 
 int runInterruptionScript(const std::string& path, Player& player, ScriptHost& host, const LevelMap& map,
                           const std::vector<Invariant>& invariants, std::ostream& out, int leastTaken = 0);
+// The same on a script already read (see runScript).
+int runInterruptionScript(const Script& script, Player& player, ScriptHost& host, const LevelMap& map,
+                          const std::vector<Invariant>& invariants, std::ostream& out, int leastTaken = 0);
 
 }  // namespace lb

@@ -494,7 +494,11 @@ std::optional<Script> readScript(const std::string& path, std::ostream& out) {
 int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out) {
   std::optional<Script> script = readScript(path, out);
   if (!script) return 2;
-  return Driver(player, host, out).run(*script);
+  return runScript(*script, player, host, out);
+}
+
+int runScript(const Script& script, Player& player, ScriptHost& host, std::ostream& out) {
+  return Driver(player, host, out).run(script);
 }
 
 }  // namespace lb

@@ -79,6 +79,9 @@ class ScriptSession {
 std::optional<Script> readScript(const std::string& path, std::ostream& out);
 // Runs the script in file `path`.
 int runScript(const std::string& path, Player& player, ScriptHost& host, std::ostream& out);
+// Runs a script already read: a run reads its script before it opens the store, so that a script
+// that is refused leaves the store as it stands.
+int runScript(const Script& script, Player& player, ScriptHost& host, std::ostream& out);
 // Runs a script given as text (tests).
 int runScriptText(std::string_view text, Player& player, ScriptHost& host, std::ostream& out);
 

@@ -21,6 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How many names "<name>.corrupt", "<name>.corrupt.1" .. ".999" a record kept aside may take.
+constexpr int kAsideNames = 1000;
+
+// rename() that fails with EEXIST instead of replacing what stands at `to`.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
 void report(const std::string& line) { std::fprintf(stderr, "lockbox: %s\n", line.c_str()); }
 
 std::string errorText(int err) { return std::strerror(err); }
@@ -152,29 +160,34 @@ class FileRecord : public Record {
   record_json::Document doc_;
   bool keepAside_ = false;  // the unreadable file is still in place: never overwrite it
 
-  // "<name>.corrupt", or the first free "<name>.corrupt.N": a copy kept aside earlier is kept too.
-  std::string asideName() const {
+  // Moves the unreadable file to "<name>.corrupt", or to the first free "<name>.corrupt.N". A name
+  // is free only when nothing at all stands there: a file, a folder or a link (also one that leads
+  // nowhere) kept aside before is never replaced. The move itself refuses to replace, so that a file
+  // made there meanwhile is kept too. Returns the name moved to, or "" with errno set.
+  std::string moveAside() const {
     std::string base = (folder_ / (name_ + ".corrupt")).string();
-    std::error_code ec;
-    if (!fs::exists(base, ec)) return base;
-    for (int n = 1; n < 1000; ++n) {
-      std::string candidate = base + "." + std::to_string(n);
-      if (!fs::exists(candidate, ec)) return candidate;
+    for (int n = 0; n < kAsideNames; ++n) {
+      std::string candidate = n == 0 ? base : base + "." + std::to_string(n);
+      struct stat st {};
+      if (::lstat(candidate.c_str(), &st) == 0 || errno != ENOENT) continue;
+      if (renameNoReplace(file_, candidate)) return candidate;
+      if (errno != EEXIST) return "";
     }
-    return base + ".999";
+    errno = EEXIST;
+    return "";
   }
 
   void load() {
     std::string why;
     if (readRecordFile(file_, doc_, why) != FileRead::Unreadable) return;
-    std::string aside = asideName();
-    if (std::rename(file_.c_str(), aside.c_str()) == 0) {
+    if (std::string aside = moveAside(); !aside.empty()) {
       report("record file " + file_ + " could not be read (" + why + "); moved it to " + aside +
              " and started the record \"" + name_ + "\" empty");
     } else {
       keepAside_ = true;
-      report("record file " + file_ + " could not be read (" + why + ") nor moved to " + aside + " (" +
-             errorText(errno) + "); started the record \"" + name_ + "\" empty and will not save it");
+      std::string base = (folder_ / (name_ + ".corrupt")).string();
+      report("record file " + file_ + " could not be read (" + why + ") nor moved to " + base + " or " + base +
+             ".N (" + errorText(errno) + "); started the record \"" + name_ + "\" empty and will not save it");
     }
   }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# bad_files_test.sh LOCKBOX LEVELS: files that are not what they claim, through the executable.
+# bad_files_test.sh LOCKBOX LEVELS TEST_LEVELS: files that are not what they claim, through the
+# executable.
 # A level module cut short or holding another level takes the load-error path (the trace line, the
 # loading animation stays, the player leaves as always); a record that is no regular file or is too
 # large is kept aside and the game starts fresh; a script that is no regular file or too large is
-# refused with exit 2; a failing line of 10 MB is shown short; a byte-order mark is skipped. Every
-# run must end by itself (a time limit catches a hang) and without a signal.
+# refused with exit 2 and leaves the store as it stands; a failing line of 10 MB is shown short; a
+# byte-order mark is skipped; a balance at the largest the game keeps is saved so and read back; a
+# save that cannot reach the disk fails `expect saved`. Every run must end by itself (a time limit
+# catches a hang) and without a signal.
 set -uo pipefail
-exe=$1; levels=$2
+exe=$1; levels=$2; test_levels=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -106,16 +109,44 @@ if run stuck 0 --script "$work/fresh.lbs" --store "$work/stuck-store"; then
 fi
 
 # --- the script ------------------------------------------------------------------------------
+# A script that is refused is refused before the store is opened: a store folder that is not there
+# is not created, and one that holds a valid record, a record that cannot be read, or one kept
+# aside before is left exactly as it stands.
 mkfifo "$work/fifo.lbs"
 printf 'expect screen mainpage\n' >"$work/large.lbs"
 truncate -s $((64 * 1024 * 1024 + 1)) "$work/large.lbs"
-script_refused() {  # script_refused NAME PATH WHY
-  mkdir -p "$work/$1-store"
-  run "$1" 2 --script "$2" --store "$work/$1-store" && said "$1" "cannot read script $2: $3"
+printf 'expect screen mainpage\ntap\n' >"$work/malformed.lbs"
+printf '{"coinPoint": 640}' >"$work/valid.json"
+store_listing() { (cd "$1" && find . -printf '%p %y %s %l\n' | sort && find . -type f -exec cat {} +); }
+script_refused() {  # script_refused NAME WHY ARGS...: each refused run over each kind of store
+  local name=$1 why=$2; shift 2
+  local store=$work/$name-store/not/there
+  run "$name" 2 "$@" --store "$store" && said "$name" "$why"
+  [[ -e $work/$name-store ]] && fail "$name: the refused run created its store folder"
+  for kind in valid corrupt aside; do
+    store=$work/$name-$kind-store
+    mkdir -p "$store"
+    case $kind in
+      valid) cp "$work/valid.json" "$store/room1.json" ;;
+      corrupt) printf 'garbage' >"$store/room1.json" ;;
+      aside) cp "$work/valid.json" "$store/room1.json"; printf 'garbage' >"$store/room1.corrupt"
+             ln -s "$store/gone" "$store/room1.corrupt.1" ;;
+    esac
+    local before; before=$(store_listing "$store")
+    run "$name-$kind" 2 "$@" --store "$store" && said "$name-$kind" "$why"
+    [[ $(store_listing "$store") == "$before" ]] || fail "$name-$kind: the refused run changed the store:
+$(store_listing "$store")"
+  done
 }
-script_refused script-dev-zero /dev/zero "it is not a regular file"
-script_refused script-fifo "$work/fifo.lbs" "it is not a regular file"
-script_refused script-large "$work/large.lbs" "it holds 67108865 bytes, more than the 67108864 a script may hold"
+script_refused script-missing "cannot read script $work/missing.lbs: No such file or directory" --script "$work/missing.lbs"
+script_refused script-dev-zero "cannot read script /dev/zero: it is not a regular file" --script /dev/zero
+script_refused script-fifo "cannot read script $work/fifo.lbs: it is not a regular file" --script "$work/fifo.lbs"
+script_refused script-large "cannot read script $work/large.lbs: it holds 67108865 bytes, more than the 67108864 a script may hold" \
+  --script "$work/large.lbs"
+script_refused script-malformed "the script has 1 malformed line; nothing was run" --script "$work/malformed.lbs"
+script_refused interrupt-malformed "the script has 1 malformed line; nothing was run" --script "$work/malformed.lbs" --interrupt
+script_refused deep-missing "cannot read script $work/missing.lbs" --monkey 10 --deep "$work/missing.lbs"
+script_refused deep-malformed "the script has 1 malformed line; nothing was run" --monkey 10 --deep "$work/malformed.lbs"
 
 # A failing line of 10 MB: shown by its start and its length, as it runs and as it fails.
 { printf 'expect screen mainpage\ntap '; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' n; printf '\n'; } >"$work/long.lbs"
@@ -131,5 +162,51 @@ fi
 printf '\xef\xbb\xbfexpect screen mainpage\n' >"$work/bom.lbs"
 mkdir -p "$work/bom-store"
 run bom 0 --script "$work/bom.lbs" --store "$work/bom-store" && said bom "1 passed, 0 failed"
+
+# --- the balance ------------------------------------------------------------------------------
+# The largest balance the game keeps is 999999999999999: a prize or an award that would pass it
+# stops there, is saved so, and the next start reads it back.
+max=999999999999999
+printf 'expect coins %s\n' "$max" >"$work/at-max.lbs"
+balance_case() {  # balance_case NAME START_COINS SCRIPT ARGS...
+  local name=$1 start=$2 script=$3; shift 3
+  mkdir -p "$work/$name-store"
+  printf '{"coinPoint": %s}' "$start" >"$work/$name-store/room1.json"
+  run "$name" 0 --script "$work/$script" --store "$work/$name-store" "$@" &&
+    run "$name-again" 0 --script "$work/at-max.lbs" --store "$work/$name-store" --trace &&
+    ! grep -q 'not a coin count' "$work/$name-again.out" || fail "$name: the saved balance is not read back"
+}
+cat >"$work/spin.lbs" <<LBS
+tap play_btnm
+tap earn_bt
+tap coinoption.mc1
+tap spinbt
+expect frame spinPanel.num 42
+expect coins $max
+expect saved coinPoint $max
+LBS
+balance_case spin-at-max 999999999999990 spin.lbs --date 2026-03-05 --seed 7
+cat >"$work/award.lbs" <<LBS
+tap play_btnm
+tap S1
+tap start_btn
+wait 1
+tap coin_btn
+expect coins $max
+tap exit_btn
+expect stage gover
+expect store levelCompletedPoints_1 true
+expect coins $max
+expect saved coinPoint $max
+LBS
+balance_case award-at-max 999999999999995 award.lbs --levels "$test_levels"
+
+# A save that cannot reach the disk (a folder stands where the game writes its temporary file):
+# the record the game holds has the new balance, the disk has none, and `expect saved` says so.
+mkdir -p "$work/unsaved-store/room1.json.tmp"
+head -n 4 "$work/spin.lbs" >"$work/unsaved.lbs"
+printf 'expect coins 1075\nexpect store coinPoint 1075\nexpect saved coinPoint 1075\n' >>"$work/unsaved.lbs"
+run unsaved 1 --script "$work/unsaved.lbs" --store "$work/unsaved-store" --date 2026-03-05 --seed 7 &&
+  said unsaved "FAIL line 7: expect saved coinPoint 1075: nothing saved: no file $work/unsaved-store/room1.json"
 
 ((failures == 0)) && echo "ok" || exit 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# command_line_test.sh LOCKBOX: every bad command line exits 2 naming the fault, before any
-# window opens or anything is stored (neither in the work folder nor in the default store folder,
-# under $XDG_DATA_HOME or under $HOME when it is unset); --help prints the options and exits 0.
+# command_line_test.sh LOCKBOX: every bad command line exits 2 naming the fault and printing the
+# usage, and a script that is refused exits 2, before any window opens or anything is stored
+# (neither in the work folder nor in the default store folder, under $XDG_DATA_HOME or under $HOME
+# when it is unset); --help prints the options and exits 0.
 set -uo pipefail
 exe=$1
 work=$(mktemp -d)
@@ -9,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 # The default store folder is the test's own: a run that stores anything shows there.
 export HOME=$work/home XDG_DATA_HOME=$work/data
-mkdir -p "$HOME" "$XDG_DATA_HOME"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$work/malformed"
+printf 'expect screen mainpage\ntap\n' >"$work/malformed/bad.lbs"
 
 expect_error() {  # expect_error TEXT ARGS...
   local text=$1; shift
@@ -29,16 +31,20 @@ bad_command_lines() {
   expect_error "--store: '' is not a folder name" --store ""
   expect_error "--least-in-game goes with --monkey" --headless --script x --least-in-game 5
   expect_error "--least-interruptions goes with --interrupt" --headless --script x --least-interruptions 1
-  "$exe" --levels "$work/none" --headless --script x 2>"$work/err" >/dev/null
-  local status=$?
-  if ((status != 2)) || ! grep -qF -- "--levels: '$work/none' is not a folder" "$work/err"; then
-    echo "FAIL: a missing --levels folder: exit $status"; cat "$work/err"; failures=$((failures + 1))
-  fi
+  expect_error "--levels: '$work/none' is not a folder" --levels "$work/none" --headless --script x
+  expect_error "--levels: '$work/err' is not a folder" --levels "$work/err" --headless --script x
+  # A script that is refused (missing, malformed) is no option error, but stores nothing either.
+  local script
+  for script in "$work/missing.lbs" "$work/malformed/bad.lbs"; do
+    "$exe" --headless --script "$script" >"$work/out" 2>&1
+    local status=$?
+    if ((status != 2)); then echo "FAIL: --script $script: exit $status"; cat "$work/out"; failures=$((failures + 1)); fi
+  done
 }
 
 nothing_stored() {  # nothing_stored WHEN
   if [[ -n $(find "$HOME" "$XDG_DATA_HOME" -mindepth 1 -print -quit) ]] ||
-     [[ -n $(ls -A "$work" | grep -v '^out$\|^err$\|^home$\|^data$\|^script.lbs$') ]]; then
+     [[ -n $(ls -A "$work" | grep -v '^out$\|^err$\|^home$\|^data$\|^script.lbs$\|^malformed$') ]]; then
     echo "FAIL: something was written $1:"; find "$work" -mindepth 1; failures=$((failures + 1))
   fi
 }

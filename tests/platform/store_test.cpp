@@ -488,6 +488,37 @@ TEST_F(FileStoreTest, SavedReadsTheFileAsTheLastSaveLeftIt) {
   EXPECT_FALSE(store->saved("../room1", why));
 }
 
+// Whatever stands at "room1.corrupt" from an earlier start (a file, a folder, a link, also one
+// that leads nowhere) is kept: the next bad record goes to "room1.corrupt.1".
+TEST_F(FileStoreTest, WhatStandsAtTheNameKeptAsideIsNeverReplaced) {
+  const std::string aside = dir / "room1.corrupt";
+  struct Standing {
+    const char* name;
+    std::function<void()> make;
+    fs::file_type type;
+  };
+  const Standing cases[] = {
+      {"a file", [&] { writeFile(aside, "kept before"); }, fs::file_type::regular},
+      {"a folder", [&] { fs::create_directories(aside + "/inside"); }, fs::file_type::directory},
+      {"a link that leads nowhere", [&] { fs::create_symlink(dir / "gone", aside); }, fs::file_type::symlink},
+      {"a link to a file", [&] {
+         writeFile(dir / "target", "target");
+         fs::create_symlink(dir / "target", aside);
+       }, fs::file_type::symlink},
+  };
+  for (const Standing& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* old : {"room1.corrupt", "room1.corrupt.1", "target"}) fs::remove_all(dir / old);
+    c.make();
+    writeFile(file(), "garbage");
+    std::string err = stderrOf([&] { makeFileStore(dir.path.string())->open("room1"); });
+    EXPECT_NE(err.find("moved it to " + (dir / "room1.corrupt.1")), std::string::npos) << err;
+    EXPECT_EQ(readFile(dir / "room1.corrupt.1"), "garbage");
+    EXPECT_EQ(fs::symlink_status(aside).type(), c.type);
+  }
+  EXPECT_EQ(readFile(dir / "target"), "target");
+}
+
 TEST_F(FileStoreTest, ARecordThatCannotBeMovedAsideIsNeverOverwritten) {
   // Folders in the way of every name it could be moved to: the broken file stays, and saving must
   // not replace it.
