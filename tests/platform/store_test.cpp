@@ -442,6 +442,12 @@ TEST_F(FileStoreTest, AFileThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
     if (!*c.why) {
       EXPECT_EQ(err, "");
       EXPECT_TRUE(sameValue(*record->get("coinPoint"), 10.0));
+      // A save writes a file of its own, also over a link; the file a link led to keeps what it held.
+      const bool link = fs::is_symlink(file());
+      record->set("coinPoint", 20.0);
+      EXPECT_TRUE(record->flush());
+      EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::regular);
+      if (link) EXPECT_TRUE(readFile(elsewhere) == padded) << "the file the link led to changed";
       continue;
     }
     EXPECT_TRUE(record->all().empty());
