@@ -97,6 +97,23 @@ store_case folder "it is a folder, not a regular file" make_folder
 store_case large "it holds ${#padded} bytes, more than the 1048576 a record may hold" make_large
 cmp -s "$work/large-store/room1.corrupt" <(printf '%s' "$padded") || fail "large: the record kept aside is not whole"
 
+# Whatever an earlier start kept aside stays: a link that leads nowhere, a file, a folder.
+for standing in link file folder; do
+  store=$work/standing-$standing-store
+  mkdir -p "$store"
+  printf 'garbage' >"$store/room1.json"
+  case $standing in
+    link) ln -s "$store/gone" "$store/room1.corrupt" ;;
+    file) printf 'kept before' >"$store/room1.corrupt" ;;
+    folder) mkdir -p "$store/room1.corrupt/inside" ;;
+  esac
+  before=$(stat -c '%F %s %N' "$store/room1.corrupt")
+  run "standing-$standing" 0 --script "$work/fresh.lbs" --store "$store" &&
+    said "standing-$standing" "moved it to $store/room1.corrupt.1"
+  [[ $(stat -c '%F %s %N' "$store/room1.corrupt") == "$before" ]] || fail "standing-$standing: room1.corrupt was replaced"
+  [[ $(cat "$store/room1.corrupt.1" 2>&1) == garbage ]] || fail "standing-$standing: the bad record was not kept as room1.corrupt.1"
+done
+
 # A FIFO that cannot be moved aside (folders stand in the way of every name) is left as it is, and
 # the game starts fresh without saving over it.
 mkdir -p "$work/stuck-store"
