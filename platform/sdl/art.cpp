@@ -27,6 +27,8 @@ constexpr double kMinLabelSize = 8;
 constexpr float kFitHeight = 12;
 // The room a drop spot keeps above those copies for a line of its name.
 constexpr float kFitNameLine = 14;
+// How strongly a lock's piece that a tap would not move is drawn.
+constexpr double kStillAlpha = 0.4;
 
 std::uint8_t byteAlpha(double a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
 
@@ -203,7 +205,9 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   bool holds = holdsShown(o);
   std::vector<PendingLabel> later;
   pending_ = holds ? &later : nullptr;
-  drawOwn(o, a);
+  bool still = o.hint.motion == ArtHint::Motion::Still;
+  drawOwn(o, still ? a * kStillAlpha : a);
+  if (still) drawStillSign(o, a);
   float edge = std::max(border_, o.dropSpot ? takesWidth() : 0.0f);
   pending_ = nullptr;
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
@@ -416,6 +420,22 @@ float Art::buttonEdge(const DisplayObject& o) const {
   if (round(o.role) || o.role == "hotspot") return 2;
   if (o.role == "slot") return 2;
   return static_cast<float>(1 + std::max(2, static_cast<int>(std::lround(3 * fit_->scaleY()))));
+}
+
+// A lock's piece that a tap would not move now: drawn faint (see drawTree), with a small padlock in
+// its upper right corner, clear of its number and its name.
+void Art::drawStillSign(DisplayObject& o, double alpha) {
+  Rect area = o.ownBounds();
+  if (area.empty()) return;
+  Rect w = fit_->toWindow(area);
+  auto px = static_cast<float>(fit_->scaleY());
+  const float bodyW = 9 * px, bodyH = 7 * px, shackle = 6 * px;
+  SDL_FRect body{static_cast<float>(w.x + w.w) - bodyW - 1, static_cast<float>(w.y) + shackle / 2 + 1, bodyW, bodyH};
+  SDL_FRect loop{body.x + bodyW / 2 - shackle / 2, body.y - shackle / 2, shackle, shackle};
+  ellipseOutline(r_, loop, kInk, alpha, std::max(1, static_cast<int>(std::lround(1.5 * px))));
+  fill(r_, body, kInk, alpha);
+  fill(r_, SDL_FRect{body.x + bodyW / 2 - px, body.y + bodyH / 3, 2 * px, bodyH / 3}, kWhite, alpha);
+  logMark({loop.x, loop.y, body.w, body.y + body.h - loop.y});
 }
 
 // The ink brackets' width (see drawTakes).
