@@ -393,11 +393,18 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     takes();
     Clip* c = o.asClip();
     std::string number = std::to_string(c ? c->currentFrame() : 1);
-    double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
+    // A piece named with the view of its lock ("so1 (img9)") has the view along its top.
+    std::string name = caption(o), view;
+    if (std::size_t at = name.find(" ("); at != std::string::npos && name.back() == ')') {
+      view = name.substr(at + 2, name.size() - at - 3);
+      name.resize(at);
+    }
+    double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * (view.empty() ? 0.4 : 0.3), 10.0, 40.0);
     label(number, size, kInk, alpha, labelRoom(o, box, 2), Align::Centre);
     SDL_FRect room = labelRoom(o, box, 2);
     SDL_FRect foot{room.x, box.y + box.h * 0.72f, room.w, box.h * 0.2f};
-    label(caption(o), 9, line, alpha, foot, Align::Centre);
+    label(name, 9, line, alpha, foot, Align::Centre);
+    if (!view.empty()) label(view, 9, line, alpha, SDL_FRect{room.x, box.y + box.h * 0.1f, room.w, box.h * 0.2f}, Align::Centre);
     return;
   }
   fill(r_, box, colour, alpha);
@@ -423,14 +430,14 @@ float Art::buttonEdge(const DisplayObject& o) const {
 }
 
 // A lock's piece that a tap would not move now: drawn faint (see drawTree), with a small padlock in
-// its upper right corner, clear of its number and its name.
+// its lower right corner, clear of its number and its name.
 void Art::drawStillSign(DisplayObject& o, double alpha) {
   Rect area = o.ownBounds();
   if (area.empty()) return;
   Rect w = fit_->toWindow(area);
   auto px = static_cast<float>(fit_->scaleY());
   const float bodyW = 9 * px, bodyH = 7 * px, shackle = 6 * px;
-  SDL_FRect body{static_cast<float>(w.x + w.w) - bodyW - 1, static_cast<float>(w.y) + shackle / 2 + 1, bodyW, bodyH};
+  SDL_FRect body{static_cast<float>(w.x + w.w) - bodyW - 1, static_cast<float>(w.y + w.h) - bodyH - 1, bodyW, bodyH};
   SDL_FRect loop{body.x + bodyW / 2 - shackle / 2, body.y - shackle / 2, shackle, shackle};
   ellipseOutline(r_, loop, kInk, alpha, std::max(1, static_cast<int>(std::lround(1.5 * px))));
   fill(r_, body, kInk, alpha);
