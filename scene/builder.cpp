@@ -337,6 +337,7 @@ Level LevelBuilder::build() {
     if (item.slot.empty() && k > 0) item.slot = numbered(out.slotPrefix, k);
     if (item.taken.empty() && k > 0) item.taken = numbered("itmtaken", k);
   }
+  nameSharedLocks(out);
   nameWrittenCodes(out);
   addClueTexts(out);
   return out;

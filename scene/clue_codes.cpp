@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace lb::scene {
 
@@ -101,14 +102,14 @@ std::string lockOf(const Level& level, const std::vector<Step::Code>& codes, con
   std::vector<const Step::Code*> found;
   for (const Step::Code& c : codes)
     if (spelledCode(c.targets) == digits &&
-        std::none_of(found.begin(), found.end(), [&c](const Step::Code* f) { return f->lock == c.lock; }))
+        std::none_of(found.begin(), found.end(), [&c](const Step::Code* f) { return f->name() == c.name(); }))
       found.push_back(&c);
   auto only = [&found](const std::function<bool(const Step::Code&)>& keep) -> std::string {
     std::vector<const Step::Code*> kept;
     std::copy_if(found.begin(), found.end(), std::back_inserter(kept), [&](const Step::Code* c) { return keep(*c); });
-    return kept.size() == 1 ? kept.front()->lock : "";
+    return kept.size() == 1 ? kept.front()->name() : "";
   };
-  if (found.size() == 1) return found.front()->lock;
+  if (found.size() == 1) return found.front()->name();
   if (std::string here = only([&](const Step::Code& c) { return piecesIn(view, c.lock); }); !here.empty()) return here;
   std::vector<std::string> flags = flagsShowingCode(level, view);
   return only([&](const Step::Code& c) {
@@ -117,10 +118,118 @@ std::string lockOf(const Level& level, const std::vector<Step::Code>& codes, con
   });
 }
 
+// The same code of the same lock, wherever its steps lie.
+bool sameCode(const Step::Code& a, const Step::Code& b) {
+  return a.targets == b.targets && a.needs == b.needs && a.lock == b.lock;
+}
+
+void eachCodeIn(Steps& steps, const std::function<void(Step::Code&)>& fn) {
+  for (Step& s : steps) {
+    for (Step::Code& c : s.codes) fn(c);
+    eachCodeIn(s.inner, fn);
+  }
+}
+
+void eachCodeIn(std::vector<Obj>& objects, const std::function<void(Step::Code&)>& fn) {
+  for (Obj& o : objects) {
+    for (auto& [frame, steps] : o.steps) eachCodeIn(steps, fn);
+    eachCodeIn(o.children, fn);
+  }
+}
+
+// Every lock code of the level with the view whose steps name it ("" : none, a drop's or the
+// set-up's).
+void eachCode(Level& level, const std::function<void(Step::Code&, const std::string& view)>& fn) {
+  auto nowhere = [&fn](Step::Code& c) { fn(c, ""); };
+  eachCodeIn(level.setUp, nowhere);
+  for (ViewDef& v : level.views) {
+    auto here = [&fn, &v](Step::Code& c) { fn(c, v.label); };
+    eachCodeIn(v.enter, here);
+    eachCodeIn(v.objects, here);
+  }
+  eachCodeIn(level.persistent, nowhere);
+  for (auto& [slot, drawing] : level.slotDrawings) {
+    for (auto& [frame, steps] : drawing.steps) eachCodeIn(steps, nowhere);
+    eachCodeIn(drawing.children, nowhere);
+  }
+  for (DropGroup& g : level.drops)
+    for (DropTest& t : g.tests) eachCodeIn(t.effect, nowhere);
+}
+
+// Whether `o` is one of the lock's pieces (prefix1 .. prefixN), or its clip for a click stepper.
+bool isPiece(const Obj& o, const Step::Code& code) {
+  if (o.name == code.lock) return true;
+  for (std::size_t k = 1; k <= code.targets.size(); ++k)
+    if (o.name == code.lock + std::to_string(k)) return true;
+  return false;
+}
+
+// Labels the pieces of the lock among `objects` by its full name; `holders` gathers the names of
+// the objects that hold them (a dial box), whose pictures elsewhere show the same pieces.
+void labelPieces(std::vector<Obj>& objects, const Step::Code& code, const std::string& holder,
+                 std::set<std::string>* holders) {
+  for (Obj& o : objects) {
+    if (isPiece(o, code)) {
+      std::string number = o.name.substr(code.lock.size());
+      o.caption = code.lock + number + " (" + code.where + ")";
+      if (holders && !holder.empty()) holders->insert(holder);
+    }
+    labelPieces(o.children, code, o.name, holders);
+  }
+}
+
+void labelHeldPieces(std::vector<Obj>& objects, const Step::Code& code, const std::set<std::string>& holders) {
+  for (Obj& o : objects) {
+    if (holders.count(o.name))
+      labelPieces(o.children, code, o.name, nullptr);
+    else
+      labelHeldPieces(o.children, code, holders);
+  }
+}
+
 }  // namespace
 
+void nameSharedLocks(Level& level) {
+  struct Lock {
+    Step::Code code;
+    std::vector<std::string> views{};  // those whose steps name its code
+  };
+  std::vector<Lock> locks;
+  eachCode(level, [&locks](Step::Code& c, const std::string& view) {
+    auto known = std::find_if(locks.begin(), locks.end(), [&c](const Lock& l) { return sameCode(l.code, c); });
+    if (known == locks.end()) known = locks.insert(locks.end(), Lock{c});
+    if (!view.empty() && std::find(known->views.begin(), known->views.end(), view) == known->views.end())
+      known->views.push_back(view);
+  });
+  for (Lock& l : locks) {
+    bool shared = !l.code.lock.empty() && std::any_of(locks.begin(), locks.end(), [&l](const Lock& other) {
+      return &other != &l && other.code.lock == l.code.lock;
+    });
+    // The first view of its own: one that no other lock of the name names its code in.
+    auto own = std::find_if(l.views.begin(), l.views.end(), [&](const std::string& v) {
+      return std::none_of(locks.begin(), locks.end(), [&](const Lock& other) {
+        return &other != &l && other.code.lock == l.code.lock &&
+               std::find(other.views.begin(), other.views.end(), v) != other.views.end();
+      });
+    });
+    if (!shared || own == l.views.end()) continue;
+    l.code.where = *own;
+  }
+  for (const Lock& l : locks) {
+    if (l.code.where.empty()) continue;
+    eachCode(level, [&l](Step::Code& c, const std::string&) {
+      if (sameCode(c, l.code)) c.where = l.code.where;
+    });
+    std::set<std::string> holders;
+    for (ViewDef& v : level.views)
+      if (std::find(l.views.begin(), l.views.end(), v.label) != l.views.end()) labelPieces(v.objects, l.code, "", &holders);
+    for (ViewDef& v : level.views)
+      if (std::find(l.views.begin(), l.views.end(), v.label) == l.views.end()) labelHeldPieces(v.objects, l.code, holders);
+  }
+}
+
 std::string namedCode(const Step::Code& code) {
-  return code.lock.empty() ? spelledCode(code.targets) : code.lock + ": " + spelledCode(code.targets);
+  return code.lock.empty() ? spelledCode(code.targets) : code.name() + ": " + spelledCode(code.targets);
 }
 
 std::string spelledCode(const std::vector<int>& targets) {

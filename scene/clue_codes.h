@@ -44,6 +44,11 @@ std::string clueText(const Level& level, const ViewDef& view);
 // The width of a written code's text: room for every character at the code's own size.
 double codeTextWidth(const std::string& code);
 
+// Where two locks of a level share a name (level 20's two "aol" boxes), tells them apart by the
+// view that holds each one's pieces: its code is written "aol (img9): 3 4 6 3 2 5", and its pieces
+// are labelled the same way ("aol1 (img9)"), there and in pictures of their holder elsewhere.
+void nameSharedLocks(Level& level);
+
 // Names the lock of every code a level writes itself (addCodes in rows.h) as bare digits: the one
 // lock whose code they are; among several, the one whose pieces stand in the view, else the one
 // needing a flag the view shows the code under. A code left unnamed fails the table check.

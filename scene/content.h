@@ -105,6 +105,11 @@ struct Step {
     std::vector<int> targets{};
     std::vector<std::string> needs{};
     std::string lock{};
+    // Where another lock of the level has the same name: the view that holds its pieces, which
+    // the code and the pieces' labels add to the name ("so (img9)"); "" otherwise.
+    std::string where{};
+    // The name the code is written by ("so", or "so (img9)").
+    std::string name() const { return where.empty() ? lock : lock + " (" + where + ")"; }
   };
   std::vector<Code> codes{};
 };

@@ -109,6 +109,10 @@ void SceneClip::setUp() {
   on(EventType::EnterFrame, "drophints", [w](Event&) {
     if (auto s = w.lock(); s && !s->destroyed()) s->hints_.refresh(*s);
   });
+  // Whether each lock's piece would move at a tap follows the state too.
+  on(EventType::EnterFrame, "piecehints", [w](Event&) {
+    if (auto s = w.lock(); s && !s->destroyed()) s->pieces_.refresh(*s);
+  });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
 }
@@ -150,6 +154,7 @@ void SceneClip::enterView(std::size_t index) {
   setUpLockers_.clear();
   if (held) lockInput();
   hints_.refresh(*this);
+  pieces_.refresh(*this);
 }
 
 void SceneClip::go(const std::string& label) { gotoAndStop(label); }
@@ -226,7 +231,15 @@ void SceneClip::onTap(DisplayObject& obj, const std::string& key, std::function<
     auto s = w.lock();
     if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
     fn(*e.currentTarget);
+    // A tap may arm, solve or step a lock: its pieces show it before the next tick.
+    if (!s->destroyed()) s->pieces_.refresh(*s);
   });
+}
+
+void SceneClip::onPieceTap(DisplayObject& piece, const std::string& key, PieceHints::Movable movable,
+                           std::function<void(DisplayObject&)> fn, std::string steps) {
+  pieces_.add(piece, std::move(movable), std::move(steps));
+  onTap(piece, key, std::move(fn));
 }
 
 void SceneClip::onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn) {
@@ -236,6 +249,7 @@ void SceneClip::onPress(DisplayObject& obj, const std::string& key, std::functio
     auto s = w.lock();
     if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
     fn(*e.currentTarget);
+    if (!s->destroyed()) s->pieces_.refresh(*s);
   });
 }
 
@@ -346,6 +360,8 @@ void SceneClip::mless(Clip& released) {
   dragged_ = s->weak();
   Player::current().stopDrag();
   releaseSlot(*s);
+  // A drop may arm a lock.
+  if (!destroyed()) pieces_.refresh(*this);
 }
 
 void SceneClip::sendDragHome(Clip* slot) {

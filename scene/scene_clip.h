@@ -16,6 +16,7 @@
 #include "platform/services/sound.h"
 #include "scene/content.h"
 #include "scene/drop_hints.h"
+#include "scene/piece_hints.h"
 
 namespace lb::scene {
 
@@ -68,6 +69,10 @@ class SceneClip : public Clip {
   // effect locked input).
   void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
   void onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
+  // The tap handler of a lock's piece, or of a button that steps the clip `steps`: the piece is
+  // drawn movable or still by `movable`, the test the handler makes before it moves anything.
+  void onPieceTap(DisplayObject& piece, const std::string& key, PieceHints::Movable movable,
+                  std::function<void(DisplayObject&)> fn, std::string steps = "");
 
   // Items. `sound` false: a pick-up without the pick-up sound (an item offered by a copy).
   const ItemDef& itemDef(const std::string& name) const;
@@ -107,6 +112,7 @@ class SceneClip : public Clip {
   bool inViewSetUp_ = false;
   std::vector<std::weak_ptr<DisplayObject>> setUpLockers_{};  // clips that locked during a view's set-up
   DropHints hints_;
+  PieceHints pieces_;
 
   void setUp();
   void enterView(std::size_t index);

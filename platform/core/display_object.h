@@ -59,6 +59,11 @@ struct ArtHint {
   std::string filled;     // a drop spot for a set or a stack: what it holds of what it needs ("1/4")
   bool spent = false;     // a drop spot that takes nothing more: no longer marked
   int usesLeft = 0;       // a tile whose item stays carried after a use: its uses still to come
+  // A lock's piece or a stepper's button: whether a tap would move it now; a button also names
+  // the clip its tap steps, as a script names it ("" : the piece itself).
+  enum class Motion { None, Movable, Still };
+  Motion motion = Motion::None;
+  std::string steps{};
   bool operator==(const ArtHint&) const = default;
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/player.h"
 #include "platform/core/random.h"
+#include "platform/headless/motion_check.h"
 #include "platform/headless/name_lookup.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_driver.h"
@@ -194,9 +195,13 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
   }
   // Events land in the middle of animations too: only the monkey's own settles wait.
   run("settle manual");
+  MotionCheck motion;  // a tap on a lock's piece moves it exactly when it is drawn movable
   for (int event = 1; event <= cfg.events; ++event) {
     std::string line = monkey.nextLine();
+    bool tap = line.rfind("tap ", 0) == 0;
+    if (tap) motion.before(player, host, line.substr(4));
     if (auto why = run(line)) return fail(event, line + ": " + *why);
+    if (auto why = tap ? motion.after() : std::nullopt) return fail(event, "after " + line + ": " + *why);
     result.eventsRun = event;
     if (host.hostedLevel() && host.stageLabel() == "game") ++result.inGame;
     if (player.exitRequested()) {

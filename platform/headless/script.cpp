@@ -63,6 +63,7 @@ const std::vector<Syntax>& syntaxTable() {
       {"expect saved", Op::ExpectSaved, {{Arg::Word, "KEY"}, {Arg::Value, "V"}}},
       {"expect visible", Op::ExpectVisible, {{Arg::Name, "NAME"}, {Arg::YesNo, "yes|no"}}},
       {"expect frame", Op::ExpectFrame, {{Arg::Name, "NAME"}, {Arg::Frame, "F"}}},
+      {"expect movable", Op::ExpectMovable, {{Arg::Name, "NAME"}, {Arg::YesNo, "yes|no"}}},
       {"expect text", Op::ExpectText, {{Arg::Name, "NAME"}, {Arg::Rest, "STRING"}}},
       {"expect trace", Op::ExpectTrace, {{Arg::Rest, "STRING"}}},
       {"expect url", Op::ExpectUrl, {{Arg::Word, "STRING"}}},

@@ -46,6 +46,7 @@ enum class Op {
   ExpectSaved,    // expect saved KEY V (the record as its file stands on the disk)
   ExpectVisible,  // expect visible NAME yes|no
   ExpectFrame,    // expect frame NAME F
+  ExpectMovable,  // expect movable NAME yes|no (a lock's piece as drawn: a tap would move it)
   ExpectText,     // expect text NAME STRING (the rest of the line)
   ExpectTrace,    // expect trace STRING (the rest of the line)
   ExpectUrl,      // expect url STRING
@@ -57,7 +58,7 @@ struct Command {
   std::string text;                // the line as written, without surrounding blanks
   std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING, TEXT
   std::vector<double> numbers;     // numeric arguments in order: K; X Y; A B C ...; N; F
-  Value value = 0.0;               // expect flag/store/saved V (NaN for "nan"); expect visible: yes = true
+  Value value = 0.0;               // expect flag/store/saved V (NaN for "nan"); expect visible, movable: yes = true
   bool seconds = false;            // wait Ns: numbers[0] is seconds, not ticks
 };
 

@@ -121,6 +121,7 @@ class Driver {
       case Op::ExpectSaved: return expectSaved(w[0], c.value);
       case Op::ExpectVisible: return expectVisible(w[0], std::get<bool>(c.value));
       case Op::ExpectFrame: return expectFrame(w[0], int(n[0]));
+      case Op::ExpectMovable: return expectMovable(w[0], std::get<bool>(c.value));
       case Op::ExpectText: return expectText(w[0], w[1]);
       case Op::ExpectTrace: return expectTrace(w[0]);
       case Op::ExpectUrl: return expectUrl(w[0]);
@@ -370,6 +371,16 @@ class Driver {
     bool shown = obj->shownOnScreen();
     if (shown == want) return std::nullopt;
     return name + (shown ? " is visible" : " is hidden");
+  }
+
+  // Whether a lock's piece (or a stepper's button) is drawn as one that a tap moves now.
+  Outcome expectMovable(const std::string& name, bool want) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findAny(name, obj)) return why;
+    if (obj->hint.motion == ArtHint::Motion::None) return name + " is not a lock's piece or button";
+    bool movable = obj->hint.motion == ArtHint::Motion::Movable;
+    if (movable == want) return std::nullopt;
+    return name + (movable ? " is drawn movable" : " is drawn still");
   }
 
   Outcome expectFrame(const std::string& name, int want) const {

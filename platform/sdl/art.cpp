@@ -27,6 +27,8 @@ constexpr double kMinLabelSize = 8;
 constexpr float kFitHeight = 12;
 // The room a drop spot keeps above those copies for a line of its name.
 constexpr float kFitNameLine = 14;
+// How strongly a lock's piece that a tap would not move is drawn.
+constexpr double kStillAlpha = 0.4;
 
 std::uint8_t byteAlpha(double a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0, 1.0) * 255 + 0.5); }
 
@@ -203,7 +205,9 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   bool holds = holdsShown(o);
   std::vector<PendingLabel> later;
   pending_ = holds ? &later : nullptr;
-  drawOwn(o, a);
+  bool still = o.hint.motion == ArtHint::Motion::Still;
+  drawOwn(o, still ? a * kStillAlpha : a);
+  if (still) drawStillSign(o, a);
   float edge = std::max(border_, o.dropSpot ? takesWidth() : 0.0f);
   pending_ = nullptr;
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
@@ -389,11 +393,18 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     takes();
     Clip* c = o.asClip();
     std::string number = std::to_string(c ? c->currentFrame() : 1);
-    double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * 0.4, 10.0, 40.0);
+    // A piece named with the view of its lock ("so1 (img9)") has the view along its top.
+    std::string name = caption(o), view;
+    if (std::size_t at = name.find(" ("); at != std::string::npos && name.back() == ')') {
+      view = name.substr(at + 2, name.size() - at - 3);
+      name.resize(at);
+    }
+    double size = std::clamp(std::min(box.w, box.h) / fit_->scaleY() * (view.empty() ? 0.4 : 0.3), 10.0, 40.0);
     label(number, size, kInk, alpha, labelRoom(o, box, 2), Align::Centre);
     SDL_FRect room = labelRoom(o, box, 2);
     SDL_FRect foot{room.x, box.y + box.h * 0.72f, room.w, box.h * 0.2f};
-    label(caption(o), 9, line, alpha, foot, Align::Centre);
+    label(name, 9, line, alpha, foot, Align::Centre);
+    if (!view.empty()) label(view, 9, line, alpha, SDL_FRect{room.x, box.y + box.h * 0.1f, room.w, box.h * 0.2f}, Align::Centre);
     return;
   }
   fill(r_, box, colour, alpha);
@@ -416,6 +427,22 @@ float Art::buttonEdge(const DisplayObject& o) const {
   if (round(o.role) || o.role == "hotspot") return 2;
   if (o.role == "slot") return 2;
   return static_cast<float>(1 + std::max(2, static_cast<int>(std::lround(3 * fit_->scaleY()))));
+}
+
+// A lock's piece that a tap would not move now: drawn faint (see drawTree), with a small padlock in
+// its lower right corner, clear of its number and its name.
+void Art::drawStillSign(DisplayObject& o, double alpha) {
+  Rect area = o.ownBounds();
+  if (area.empty()) return;
+  Rect w = fit_->toWindow(area);
+  auto px = static_cast<float>(fit_->scaleY());
+  const float bodyW = 9 * px, bodyH = 7 * px, shackle = 6 * px;
+  SDL_FRect body{static_cast<float>(w.x + w.w) - bodyW - 1, static_cast<float>(w.y + w.h) - bodyH - 1, bodyW, bodyH};
+  SDL_FRect loop{body.x + bodyW / 2 - shackle / 2, body.y - shackle / 2, shackle, shackle};
+  ellipseOutline(r_, loop, kInk, alpha, std::max(1, static_cast<int>(std::lround(1.5 * px))));
+  fill(r_, body, kInk, alpha);
+  fill(r_, SDL_FRect{body.x + bodyW / 2 - px, body.y + bodyH / 3, 2 * px, bodyH / 3}, kWhite, alpha);
+  logMark({loop.x, loop.y, body.w, body.y + body.h - loop.y});
 }
 
 // The ink brackets' width (see drawTakes).

@@ -89,6 +89,7 @@ class Art {
   int fitRows(const DisplayObject& o, const SDL_FRect& box);
   void drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha);
   void drawEmptyTile(DisplayObject& o, double alpha);
+  void drawStillSign(DisplayObject& o, double alpha);
   // What the draw log keeps of the object being drawn and of the marks laid over the art (the
   // fill and border are also kept for the rest of the frame).
   void logMark(const SDL_FRect& bar);

@@ -21,12 +21,21 @@ void offerItems(const ClickStepper& s, SceneClip& scene) {
     }
 }
 
+// Whether taps step it: armed and not yet on its target; the clip then steps up to its last frame,
+// where it stays.
+bool takesTaps(const ClickStepper& s, const SceneClip& scene) { return scene.holds(all(s.arming)) && !reachedSet(s, scene); }
+bool stepsOn(const Clip& c) { return c.currentFrame() < c.totalFrames(); }
+
+bool movable(const ClickStepper& s, SceneClip& scene) {
+  Clip* c = scene.clipAt(s.clip);
+  return c && takesTaps(s, scene) && stepsOn(*c);
+}
+
 void step(const ClickStepper& s, SceneClip& scene, DisplayObject& tapped) {
-  if (!scene.holds(all(s.arming)) || reachedSet(s, scene)) return;
+  if (!takesTaps(s, scene)) return;
   Clip* c = scene.clipAt(s.clip);
   if (!c) return;
-  int f = c->currentFrame();
-  if (f < c->totalFrames()) c->gotoAndStop(f + 1);
+  if (stepsOn(*c)) c->gotoAndStop(c->currentFrame() + 1);
   if (!s.stepFlag.empty()) scene.put(s.stepFlag, 1);
   if (s.target == 0 || s.reached.empty() || c->destroyed() || c->currentFrame() != s.target) return;
   scene.put(s.reached, 1);
@@ -93,9 +102,12 @@ void ClickStepper::addTo(LevelBuilder& level) const {
     }
     DisplayObject* tap = ctx.scene.object(s.tapTarget());
     if (!tap) return;
-    ctx.scene.onTap(*tap, s.handler(), [stepper](DisplayObject& tapped) {
-      if (SceneClip* scene = SceneClip::of(tapped)) step(*stepper, *scene, tapped);
-    });
+    ctx.scene.onPieceTap(
+        *tap, s.handler(), [stepper](SceneClip& scene, DisplayObject&) { return movable(*stepper, scene); },
+        [stepper](DisplayObject& tapped) {
+          if (SceneClip* scene = SceneClip::of(tapped)) step(*stepper, *scene, tapped);
+        },
+        s.button.empty() ? "" : s.clip);
   };
   v.step(std::move(entry));
 }

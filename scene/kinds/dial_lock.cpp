@@ -34,6 +34,7 @@ std::vector<Obj> DialRule::pieces() const {
 
 namespace {
 
+// Whether a tap steps the pieces now (they turn round, so a tap they take always moves them).
 bool guardLets(const DialRule& r, const SceneClip& scene) {
   bool solved = !r.solved.empty() && scene.get(r.solved) == 1;
   switch (r.guard) {
@@ -63,7 +64,8 @@ void DialRule::arm(const std::shared_ptr<const DialRule>& rule, SceneClip& scene
   for (std::size_t k = 1; k <= rule->targets.size(); ++k) {
     DisplayObject* piece = holder.find(rule->piece(static_cast<int>(k)));
     if (!piece) continue;
-    scene.onTap(*piece, rule->prefix + "fun", [rule, weakHolder](DisplayObject& tapped) {
+    auto movable = [rule](SceneClip& s, DisplayObject&) { return guardLets(*rule, s); };
+    scene.onPieceTap(*piece, rule->prefix + "fun", movable, [rule, weakHolder](DisplayObject& tapped) {
       auto h = std::dynamic_pointer_cast<Clip>(weakHolder.lock());
       SceneClip* s = SceneClip::of(tapped);
       Clip* piece = tapped.asClip();

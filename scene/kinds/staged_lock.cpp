@@ -45,11 +45,20 @@ int matchingStage(const StagedLock& l, const Clip& holder) {
   return -1;
 }
 
+// A piece steps while the lock is armed, up to its last frame, where it stays.
+bool armed(const StagedLock& l, const SceneClip& scene) { return scene.holds(all(l.arming)); }
+bool stepsOn(const Clip& piece) { return piece.currentFrame() < piece.totalFrames(); }
+
+bool movable(const StagedLock& l, const SceneClip& scene, DisplayObject& piece) {
+  Clip* c = piece.asClip();
+  return c && armed(l, scene) && stepsOn(*c);
+}
+
 void tapPiece(const StagedLock& l, DisplayObject& tapped) {
   SceneClip* scene = SceneClip::of(tapped);
   Clip* piece = tapped.asClip();
-  if (!scene || !piece || !scene->holds(all(l.arming))) return;
-  if (piece->currentFrame() < piece->totalFrames()) piece->gotoAndStop(piece->currentFrame() + 1);
+  if (!scene || !piece || !armed(l, *scene)) return;
+  if (stepsOn(*piece)) piece->gotoAndStop(piece->currentFrame() + 1);
   int k = matchingStage(l, *scene);
   if (k < 0) return;
   const StagedLock::Stage& s = l.stages[static_cast<std::size_t>(k)];
@@ -143,7 +152,10 @@ void StagedLock::addTo(LevelBuilder& level) const {
           if (DisplayObject* m = s.mark.empty() ? nullptr : ctx.scene.object(s.mark)) m->visible = false;
         for (int p = 1; p <= lock->pieces(); ++p)
           if (DisplayObject* piece = ctx.scene.object(lock->piece(p)))
-            ctx.scene.onTap(*piece, lock->prefix + "fun", [lock](DisplayObject& tapped) { tapPiece(*lock, tapped); });
+            ctx.scene.onPieceTap(
+                *piece, lock->prefix + "fun",
+                [lock](SceneClip& scene, DisplayObject& p) { return movable(*lock, scene, p); },
+                [lock](DisplayObject& tapped) { tapPiece(*lock, tapped); });
         redraw(*lock, ctx, true);
       },
       withMarks);

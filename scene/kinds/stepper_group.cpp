@@ -27,12 +27,21 @@ void finish(const Group& g, SceneClip& scene, DisplayObject* tapped) {
   SceneClip::runSteps(g.onDone, ctx);
 }
 
+// A stepper steps while the group is armed and not done, up to its last frame, where it stays.
+bool frozen(const Group& g, const SceneClip& scene) { return scene.get(g.done) == 1; }
+bool armed(const Group& g, const SceneClip& scene) { return scene.holds(all(g.arming)); }
+bool stepsOn(const Clip& c) { return c.currentFrame() < c.totalFrames(); }
+
+bool movable(const Group& g, const Group::Stepper& s, SceneClip& scene) {
+  Clip* c = scene.clipAt(s.clip);
+  return c && !frozen(g, scene) && armed(g, scene) && stepsOn(*c);
+}
+
 void tap(const Group& g, const Group::Stepper& s, SceneClip& scene, DisplayObject& tapped) {
-  if (scene.get(g.done) == 1) return;
-  if (scene.holds(all(g.arming))) {
+  if (frozen(g, scene)) return;
+  if (armed(g, scene)) {
     if (Clip* c = scene.clipAt(s.clip)) {
-      int f = c->currentFrame();
-      if (f < c->totalFrames()) c->gotoAndStop(f + 1);
+      if (stepsOn(*c)) c->gotoAndStop(c->currentFrame() + 1);
       if (!c->destroyed() && c->currentFrame() == s.target) scene.put(s.flag, 1);
     }
   }
@@ -100,9 +109,13 @@ void StepperGroup::addTo(LevelBuilder& level) const {
         if (Clip* c = ctx.scene.clipAt(s.clip)) c->gotoAndStop(s.target);
       DisplayObject* area = ctx.scene.object(s.area);
       if (!area) continue;
-      ctx.scene.onTap(*area, s.area + "fun", [group, k](DisplayObject& tapped) {
-        if (SceneClip* scene = SceneClip::of(tapped)) tap(*group, group->steppers[k], *scene, tapped);
-      });
+      ctx.scene.onPieceTap(
+          *area, s.area + "fun",
+          [group, k](SceneClip& scene, DisplayObject&) { return movable(*group, group->steppers[k], scene); },
+          [group, k](DisplayObject& tapped) {
+            if (SceneClip* scene = SceneClip::of(tapped)) tap(*group, group->steppers[k], *scene, tapped);
+          },
+          s.clip);
     }
     if (allReached(g, ctx.scene)) finish(g, ctx.scene, nullptr);
   };

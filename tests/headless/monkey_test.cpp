@@ -211,5 +211,62 @@ TEST(Monkey, HostInvariantsCatchBadFlagsNegativeCoinsAndAStageGoingBack) {
   }
 }
 
+// A lock's piece `wheel` of three frames, which a tap steps while the field `armed` is 1, and a
+// button `knob` that steps it the same way; the test draws them movable or still.
+struct PieceApp : HostedScene {
+  PieceApp() {
+    auto sceneSymbol = symbol("Scene", 1, 0, 0);
+    sceneSymbol->role = "scene";
+    sceneSymbol->labels = {{"img1", 1}};
+    sceneSymbol->children = {place(symbol("Wheel", 3), "wheel", 10, 10), place(symbol("Knob"), "knob", 100, 10)};
+    hostScene(sceneSymbol);
+    scene->set("armed", 0);
+    Clip* wheel = scene->childAs<Clip>("wheel");
+    for (const char* name : {"wheel", "knob"})
+      scene->child(name)->on(EventType::Tap, "step", [this, wheel](Event&) {
+        if (scene->num("armed") == 1) wheel->gotoAndStop(wheel->currentFrame() % 3 + 1);
+      });
+  }
+  void draw(const std::string& name, ArtHint::Motion motion, const std::string& steps = "") {
+    scene->child(name)->hint.motion = motion;
+    scene->child(name)->hint.steps = steps;
+  }
+};
+
+// A tap on a piece must do what its drawing says: a piece drawn movable that stays, or one drawn
+// still that moves, fails the run with the piece and its frames; drawn as it behaves, the run holds.
+TEST(Monkey, ATapOnALockPieceMustMoveItExactlyWhenItIsDrawnMovable) {
+  using M = ArtHint::Motion;
+  struct Case {
+    const char* piece;
+    M motion;
+    const char* steps;
+    double armed;
+    const char* failure;  // "" : the run holds
+  };
+  const std::vector<Case> cases = {
+      {"wheel", M::Movable, "", 0, "wheel is drawn movable, but the tap left wheel on frame 1"},
+      {"wheel", M::Still, "", 1, "wheel is drawn still, but the tap moved wheel from frame "},
+      {"knob", M::Still, "wheel", 1, "knob is drawn still, but the tap moved knob's wheel from frame "},
+      {"knob", M::Movable, "wheel", 0, "knob is drawn movable, but the tap left knob's wheel on frame 1"},
+      {"wheel", M::Still, "", 0, ""},
+      {"knob", M::Movable, "wheel", 1, ""},
+      {"knob", M::None, "", 1, ""},  // not a lock's piece: not judged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.piece) + " armed " + std::to_string(c.armed) + ": " + c.failure);
+    PieceApp app;
+    app.scene->set("armed", c.armed);
+    app.draw(c.piece, c.motion, c.steps);
+    std::ostringstream out;
+    MonkeyResult r = runMonkey({.events = 300, .seed = 4}, app.player, app.host, {}, out);
+    bool holds = std::string(c.failure).empty();
+    EXPECT_EQ(r.ok, holds) << r.reason;
+    if (!holds) {
+      EXPECT_NE(r.reason.find(std::string("after tap ") + c.piece + ": " + c.failure), std::string::npos) << r.reason;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lb::test

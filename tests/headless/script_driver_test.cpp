@@ -356,6 +356,7 @@ TEST_F(ScriptDriver, ExpectationsThatFailSayWhy) {
       {"expect visible box no", "box is visible"},
       {"expect frame dol1 2", "expected frame 2, found 1"},
       {"expect frame label 1", "label is not a clip"},
+      {"expect movable box yes", "box is not a lock's piece or button"},
       {"expect text box x", "box is not a text field"},
       {"expect text label Hello world", "expected text \"Hello world\", found \"Hello  world\""},
       {"expect trace two", "trace line \"two\" was not written since the last expect trace"},
@@ -367,6 +368,31 @@ TEST_F(ScriptDriver, ExpectationsThatFailSayWhy) {
     EXPECT_EQ(run(std::string("expect screen game\n\n# a comment\n") + c.line), 1);
     EXPECT_TRUE(said(std::string("FAIL line 4: ") + c.line + ": " + c.reason + "\n")) << output;
     EXPECT_TRUE(said("1 passed, 1 failed")) << output;
+  }
+}
+
+// `expect movable` reads the piece as it is drawn, still or movable, whatever its frame.
+TEST_F(ScriptDriver, ExpectMovableReadsWhetherThePieceIsDrawnAsOneATapMoves) {
+  DisplayObject* piece = lookupName(host, "dol1").best();
+  ASSERT_NE(piece, nullptr);
+  struct Case {
+    ArtHint::Motion motion;
+    const char* line;
+    const char* failure;  // "" : the line holds
+  };
+  const std::vector<Case> cases = {
+      {ArtHint::Motion::Still, "expect movable dol1 no", ""},
+      {ArtHint::Motion::Still, "expect movable dol1 yes", "dol1 is drawn still"},
+      {ArtHint::Motion::Movable, "expect movable dol1 yes", ""},
+      {ArtHint::Motion::Movable, "expect movable dol1 no", "dol1 is drawn movable"},
+      {ArtHint::Motion::None, "expect movable dol1 no", "dol1 is not a lock's piece or button"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    piece->hint.motion = c.motion;
+    bool holds = std::string(c.failure).empty();
+    EXPECT_EQ(run(c.line), holds ? 0 : 1) << output;
+    if (!holds) EXPECT_TRUE(said(std::string("FAIL line 1: ") + c.line + ": " + c.failure + "\n")) << output;
   }
 }
 

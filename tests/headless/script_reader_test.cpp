@@ -48,6 +48,7 @@ TEST(ScriptReader, ReadsEveryCommand) {
       {"expect saved lv3 true", Op::ExpectSaved, {"lv3"}, {}},
       {"expect visible box yes", Op::ExpectVisible, {"box"}, {}},
       {"expect frame dol1 3", Op::ExpectFrame, {"dol1"}, {3}},
+      {"expect movable ball1 no", Op::ExpectMovable, {"ball1"}, {}},
       {"expect text purchasepanel.totalcoins  You have  25 coins ", Op::ExpectText,
        {"purchasepanel.totalcoins", "You have  25 coins"}, {}},
       {"expect trace level 3   loaded", Op::ExpectTrace, {"level 3   loaded"}, {}},

@@ -99,5 +99,18 @@ TEST_F(BuiltLevels, EveryLockCodeIsWrittenWhereThePlayerCanReadIt) {
   });
 }
 
+// A written code names its lock so that no other lock of the level shares the name: the player
+// matches a code to its pieces by that name alone.
+TEST_F(BuiltLevels, NoTwoLocksOfALevelShareTheNameTheirCodesAreWrittenBy) {
+  eachStartedLevel([](int, const CompiledLevel& compiled) {
+    std::map<std::string, std::set<std::string>> byName;  // the name a code is written by -> its digits
+    for (const std::string& code : lockCodes(compiled.content))
+      if (std::size_t colon = code.find(": "); colon != std::string::npos)
+        byName[code.substr(0, colon)].insert(code.substr(colon + 2));
+    for (const auto& [name, digits] : byName)
+      if (digits.size() > 1) ADD_FAILURE() << digits.size() << " locks are named " << name;
+  });
+}
+
 }  // namespace
 }  // namespace lb::scene::test

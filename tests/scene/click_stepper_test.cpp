@@ -66,6 +66,38 @@ TEST_F(StepperTest, ArmedTargetFormReachesOnceShowsItsItemAndIsPosedThereLater) 
   EXPECT_EQ(frame(), 3);
 }
 
+// It is drawn still exactly when a tap would leave it where it is: unarmed, reached, or on the last
+// frame it keeps; each tap then moves it just when it was drawn movable.
+TEST_F(StepperTest, ItIsDrawnMovableExactlyWhenATapWouldStepIt) {
+  using M = ArtHint::Motion;
+  struct Case {
+    const char* what;
+    ClickStepper stepper;
+    std::vector<M> drawn;  // before each tap; the arming flag is set before the second
+  };
+  const std::vector<Case> cases = {
+      {"plain, up to its last frame", {.clip = "arr", .positions = 3}, {M::Movable, M::Movable, M::Still, M::Still}},
+      {"armed, up to its target",
+       {.clip = "arr", .positions = 5, .arming = {"hit13"}, .target = 2, .reached = "hit12"},
+       {M::Still, M::Movable, M::Still}},
+      {"cycling", {.clip = "arr", .positions = 2, .cycles = true}, {M::Movable, M::Movable, M::Movable}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    play(stepped(c.stepper));
+    tap("click4");
+    for (std::size_t k = 0; k < c.drawn.size(); ++k) {
+      if (k == 1) player.run([&] { scene().put("hit13", 1); });
+      settle();
+      M drawn = obj("arr")->hint.motion;
+      EXPECT_EQ(drawn, c.drawn[k]) << "before tap " << k + 1;
+      int before = frame();
+      tap("arr");
+      EXPECT_EQ(frame() != before, drawn == M::Movable) << "tap " << k + 1;
+    }
+  }
+}
+
 TEST_F(StepperTest, CyclingWithTheTargetHeldByTheClip) {
   play(stepped({.clip = "arr", .positions = 4, .target = 4, .cycles = true, .targetFlag = "hit11"}));
   tap("click4");
