@@ -16,6 +16,7 @@
 #include "platform/services/sound.h"
 #include "scene/content.h"
 #include "scene/drop_hints.h"
+#include "scene/tap_leads.h"
 
 namespace lb::scene {
 
@@ -65,8 +66,9 @@ class SceneClip : public Clip {
 
   // Registers a tap handler on an object (hand cursor on); the same key twice has no further
   // effect. A tap that arrives while input is locked is ignored (the tap after a release whose
-  // effect locked input).
-  void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
+  // effect locked input). A tap that changes the view passes `leads`, the view it goes to now, for
+  // the placeholder art (the handler goes by the same function).
+  void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn, LeadsTo leads = {});
   void onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
 
   // Items. `sound` false: a pick-up without the pick-up sound (an item offered by a copy).
@@ -107,6 +109,7 @@ class SceneClip : public Clip {
   bool inViewSetUp_ = false;
   std::vector<std::weak_ptr<DisplayObject>> setUpLockers_{};  // clips that locked during a view's set-up
   DropHints hints_;
+  TapLeads leads_{};
 
   void setUp();
   void enterView(std::size_t index);

@@ -59,6 +59,7 @@ struct ArtHint {
   std::string filled;     // a drop spot for a set or a stack: what it holds of what it needs ("1/4")
   bool spent = false;     // a drop spot that takes nothing more: no longer marked
   int usesLeft = 0;       // a tile whose item stays carried after a use: its uses still to come
+  std::string leadsTo;    // an object of a view: the view a tap on it leads to now ("": none)
   bool operator==(const ArtHint&) const = default;
 };
 
