@@ -66,18 +66,22 @@ ViewBuilder& ViewBuilder::hotspot(Hotspot h) {
   s.run = [spot](StepContext& ctx) {
     DisplayObject* o = ctx.scene.object(spot->name);
     if (!o) return;
-    ctx.scene.onTap(*o, spot->name + "fun", [spot](DisplayObject& tapped) {
-      SceneClip* scene = SceneClip::of(tapped);
-      if (!scene) return;
-      bool opened = !spot->open.empty() && scene->holds(spot->open);
-      const std::string& target = opened ? spot->openTo : spot->to;
-      if (target.empty()) return;
-      if (spot->click == Hotspot::Click::Always || (spot->click == Hotspot::Click::Onward && opened))
-        scene->clickSound();
-      StepContext c{*scene, *scene, nullptr, &tapped};
-      SceneClip::runSteps(spot->also, c);
-      scene->go(target);
-    });
+    auto opened = [spot](const SceneClip& scene) { return !spot->open.empty() && scene.holds(spot->open); };
+    auto target = [spot, opened](const SceneClip& scene) { return opened(scene) ? spot->openTo : spot->to; };
+    ctx.scene.onTap(
+        *o, spot->name + "fun",
+        [spot, opened, target](DisplayObject& tapped) {
+          SceneClip* scene = SceneClip::of(tapped);
+          if (!scene) return;
+          std::string to = target(*scene);
+          if (to.empty()) return;
+          if (spot->click == Hotspot::Click::Always || (spot->click == Hotspot::Click::Onward && opened(*scene)))
+            scene->clickSound();
+          StepContext c{*scene, *scene, nullptr, &tapped};
+          SceneClip::runSteps(spot->also, c);
+          scene->go(to);
+        },
+        target);
   };
   return step(std::move(s));
 }
@@ -144,12 +148,15 @@ ViewBuilder& ViewBuilder::button(std::string name, std::string to, bool click, N
     DisplayObject* o = ctx.scene.object(name);
     if (!o) return;
     o->visible = ctx.scene.holds(shownWhen);
-    ctx.scene.onTap(*o, name + "fun", [to, click](DisplayObject& tapped) {
-      SceneClip* scene = SceneClip::of(tapped);
-      if (!scene) return;
-      if (click) scene->clickSound();
-      scene->go(to);
-    });
+    ctx.scene.onTap(
+        *o, name + "fun",
+        [to, click](DisplayObject& tapped) {
+          SceneClip* scene = SceneClip::of(tapped);
+          if (!scene) return;
+          if (click) scene->clickSound();
+          scene->go(to);
+        },
+        [to](const SceneClip&) { return to; });
   };
   return step(std::move(s));
 }

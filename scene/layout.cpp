@@ -536,7 +536,7 @@ ScreenGeometry screenGeometry(const Level& level) {
   }
   for (int i = 0; i < level.counters; ++i)
     g.counters.push_back(
-        {kSlotLeft + (i % 2) * kSlotColumnPitch, kSlotTop + kSlotRows * kSlotPitch + 6 + (i / 2) * 22, 38, 20});
+        {kSlotLeft + (i % 2) * kSlotColumnPitch, kSlotTop + kSlotRows * kSlotPitch + 6 + (i / 2) * kSetCountPitch, 38, 20});
   g.viewLeft = kSlotLeft + cols * kSlotColumnPitch + 8;
   g.viewArea = {g.viewLeft, kViewTop, kRight - g.viewLeft, kViewBottom - kViewTop};
   // Movement buttons along the bottom, the close button and the sound controls along the top.

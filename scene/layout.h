@@ -19,6 +19,11 @@ namespace lb::scene {
 // A stack counter's text on its slot's home tile, a badge inside the tile's lower right corner,
 // clear of its frame (the tile's name keeps to the band above it).
 inline constexpr double kStackCountWidth = 26, kStackCountHeight = 14, kStackCountInset = 4;
+// The counts of sets (items that keep tiles of their own) stand one a line under the tiles (two a
+// line, this far apart, where there are more than lines), from the first counter's place to this
+// short of the view.
+inline constexpr double kSetCountPitch = 22, kSetCountGap = 12, kSetCountApart = 4;
+inline constexpr double kStageHeight = 480;
 
 struct ScreenGeometry {
   Rect viewArea{};

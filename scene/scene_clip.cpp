@@ -113,6 +113,10 @@ void SceneClip::setUp() {
   on(EventType::EnterFrame, "piecehints", [w](Event&) {
     if (auto s = w.lock(); s && !s->destroyed()) s->pieces_.refresh(*s);
   });
+  // And where the taps of the view shown lead.
+  on(EventType::EnterFrame, "tapleads", [w](Event&) {
+    if (auto s = w.lock(); s && !s->destroyed()) s->leads_.refresh(*s);
+  });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
 }
@@ -155,6 +159,7 @@ void SceneClip::enterView(std::size_t index) {
   if (held) lockInput();
   hints_.refresh(*this);
   pieces_.refresh(*this);
+  leads_.refresh(*this);
 }
 
 void SceneClip::go(const std::string& label) { gotoAndStop(label); }
@@ -224,8 +229,10 @@ Clip* SceneClip::draggedSlot() const {
   return d && !d->destroyed() ? d->asClip() : nullptr;
 }
 
-void SceneClip::onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn) {
+void SceneClip::onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn,
+                      LeadsTo leads) {
   obj.buttonMode = true;
+  if (leads) leads_.note(obj, key, std::move(leads));
   std::weak_ptr<SceneClip> w = self();
   obj.on(EventType::Tap, key, [w, fn = std::move(fn)](Event& e) {
     auto s = w.lock();
@@ -278,8 +285,8 @@ void SceneClip::pickUp(DisplayObject& item, bool sound) {
   item.visible = false;
   showSlot(d.slot);
   // A slot several items fill in turn names the one it holds now; a stack's slot keeps the
-  // stack's name.
-  if (Clip* s = slot(d.slot); s && d.counter < 0) s->caption = item.name;
+  // stack's name, and a drawing's slot, which gathers them, the name of all its parts.
+  if (Clip* s = slot(d.slot); s && d.counter < 0 && !content().slotDrawings.count(d.slot)) s->caption = item.name;
   if (d.counter >= 0) countUp(d.counter);
   for (const std::string& h : d.hides) hideSlot(h);
   set(d.taken, 1);

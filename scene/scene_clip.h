@@ -17,6 +17,7 @@
 #include "scene/content.h"
 #include "scene/drop_hints.h"
 #include "scene/piece_hints.h"
+#include "scene/tap_leads.h"
 
 namespace lb::scene {
 
@@ -66,8 +67,9 @@ class SceneClip : public Clip {
 
   // Registers a tap handler on an object (hand cursor on); the same key twice has no further
   // effect. A tap that arrives while input is locked is ignored (the tap after a release whose
-  // effect locked input).
-  void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
+  // effect locked input). A tap that changes the view passes `leads`, the view it goes to now, for
+  // the placeholder art (the handler goes by the same function).
+  void onTap(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn, LeadsTo leads = {});
   void onPress(DisplayObject& obj, const std::string& key, std::function<void(DisplayObject&)> fn);
   // The tap handler of a lock's piece, or of a button that steps the clip `steps`: the piece is
   // drawn movable or still by `movable`, the test the handler makes before it moves anything.
@@ -113,6 +115,7 @@ class SceneClip : public Clip {
   std::vector<std::weak_ptr<DisplayObject>> setUpLockers_{};  // clips that locked during a view's set-up
   DropHints hints_;
   PieceHints pieces_;
+  TapLeads leads_{};
 
   void setUp();
   void enterView(std::size_t index);

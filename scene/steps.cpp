@@ -248,9 +248,11 @@ Step armHotspot(Path hotspot, std::string view) {
   s.run = [hotspot, view](StepContext& ctx) {
     DisplayObject* o = resolve(ctx, hotspot);
     if (!o) return;
-    ctx.scene.onTap(*o, o->name + "fun", [view](DisplayObject& tapped) {
-      if (SceneClip* scene = SceneClip::of(tapped)) scene->go(view);
-    });
+    ctx.scene.onTap(
+        *o, o->name + "fun", [view](DisplayObject& tapped) {
+          if (SceneClip* scene = SceneClip::of(tapped)) scene->go(view);
+        },
+        [view](const SceneClip&) { return view; });
   };
   return s;
 }
@@ -258,17 +260,22 @@ Step armHotspot(Path hotspot, std::string view) {
 Step tapRuns(Path target, Steps then) {
   Step s{"tap on " + describe(target), {}, {{target}}};
   s.inner = then;
-  s.run = [target, then](StepContext& ctx) {
+  LeadsTo leads;
+  if (std::string to = viewGoneTo(then); !to.empty()) leads = [to](const SceneClip&) { return to; };
+  s.run = [target, then, leads](StepContext& ctx) {
     DisplayObject* o = resolve(ctx, target);
     if (!o) return;
     std::weak_ptr<DisplayObject> owner = ctx.self.weak();
-    ctx.scene.onTap(*o, o->name + "fun", [owner, then](DisplayObject& tapped) {
-      auto self = std::dynamic_pointer_cast<Clip>(owner.lock());
-      SceneClip* scene = SceneClip::of(tapped);
-      if (!self || self->destroyed() || !scene) return;
-      StepContext c{*scene, *self, nullptr, &tapped};
-      SceneClip::runSteps(then, c);
-    });
+    ctx.scene.onTap(
+        *o, o->name + "fun",
+        [owner, then](DisplayObject& tapped) {
+          auto self = std::dynamic_pointer_cast<Clip>(owner.lock());
+          SceneClip* scene = SceneClip::of(tapped);
+          if (!self || self->destroyed() || !scene) return;
+          StepContext c{*scene, *self, nullptr, &tapped};
+          SceneClip::runSteps(then, c);
+        },
+        leads);
   };
   return s;
 }

@@ -144,6 +144,11 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
     if (auto h = held.find(s.name); h != held.end()) s.caption = h->second;
     if (auto st = stackNames.find(s.name); st != stackNames.end()) s.caption = st->second;
     if (auto d = level.slotDrawings.find(s.name); d != level.slotDrawings.end()) {
+      // A drawing gathers the items that fill its slot: the tile is named by all of them.
+      std::vector<std::string> parts;
+      for (const auto& [name, def] : items)
+        if (def.slot == s.name) parts.push_back(name);
+      if (!parts.empty()) s.caption = stackName(parts);
       s.className = d->second.className.empty() ? s.name : d->second.className;
       s.frames = d->second.frames;
       s.steps = d->second.steps;
@@ -161,17 +166,38 @@ std::vector<Obj> persistentObjects(const Level& level, const std::map<std::strin
     out.push_back(std::move(holder));
   }
 
-  for (int i = 0; i < level.counters; ++i) {
-    Obj t = placed(counterText(i), "", g.counters[static_cast<std::size_t>(i)]);
-    // A stack's count stands on its slot's home tile, in the band the tile's name leaves free.
-    auto st = stacks.find(i);
+  // A stack's count stands on its slot's home tile: the tile's number, or 0 for a set's count.
+  auto stackTile = [&](int counter) {
+    auto st = stacks.find(counter);
     std::string slot = st == stacks.end() ? "" : st->second.slot;
     int k = trailingNumber(slot);
-    if (!slot.empty() && k >= 1 && k <= level.slotCount && slot == numbered(level.slotPrefix, k)) {
+    return !slot.empty() && k >= 1 && k <= level.slotCount && slot == numbered(level.slotPrefix, k) ? k : 0;
+  };
+  int sets = 0;
+  for (int i = 0; i < level.counters; ++i) sets += stackTile(i) == 0;
+  int setsPlaced = 0;
+  for (int i = 0; i < level.counters; ++i) {
+    Obj t = placed(counterText(i), "", g.counters[static_cast<std::size_t>(i)]);
+    // In the band the tile's name leaves free.
+    if (int k = stackTile(i)) {
       const Rect& tile = g.slots[static_cast<std::size_t>(k - 1)];
       t.role = "stack";
       t.place = Rect{tile.x + tile.w - kStackCountWidth - kStackCountInset,
                      tile.y + tile.h - kStackCountHeight - kStackCountInset + 1, kStackCountWidth, kStackCountHeight};
+    } else {
+      // A set's count stands under the tiles, the art naming what it counts beside it: one a
+      // line, across the columns of tiles, in the order of the counters.
+      std::vector<std::string> counted;
+      for (const auto& [name, def] : items)
+        if (def.counter == i) counted.push_back(name);
+      if (!counted.empty()) t.caption = stackName(counted);
+      // Two a line where there are more than the lines under the tiles.
+      const Rect& first = g.counters.front();
+      double width = g.viewLeft - kSetCountGap - first.x;
+      int lines = static_cast<int>((kStageHeight - first.y - first.h) / kSetCountPitch) + 1;
+      int perLine = sets > lines ? 2 : 1, at = setsPlaced++;
+      double w = (width - (perLine - 1) * kSetCountApart) / perLine;
+      t.place = Rect{first.x + (at % perLine) * (w + kSetCountApart), first.y + (at / perLine) * kSetCountPitch, w, first.h};
     }
     t.text = true;
     t.initialText = "0";

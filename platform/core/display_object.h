@@ -64,6 +64,7 @@ struct ArtHint {
   enum class Motion { None, Movable, Still };
   Motion motion = Motion::None;
   std::string steps{};
+  std::string leadsTo;    // an object of a view: the view a tap on it leads to now ("": none)
   bool operator==(const ArtHint&) const = default;
 };
 

@@ -230,12 +230,19 @@ void Art::drawTree(DisplayObject& o, double alpha) {
                           static_cast<float>(whole.h)},
              a);
   }
+  float leads = 0;
+  if (!o.hint.leadsTo.empty()) {
+    labelOwner_ = own;
+    leads = drawLeads(o, SDL_FRect{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                           static_cast<float>(whole.h)},
+              a);
+  }
   for (const PendingLabel& l : later) {
     labelOwner_ = own;
     // Inside the holder's frame.
     float side = std::max(2.0f, edge + 1), top = std::max(1.0f, edge + 1);
     SDL_FRect band{static_cast<float>(whole.x) + side, static_cast<float>(whole.y) + top,
-                   static_cast<float>(whole.w) - 2 * side,
+                   static_cast<float>(whole.w) - 2 * side - leads,
                    static_cast<float>(kHolderLabelBand * fit_->scaleY()) - top};
     // The band reaches down to what it holds (the layout gives a long name more lines).
     double held = whole.y + whole.h;
@@ -458,6 +465,8 @@ SDL_FRect Art::labelRoom(const DisplayObject& o, const SDL_FRect& box, float pad
     float rows = static_cast<float>(std::max(1, fitRows(o, box)));
     room.h = std::max(0.0f, box.y + box.h - fitsMargin() - rows * (kFitHeight + 2) * px + 1 - room.y);
   }
+  // So does where a tap on it leads.
+  if (!o.hint.leadsTo.empty() && !holdsShown(o)) room.h = std::max(0.0f, std::min(room.h, leadsBand(o, box).y - 1 - room.y));
   return room;
 }
 
@@ -502,6 +511,8 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
   }
   std::string shown = t.text;
   if (&t == focused_) shown += "|";
+  // A count says whose it is.
+  if (!t.caption.empty()) shown = t.caption + ": " + shown;
   drawLabel(shown, size, kInk, alpha, inset(box, 2), Align::TopLeft);
 }
 
@@ -619,17 +630,7 @@ void Art::drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha) {
   auto px = static_cast<float>(fit_->scaleY());
   const float height = kFitHeight * px, margin = 5 * px;
   float x = box.x + margin, y = box.y + box.h - margin - height;
-  if (o.hasAnyListener(EventType::Tap)) {
-    SDL_FRect lens{x, y, height * 0.8f, height * 0.8f};
-    ellipse(r_, lens, kWhite, kInk, alpha);
-    ellipseOutline(r_, lens, kInk, alpha, 2);
-    setColour(r_, kInk, alpha);
-    for (float d = 0; d < 2 * px; d += 1)
-      SDL_RenderDrawLineF(r_, lens.x + lens.w * 0.85f + d, lens.y + lens.h * 0.85f, lens.x + lens.w + 3 * px + d,
-                          lens.y + lens.h + 3 * px);
-    logMark({lens.x, lens.y, lens.w + 4 * px, lens.h + 4 * px});
-    x += height + 2 * px;
-  }
+  if (o.hasAnyListener(EventType::Tap)) x += drawLens(x, y, alpha);
   if (o.hint.usesLeft > 0) {
     std::string uses = std::to_string(o.hint.usesLeft) + (o.hint.usesLeft == 1 ? " use" : " uses");
     int w = 0, h = 0;
@@ -642,6 +643,62 @@ void Art::drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha) {
   }
 }
 
+// A lens at x, y, as tall as a badge; returns the width it takes with the gap after it.
+float Art::drawLens(float x, float y, double alpha) {
+  auto px = static_cast<float>(fit_->scaleY());
+  const float height = kFitHeight * px;
+  SDL_FRect lens{x, y, height * 0.8f, height * 0.8f};
+  ellipse(r_, lens, kWhite, kInk, alpha);
+  ellipseOutline(r_, lens, kInk, alpha, 2);
+  setColour(r_, kInk, alpha);
+  for (float d = 0; d < 2 * px; d += 1)
+    SDL_RenderDrawLineF(r_, lens.x + lens.w * 0.85f + d, lens.y + lens.h * 0.85f, lens.x + lens.w + 3 * px + d,
+                        lens.y + lens.h + 3 * px);
+  logMark({lens.x, lens.y, lens.w + 4 * px, lens.h + 4 * px});
+  return height + 2 * px;
+}
+
+// Where a tap on an object of a view leads: a lens, as a tile that opens a view carries, and the
+// view's name on a white badge ("-> img26"; the name alone where the arrow finds no room, the lens
+// alone where the name does not either). Along the inside of its lower left edge, above what fits
+// it; a holder, whose pieces take that edge, has it at the right end of the band of its name.
+// Returns the width it takes in that band.
+float Art::drawLeads(DisplayObject& o, const SDL_FRect& box, double alpha) {
+  auto px = static_cast<float>(fit_->scaleY());
+  const float height = kFitHeight * px, gap = 2 * px, lens = height + gap;
+  const bool holder = holdsShown(o);
+  SDL_FRect room = leadsBand(o, box);
+  if (room.w < lens || room.h < height) return 0;
+  float spare = room.w - lens - (holder ? fitWidth(caption(o)) + gap : 0);
+  std::string text;
+  for (const std::string& t : {"-> " + o.hint.leadsTo, o.hint.leadsTo})
+    if (float w = fitWidth(t); text.empty() && w > 0 && w <= spare) text = t;
+  float w = text.empty() ? 0 : fitWidth(text);
+  float x = holder ? room.x + room.w - lens - w : room.x;
+  x += drawLens(x, room.y, alpha);
+  if (!text.empty()) {
+    SDL_FRect c{x, room.y, w, height};
+    fill(r_, c, kWhite, alpha);
+    frame(r_, c, kInk, alpha, 1);
+    logMark(c);
+    drawLabel(text, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
+  }
+  return lens + w + gap;
+}
+
+// Where drawLeads goes in an object: along the inside of its lower edge, clear of its frame and of
+// the brackets and copies of a drop spot; in a holder, along the top.
+SDL_FRect Art::leadsBand(const DisplayObject& o, const SDL_FRect& box) {
+  auto px = static_cast<float>(fit_->scaleY());
+  const float height = kFitHeight * px;
+  float pad = std::max({3.0f, buttonEdge(o) + 1, o.dropSpot ? takesWidth() + 1 : 0.0f});
+  SDL_FRect room = inset(box, pad);
+  if (holdsShown(o)) return {room.x, room.y, room.w, height};
+  // The lens's handle reaches a little below it.
+  if (o.dropSpot && !o.hint.spent && (!o.hint.fits.empty() || !o.hint.filled.empty()))
+    room.h -= static_cast<float>(std::max(1, fitRows(o, box))) * (kFitHeight + 2) * px + 2 * px;
+  return {room.x, room.y + room.h - height, room.w, height};
+}
 
 // The home of an inventory slot while it holds nothing: a faint empty tile, so that the grid shows
 // and a taken item lands where a tile waits.

@@ -88,6 +88,9 @@ class Art {
   int fitRows(const ArtHint& h, float width, int most);
   int fitRows(const DisplayObject& o, const SDL_FRect& box);
   void drawTileHints(DisplayObject& o, const SDL_FRect& box, double alpha);
+  float drawLens(float x, float y, double alpha);
+  float drawLeads(DisplayObject& o, const SDL_FRect& box, double alpha);
+  SDL_FRect leadsBand(const DisplayObject& o, const SDL_FRect& box);
   void drawEmptyTile(DisplayObject& o, double alpha);
   void drawStillSign(DisplayObject& o, double alpha);
   // What the draw log keeps of the object being drawn and of the marks laid over the art (the
