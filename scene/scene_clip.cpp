@@ -364,20 +364,25 @@ void SceneClip::releaseSlot(Clip& slot) {
   slot.y = slot.num("iniy");
 }
 
+const DropTest* SceneClip::takenTest(const DropGroup& group, const std::string& slot,
+                                     const std::function<bool(DisplayObject&)>& overlaps) const {
+  for (const DropTest& test : group.tests) {
+    if (std::find(test.slots.begin(), test.slots.end(), slot) == test.slots.end()) continue;
+    DisplayObject* target = find(test.target);
+    if (!target || !overlaps(*target)) continue;
+    if (holds(test.condition)) return &test;  // unmet, the condition sends the group to its next test
+  }
+  return nullptr;
+}
+
 void SceneClip::runDropTests(Clip& slot) {
   const ViewInfo* v = level_->view(view());
   if (!v) return;
   for (const DropGroup* group : v->drops) {
-    for (const DropTest& test : group->tests) {
-      if (std::find(test.slots.begin(), test.slots.end(), slot.name) == test.slots.end()) continue;
-      DisplayObject* target = find(test.target);
-      if (!target || !slot.hitTestObject(*target)) continue;
-      if (!holds(test.condition)) continue;  // part of the test: the group tries its next one
-      if (holds(test.inside)) {
-        StepContext ctx{*this, *this, &slot};
-        runSteps(test.effect, ctx);
-      }
-      break;  // taken: the group ends here
+    const DropTest* test = takenTest(*group, slot.name, [&](DisplayObject& target) { return slot.hitTestObject(target); });
+    if (test && holds(test->inside)) {
+      StepContext ctx{*this, *this, &slot};
+      runSteps(test->effect, ctx);
     }
     if (destroyed()) return;
   }

@@ -55,6 +55,12 @@ class SceneClip : public Clip {
   void unlockInput();
   bool inputOn() const { return mouseEnabled && mouseChildren; }
 
+  // The test of `group` that a release of slot `slot` takes: the first that names the slot, whose
+  // target is on display and `overlaps` accepts it, and whose condition holds (nullptr: none). The
+  // release asks it with the slot's overlap, the marks with one place.
+  const DropTest* takenTest(const DropGroup& group, const std::string& slot,
+                            const std::function<bool(DisplayObject& target)>& overlaps) const;
+
   // Objects of the view shown and persistent objects, by dotted path.
   DisplayObject* object(const std::string& path) const { return find(path); }
   Clip* clipAt(const std::string& path) const;

@@ -9,6 +9,7 @@
 
 #include "platform/core/player.h"
 #include "platform/core/random.h"
+#include "platform/headless/drop_check.h"
 #include "platform/headless/name_lookup.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_driver.h"
@@ -69,6 +70,23 @@ DisplayObject* pick(const std::vector<Candidate>& list, Random& rng) {
   return list.empty() ? nullptr : list.back().object;
 }
 
+// Half the time, where there are any, a drag takes an inventory slot and goes onto a place that
+// takes drops (what the marks of the places are about); otherwise anything that takes a press,
+// onto anything.
+DisplayObject* pickWhere(const std::vector<Candidate>& list, Random& rng, bool (*prefer)(const DisplayObject&)) {
+  std::vector<Candidate> preferred;
+  for (const Candidate& c : list)
+    if (prefer(*c.object)) preferred.push_back(c);
+  if (!preferred.empty() && rng.next() < 0.5) return pick(preferred, rng);
+  return pick(list, rng);
+}
+DisplayObject* dragSource(const std::vector<Candidate>& list, Random& rng) {
+  return pickWhere(list, rng, [](const DisplayObject& o) { return o.role == "slot"; });
+}
+DisplayObject* dragTarget(const std::vector<Candidate>& list, Random& rng) {
+  return pickWhere(list, rng, [](const DisplayObject& o) { return o.dropSpot; });
+}
+
 class Monkey {
  public:
   Monkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host)
@@ -95,7 +113,10 @@ class Monkey {
       std::vector<Candidate> sources;
       for (auto& c : list)
         if (c.object->role == "slot" || c.object->hasAnyListener(EventType::Press)) sources.push_back(c);
-      if (!sources.empty()) return "drag " + pick(sources, rng_)->name + " " + pick(list, rng_)->name;
+      if (!sources.empty()) {
+        DisplayObject* source = dragSource(sources, rng_);
+        return "drag " + source->name + " " + dragTarget(list, rng_)->name;
+      }
       return "tap " + pick(list, rng_)->name;
     }
     if (r < 0.78) return "wait " + std::to_string(rng_.range(1, 60));
@@ -192,11 +213,29 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     }
     if (auto why = run("settle")) return fail(0, "settle after the walkthrough's first lines: " + *why);
   }
+  // A drag of a slot onto the level at rest is checked against the marks: a tick first, so that
+  // they show what the event before did, and a settle after, so that what the drop started comes
+  // to rest. Both are lines of the run: its replay does the same.
+  DropMarkCheck marks(player, host);
+  auto runEvent = [&](const std::string& line) -> std::optional<std::string> {
+    Script parsed = parseScript(line);
+    const Command* drag = parsed.ok() && parsed.commands.size() == 1 && parsed.commands[0].op == Op::Drag
+                              ? &parsed.commands[0] : nullptr;
+    if (!drag || !marks.applies(drag->words[0], drag->words[1])) return run(line);
+    if (auto why = run("wait 1")) return why;
+    if (!marks.applies(drag->words[0], drag->words[1])) return run(line);
+    marks.before(drag->words[0], drag->words[1]);
+    ++result.dropsChecked;
+    if (marks.marked()) ++result.dropsMarked;
+    if (auto why = run(line)) return why;
+    if (auto why = run("settle")) return "settle after the drag: " + *why;
+    return marks.after();
+  };
   // Events land in the middle of animations too: only the monkey's own settles wait.
   run("settle manual");
   for (int event = 1; event <= cfg.events; ++event) {
     std::string line = monkey.nextLine();
-    if (auto why = run(line)) return fail(event, line + ": " + *why);
+    if (auto why = runEvent(line)) return fail(event, line + ": " + *why);
     result.eventsRun = event;
     if (host.hostedLevel() && host.stageLabel() == "game") ++result.inGame;
     if (player.exitRequested()) {
@@ -211,6 +250,8 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
   }
   out << "monkey: " << result.eventsRun << " events (" << result.inGame << " in the level's game stage), seed "
       << cfg.seed << (player.exitRequested() ? "" : ", every invariant held") << std::endl;
+  out << "monkey: " << result.dropsChecked << " drags of a slot checked against the marks, " << result.dropsMarked
+      << " of them over a place that showed its copy" << std::endl;
   if (result.inGame < cfg.leastInGame) {
     result.ok = false;
     result.reason = "only " + std::to_string(result.inGame) + " events in the level's game stage, fewer than the " +

@@ -502,20 +502,30 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   SDL_FRect room{box.x + margin, box.y + box.h - margin - height, box.w - 2 * margin, height};
   if (room.w <= 0 || room.y < box.y) return;
   float badge = h.filled.empty() ? 0 : fitWidth(h.filled);
-  // Left of the pieces that reach down to that edge, where they leave room.
-  const float full = room.w;
+  // In the widest stretch of that edge the pieces that reach down to it leave free, where it holds
+  // them all on one row; otherwise along the whole edge, over the pieces.
+  const float full = room.w, left = room.x;
+  std::vector<std::pair<float, float>> taken;  // the pieces' stretches of the edge
   for (const auto& c : o.children()) {
     if (!c->visible) continue;
     Rect piece = fit_->toWindow(c->bounds());
     if (piece.overlaps(Rect{room.x, room.y, room.w, room.h}))
-      room.w = std::min(room.w, static_cast<float>(piece.x) - gap - room.x);
+      taken.push_back({static_cast<float>(piece.x) - gap, static_cast<float>(piece.x + piece.w) + gap});
   }
-  bool under = room.w < full && room.w < badge + static_cast<float>(h.fits.size()) * (height + gap);
-  if (under) {
-    room.y = box.y + box.h + 1;
-    room.w = full;
+  if (!taken.empty()) {
+    std::sort(taken.begin(), taken.end());
+    float best = 0, bestX = left, x = left;
+    for (const auto& [from, to] : taken) {
+      if (from - x > best) best = from - x, bestX = x;
+      x = std::max(x, to);
+    }
+    if (left + full - x > best) best = left + full - x, bestX = x;
+    if (fitRows(h, best, 1) == 1) {
+      room.x = bestX;
+      room.w = best;
+    }
   }
-  int rows = room.w < full || under ? fitRows(h, room.w, 1) : fitRows(o, box);
+  int rows = room.w < full ? fitRows(h, room.w, 1) : fitRows(o, box);
   bool names = rows > 0;
   float chip = names ? 0
                      : std::min(height * 1.6f, (room.w - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap);
