@@ -107,7 +107,7 @@ void SceneClip::setUp() {
   });
   // What the placeholder art tells of drop spots and tiles follows the state, tick by tick.
   on(EventType::EnterFrame, "drophints", [w](Event&) {
-    if (auto s = w.lock(); s && !s->destroyed()) s->hints_.refresh(*s);
+    if (auto s = w.lock()) s->refreshHints();
   });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
@@ -153,6 +153,10 @@ void SceneClip::enterView(std::size_t index) {
 }
 
 void SceneClip::go(const std::string& label) { gotoAndStop(label); }
+
+void SceneClip::refreshHints() {
+  if (!destroyed()) hints_.refresh(*this);
+}
 
 std::string SceneClip::text(const std::string& field) const {
   auto it = texts_.find(field);
@@ -226,6 +230,7 @@ void SceneClip::onTap(DisplayObject& obj, const std::string& key, std::function<
     auto s = w.lock();
     if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
     fn(*e.currentTarget);
+    s->refreshHints();
   });
 }
 
@@ -236,6 +241,7 @@ void SceneClip::onPress(DisplayObject& obj, const std::string& key, std::functio
     auto s = w.lock();
     if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
     fn(*e.currentTarget);
+    s->refreshHints();
   });
 }
 
@@ -360,6 +366,7 @@ void SceneClip::sendDragHome(Clip* slot) {
 void SceneClip::releaseSlot(Clip& slot) {
   auto keep = slot.shared_from_this();
   runDropTests(slot);
+  refreshHints();
   slot.x = slot.num("inix");
   slot.y = slot.num("iniy");
 }

@@ -126,6 +126,9 @@ class SceneClip : public Clip {
   // Ends the drag with no drop test (input locked meanwhile): the slot just goes home.
   void sendDragHome(Clip* slot);
   void runDropTests(Clip& slot);
+  // The marks follow the state after every tick, and at once after a tap or a release, so that
+  // what a script reads next is what the next frame shows.
+  void refreshHints();
   std::weak_ptr<SceneClip> self();
   std::string dragEndKey() const;
 
