@@ -70,23 +70,6 @@ DisplayObject* pick(const std::vector<Candidate>& list, Random& rng) {
   return list.empty() ? nullptr : list.back().object;
 }
 
-// Half the time, where there are any, a drag takes an inventory slot and goes onto a place that
-// takes drops (what the marks of the places are about); otherwise anything that takes a press,
-// onto anything.
-DisplayObject* pickWhere(const std::vector<Candidate>& list, Random& rng, bool (*prefer)(const DisplayObject&)) {
-  std::vector<Candidate> preferred;
-  for (const Candidate& c : list)
-    if (prefer(*c.object)) preferred.push_back(c);
-  if (!preferred.empty() && rng.next() < 0.5) return pick(preferred, rng);
-  return pick(list, rng);
-}
-DisplayObject* dragSource(const std::vector<Candidate>& list, Random& rng) {
-  return pickWhere(list, rng, [](const DisplayObject& o) { return o.role == "slot"; });
-}
-DisplayObject* dragTarget(const std::vector<Candidate>& list, Random& rng) {
-  return pickWhere(list, rng, [](const DisplayObject& o) { return o.dropSpot; });
-}
-
 class Monkey {
  public:
   Monkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host)
@@ -113,10 +96,7 @@ class Monkey {
       std::vector<Candidate> sources;
       for (auto& c : list)
         if (c.object->role == "slot" || c.object->hasAnyListener(EventType::Press)) sources.push_back(c);
-      if (!sources.empty()) {
-        DisplayObject* source = dragSource(sources, rng_);
-        return "drag " + source->name + " " + dragTarget(list, rng_)->name;
-      }
+      if (!sources.empty()) return "drag " + pick(sources, rng_)->name + " " + pick(list, rng_)->name;
       return "tap " + pick(list, rng_)->name;
     }
     if (r < 0.78) return "wait " + std::to_string(rng_.range(1, 60));
