@@ -72,17 +72,17 @@ struct SymbolMaker {
 };
 
 // Marks every object that a drop test of its view names as its target, so that the placeholder
-// art can show where a carried thing goes even while the target is hidden (the artwork would).
-void markDropSpots(Level& level) {
-  std::unordered_map<std::string_view, std::vector<ViewDef*>> byLabel;
-  for (ViewDef& v : level.views) byLabel[v.label].push_back(&v);
+// art can show where a carried thing goes even while the target is hidden (the artwork would). A
+// test of no view names an object of an overlay, among the persistent objects.
+void markDropSpots(Level& level, std::vector<Obj>& persistent) {
+  std::unordered_map<std::string_view, std::vector<std::vector<Obj>*>> byLabel;
+  for (ViewDef& v : level.views) byLabel[v.label].push_back(&v.objects);
+  byLabel[""].push_back(&persistent);
   for (const DropGroup& group : level.drops)
     for (const DropTest& test : group.tests) {
       auto views = byLabel.find(test.view);
       if (views == byLabel.end()) continue;
-      for (ViewDef* view : views->second) {
-        ViewDef& v = *view;
-        std::vector<Obj>* objects = &v.objects;
+      for (std::vector<Obj>* objects : views->second) {
         Obj* found = nullptr;
         for (std::size_t at = 0; at <= test.target.size() && objects;) {
           std::size_t end = std::min(test.target.find('.', at), test.target.size());
@@ -134,7 +134,7 @@ std::shared_ptr<const CompiledLevel> compile(Level level) {
   out->persistent = persistentObjects(level, out->items);
   if (auto problems = checkTables(level, out->items, out->persistent); !problems.empty())
     throw LevelError(std::move(problems));
-  markDropSpots(level);
+  markDropSpots(level, out->persistent);
   out->content = std::move(level);
   const Level& L = out->content;
   // Every object laid out below is one of the compiled level's own (or the plain background), so

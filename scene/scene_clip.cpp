@@ -105,17 +105,10 @@ void SceneClip::setUp() {
     if (d && s->inputOn()) return s->mless(*d);
     s->sendDragHome(d.get());
   });
-  // What the placeholder art tells of drop spots and tiles follows the state, tick by tick.
-  on(EventType::EnterFrame, "drophints", [w](Event&) {
-    if (auto s = w.lock(); s && !s->destroyed()) s->hints_.refresh(*s);
-  });
-  // Whether each lock's piece would move at a tap follows the state too.
-  on(EventType::EnterFrame, "piecehints", [w](Event&) {
-    if (auto s = w.lock(); s && !s->destroyed()) s->pieces_.refresh(*s);
-  });
-  // And where the taps of the view shown lead.
-  on(EventType::EnterFrame, "tapleads", [w](Event&) {
-    if (auto s = w.lock(); s && !s->destroyed()) s->leads_.refresh(*s);
+  // What the placeholder art tells of drop spots, tiles, lock pieces and where taps lead follows
+  // the state, tick by tick.
+  on(EventType::EnterFrame, "hints", [w](Event&) {
+    if (auto s = w.lock()) s->refreshHints();
   });
   StepContext ctx{*this, *this};
   runSteps(L.setUp, ctx);
@@ -157,12 +150,17 @@ void SceneClip::enterView(std::size_t index) {
   });
   setUpLockers_.clear();
   if (held) lockInput();
+  refreshHints();
+}
+
+void SceneClip::go(const std::string& label) { gotoAndStop(label); }
+
+void SceneClip::refreshHints() {
+  if (destroyed()) return;
   hints_.refresh(*this);
   pieces_.refresh(*this);
   leads_.refresh(*this);
 }
-
-void SceneClip::go(const std::string& label) { gotoAndStop(label); }
 
 std::string SceneClip::text(const std::string& field) const {
   auto it = texts_.find(field);
@@ -238,8 +236,8 @@ void SceneClip::onTap(DisplayObject& obj, const std::string& key, std::function<
     auto s = w.lock();
     if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
     fn(*e.currentTarget);
-    // A tap may arm, solve or step a lock: its pieces show it before the next tick.
-    if (!s->destroyed()) s->pieces_.refresh(*s);
+    // A tap may arm, solve or step a lock, or open a place: the marks show it before the next tick.
+    s->refreshHints();
   });
 }
 
@@ -256,7 +254,7 @@ void SceneClip::onPress(DisplayObject& obj, const std::string& key, std::functio
     auto s = w.lock();
     if (!s || s->destroyed() || !s->inputOn() || !e.currentTarget) return;
     fn(*e.currentTarget);
-    if (!s->destroyed()) s->pieces_.refresh(*s);
+    s->refreshHints();
   });
 }
 
@@ -367,8 +365,6 @@ void SceneClip::mless(Clip& released) {
   dragged_ = s->weak();
   Player::current().stopDrag();
   releaseSlot(*s);
-  // A drop may arm a lock.
-  if (!destroyed()) pieces_.refresh(*this);
 }
 
 void SceneClip::sendDragHome(Clip* slot) {
@@ -383,24 +379,30 @@ void SceneClip::sendDragHome(Clip* slot) {
 void SceneClip::releaseSlot(Clip& slot) {
   auto keep = slot.shared_from_this();
   runDropTests(slot);
+  refreshHints();
   slot.x = slot.num("inix");
   slot.y = slot.num("iniy");
+}
+
+const DropTest* SceneClip::takenTest(const DropGroup& group, const std::string& slot,
+                                     const std::function<bool(DisplayObject&)>& overlaps) const {
+  for (const DropTest& test : group.tests) {
+    if (std::find(test.slots.begin(), test.slots.end(), slot) == test.slots.end()) continue;
+    DisplayObject* target = find(test.target);
+    if (!target || !overlaps(*target)) continue;
+    if (holds(test.condition)) return &test;  // unmet, the condition sends the group to its next test
+  }
+  return nullptr;
 }
 
 void SceneClip::runDropTests(Clip& slot) {
   const ViewInfo* v = level_->view(view());
   if (!v) return;
   for (const DropGroup* group : v->drops) {
-    for (const DropTest& test : group->tests) {
-      if (std::find(test.slots.begin(), test.slots.end(), slot.name) == test.slots.end()) continue;
-      DisplayObject* target = find(test.target);
-      if (!target || !slot.hitTestObject(*target)) continue;
-      if (!holds(test.condition)) continue;  // part of the test: the group tries its next one
-      if (holds(test.inside)) {
-        StepContext ctx{*this, *this, &slot};
-        runSteps(test.effect, ctx);
-      }
-      break;  // taken: the group ends here
+    const DropTest* test = takenTest(*group, slot.name, [&](DisplayObject& target) { return slot.hitTestObject(target); });
+    if (test && holds(test->inside)) {
+      StepContext ctx{*this, *this, &slot};
+      runSteps(test->effect, ctx);
     }
     if (destroyed()) return;
   }

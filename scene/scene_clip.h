@@ -57,6 +57,12 @@ class SceneClip : public Clip {
   void unlockInput();
   bool inputOn() const { return mouseEnabled && mouseChildren; }
 
+  // The test of `group` that a release of slot `slot` takes: the first that names the slot, whose
+  // target is on display and `overlaps` accepts it, and whose condition holds (nullptr: none). The
+  // release asks it with the slot's overlap, the marks with one place.
+  const DropTest* takenTest(const DropGroup& group, const std::string& slot,
+                            const std::function<bool(DisplayObject& target)>& overlaps) const;
+
   // Objects of the view shown and persistent objects, by dotted path.
   DisplayObject* object(const std::string& path) const { return find(path); }
   Clip* clipAt(const std::string& path) const;
@@ -129,6 +135,9 @@ class SceneClip : public Clip {
   // Ends the drag with no drop test (input locked meanwhile): the slot just goes home.
   void sendDragHome(Clip* slot);
   void runDropTests(Clip& slot);
+  // The marks follow the state after every tick, and at once after a tap or a release, so that
+  // what a script reads next is what the next frame shows.
+  void refreshHints();
   std::weak_ptr<SceneClip> self();
   std::string dragEndKey() const;
 

@@ -94,6 +94,7 @@ Step set(std::string field, double value) {
   Step s{field + " = " + std::to_string(static_cast<long long>(value))};
   s.fields = {field};
   s.sets = {field};
+  s.puts = {{field, value}};
   s.run = [field, value](StepContext& ctx) { ctx.scene.put(field, value); };
   return s;
 }
@@ -102,7 +103,10 @@ Step when(Needs needs, Steps then, Steps otherwise) {
   Step s{"when " + describe(needs)};
   s.fields = fieldsOf(needs);
   for (const Steps* branch : {&then, &otherwise})
-    for (const Step& b : *branch) s.sets.insert(s.sets.end(), b.sets.begin(), b.sets.end());
+    for (const Step& b : *branch) {
+      s.sets.insert(s.sets.end(), b.sets.begin(), b.sets.end());
+      s.puts.insert(s.puts.end(), b.puts.begin(), b.puts.end());
+    }
   s.inner = then;
   s.inner.insert(s.inner.end(), otherwise.begin(), otherwise.end());
   s.run = [needs, then = std::move(then), otherwise = std::move(otherwise)](StepContext& ctx) {

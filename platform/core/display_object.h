@@ -53,6 +53,7 @@ struct ArtHint {
   struct Fit {
     std::string name;       // the inventory tile's name ("itm4", "itm9-11")
     std::string className;  // the tile's class, which gives its colour
+    std::string slot{};     // the tile's slot name ("side4")
     bool operator==(const Fit&) const = default;
   };
   std::vector<Fit> fits;  // a drop spot: the tiles whose items it takes now

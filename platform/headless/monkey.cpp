@@ -9,6 +9,7 @@
 
 #include "platform/core/player.h"
 #include "platform/core/random.h"
+#include "platform/headless/drop_check.h"
 #include "platform/headless/motion_check.h"
 #include "platform/headless/name_lookup.h"
 #include "platform/headless/script.h"
@@ -193,6 +194,24 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     }
     if (auto why = run("settle")) return fail(0, "settle after the walkthrough's first lines: " + *why);
   }
+  // A drag of a slot onto the level at rest is checked against the marks: a tick first, so that
+  // they show what the event before did, and a settle after, so that what the drop started comes
+  // to rest. Both are lines of the run: its replay does the same.
+  DropMarkCheck marks(player, host);
+  auto runEvent = [&](const std::string& line) -> std::optional<std::string> {
+    Script parsed = parseScript(line);
+    const Command* drag = parsed.ok() && parsed.commands.size() == 1 && parsed.commands[0].op == Op::Drag
+                              ? &parsed.commands[0] : nullptr;
+    if (!drag || !marks.applies(drag->words[0], drag->words[1])) return run(line);
+    if (auto why = run("wait 1")) return why;
+    if (!marks.applies(drag->words[0], drag->words[1])) return run(line);
+    marks.before(drag->words[0], drag->words[1]);
+    ++result.dropsChecked;
+    if (marks.marked()) ++result.dropsMarked;
+    if (auto why = run(line)) return why;
+    if (auto why = run("settle")) return "settle after the drag: " + *why;
+    return marks.after();
+  };
   // Events land in the middle of animations too: only the monkey's own settles wait.
   run("settle manual");
   MotionCheck motion;  // a tap on a lock's piece moves it exactly when it is drawn movable
@@ -200,7 +219,7 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     std::string line = monkey.nextLine();
     bool tap = line.rfind("tap ", 0) == 0;
     if (tap) motion.before(player, host, line.substr(4));
-    if (auto why = run(line)) return fail(event, line + ": " + *why);
+    if (auto why = runEvent(line)) return fail(event, line + ": " + *why);
     if (auto why = tap ? motion.after() : std::nullopt) return fail(event, "after " + line + ": " + *why);
     result.eventsRun = event;
     if (host.hostedLevel() && host.stageLabel() == "game") ++result.inGame;
@@ -216,6 +235,8 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
   }
   out << "monkey: " << result.eventsRun << " events (" << result.inGame << " in the level's game stage), seed "
       << cfg.seed << (player.exitRequested() ? "" : ", every invariant held") << std::endl;
+  out << "monkey: " << result.dropsChecked << " drags of a slot checked against the marks, " << result.dropsMarked
+      << " of them over a place that showed its copy" << std::endl;
   if (result.inGame < cfg.leastInGame) {
     result.ok = false;
     result.reason = "only " + std::to_string(result.inGame) + " events in the level's game stage, fewer than the " +

@@ -46,6 +46,8 @@ struct MonkeyResult {
   int failedEvent = 0;       // 1-based, when !ok (0: before the first event, in the prefix)
   int prefixLines = 0;       // the K lines of a deep run's prefix
   int inGame = 0;            // events after which a hosted level was in its "game" stage
+  int dropsChecked = 0;      // drags of a slot checked against the marks of the places
+  int dropsMarked = 0;       // of those, let go over a place that showed the slot's copy
   std::string reason;
   std::vector<std::string> lines;  // the script run so far
 };

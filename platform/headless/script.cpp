@@ -15,6 +15,8 @@ enum class Arg {
   Count,     // a whole number, 1 .. kMaxCount
   Frame,     // a frame number, 1 .. kMaxCount
   Frames,    // one or more frame numbers, to the end of the line
+  Names,     // one or more names, to the end of the line
+  Whole,     // a whole number, 0 .. kMaxCount
   Coord,     // any finite number
   Number,    // any finite number
   Value,     // a number, true, false or nan
@@ -67,6 +69,8 @@ const std::vector<Syntax>& syntaxTable() {
       {"expect text", Op::ExpectText, {{Arg::Name, "NAME"}, {Arg::Rest, "STRING"}}},
       {"expect trace", Op::ExpectTrace, {{Arg::Rest, "STRING"}}},
       {"expect url", Op::ExpectUrl, {{Arg::Word, "STRING"}}},
+      {"expect takes", Op::ExpectTakes, {{Arg::Name, "TARGET"}, {Arg::Names, "SLOT...|nothing"}}},
+      {"expect uses", Op::ExpectUses, {{Arg::Name, "SLOT"}, {Arg::Whole, "N"}}},
   };
   return table;
 }
@@ -161,6 +165,19 @@ std::optional<std::string> readArguments(const Syntax& syntax, std::string_view 
           cmd.numbers.push_back(f);
         }
         continue;
+      case Arg::Names:
+        for (; next < tokens.size(); ++next) {
+          if (!validName(tokens[next].word))
+            return std::string("SLOT is not a valid name: ") + inQuotes(tokens[next].word);
+          cmd.words.emplace_back(tokens[next].word);
+        }
+        continue;
+      case Arg::Whole: {
+        double v = 0;
+        if (auto why = readWhole(tok, param.placeholder, 0, v)) return why;
+        cmd.numbers.push_back(v);
+        break;
+      }
       case Arg::Name:
         if (!validName(tok)) return std::string(param.placeholder) + " is not a valid name: " + inQuotes(tok);
         cmd.words.emplace_back(tok);
@@ -239,9 +256,9 @@ std::string unknownCommand(const std::vector<Token>& tokens) {
   std::string_view first = tokens[0].word;
   if (first == "expect") {
     if (tokens.size() < 2)
-      return "missing what to expect (screen, stage, view, flag, coins, store, saved, visible, frame, text, trace, url)";
+      return "missing what to expect (screen, stage, view, flag, coins, store, saved, visible, frame, text, trace, url, takes, uses)";
     return "unknown expectation " + inQuotes(tokens[1].word) +
-           " (screen, stage, view, flag, coins, store, saved, visible, frame, text, trace, url)";
+           " (screen, stage, view, flag, coins, store, saved, visible, frame, text, trace, url, takes, uses)";
   }
   if (first == "key") {
     if (tokens.size() < 2) return "missing the key (usage: key back, key backspace)";

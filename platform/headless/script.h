@@ -50,13 +50,15 @@ enum class Op {
   ExpectText,     // expect text NAME STRING (the rest of the line)
   ExpectTrace,    // expect trace STRING (the rest of the line)
   ExpectUrl,      // expect url STRING
+  ExpectTakes,    // expect takes TARGET SLOT... / expect takes TARGET nothing (the copies its mark shows)
+  ExpectUses,     // expect uses SLOT N (the uses count its tile shows; 0: none)
 };
 
 struct Command {
   Op op = Op::Settle;
   int line = 0;                    // 1-based line number in the script
   std::string text;                // the line as written, without surrounding blanks
-  std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING, TEXT
+  std::vector<std::string> words;  // word arguments in order: NAME, TARGET, PATH, LABEL, KEY, STRING, TEXT, SLOT...
   std::vector<double> numbers;     // numeric arguments in order: K; X Y; A B C ...; N; F
   Value value = 0.0;               // expect flag/store/saved V (NaN for "nan"); expect visible, movable: yes = true
   bool seconds = false;            // wait Ns: numbers[0] is seconds, not ticks

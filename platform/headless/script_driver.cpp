@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -125,6 +126,8 @@ class Driver {
       case Op::ExpectText: return expectText(w[0], w[1]);
       case Op::ExpectTrace: return expectTrace(w[0]);
       case Op::ExpectUrl: return expectUrl(w[0]);
+      case Op::ExpectTakes: return expectTakes(w[0], {w.begin() + 1, w.end()});
+      case Op::ExpectUses: return expectUses(w[0], int(n[0]));
     }
     return "unknown command";
   }
@@ -389,6 +392,33 @@ class Driver {
     Clip* clip = obj->asClip();
     if (!clip) return name + " is not a clip";
     return expectEqual("frame", std::to_string(want), std::to_string(clip->currentFrame()));
+  }
+
+  // The slots whose copies a drop spot's mark shows, in any order; "nothing" alone: no mark.
+  Outcome expectTakes(const std::string& target, std::vector<std::string> want) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findAny(target, obj)) return why;
+    if (want == std::vector<std::string>{"nothing"}) want.clear();
+    std::vector<std::string> shown;
+    if (obj->dropSpot && !obj->hint.spent)
+      for (const ArtHint::Fit& f : obj->hint.fits) shown.push_back(f.slot);
+    auto listed = [](std::vector<std::string> slots) {
+      std::sort(slots.begin(), slots.end());
+      std::string out;
+      for (const std::string& s : slots) out += (out.empty() ? "" : " ") + s;
+      return out.empty() ? std::string("nothing") : out;
+    };
+    if (listed(want) == listed(shown)) return std::nullopt;
+    return target + " shows copies of " + listed(shown) + " (wanted " + listed(want) + ")";
+  }
+
+  // The uses count a tile shows (0 when it shows none, or is not shown).
+  Outcome expectUses(const std::string& slot, int want) const {
+    DisplayObject* obj = nullptr;
+    if (auto why = findAny(slot, obj)) return why;
+    int shown = obj->shownOnScreen() ? obj->hint.usesLeft : 0;
+    if (shown == want) return std::nullopt;
+    return slot + " shows " + std::to_string(shown) + " uses (wanted " + std::to_string(want) + ")";
   }
 
   Outcome expectText(const std::string& name, const std::string& want) const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -540,20 +541,53 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   SDL_FRect room{box.x + margin, box.y + box.h - margin - height, box.w - 2 * margin, height};
   if (room.w <= 0 || room.y < box.y) return;
   float badge = h.filled.empty() ? 0 : fitWidth(h.filled);
-  // Left of the pieces that reach down to that edge, where they leave room.
+  // Where pieces it holds reach down to that edge: in the widest stretch they leave free, on the
+  // lowest rows inside the frame (along the edge, or just over a piece) that hold the copies and the
+  // count on up to three lines, else their colours alone on one; where there is none, along the edge
+  // over the pieces.
   const float full = room.w;
-  for (const auto& c : o.children()) {
-    if (!c->visible) continue;
-    Rect piece = fit_->toWindow(c->bounds());
-    if (piece.overlaps(Rect{room.x, room.y, room.w, room.h}))
-      room.w = std::min(room.w, static_cast<float>(piece.x) - gap - room.x);
+  std::vector<Rect> pieces;
+  for (const auto& c : o.children())
+    if (c->visible) pieces.push_back(fit_->toWindow(c->bounds()));
+  auto band = [&](float y, int lines) {
+    float up = static_cast<float>(lines - 1) * (height + gap);
+    return Rect{room.x, y - up, full, height + up};
+  };
+  bool blocked = std::any_of(pieces.begin(), pieces.end(), [&](const Rect& p) { return p.overlaps(band(room.y, 1)); });
+  int rows = blocked ? 0 : fitRows(o, box);
+  std::optional<SDL_FRect> chips;
+  if (blocked) {
+    std::vector<float> ys{room.y};
+    for (const Rect& p : pieces) ys.push_back(static_cast<float>(p.y) - gap - height);
+    std::sort(ys.begin(), ys.end(), std::greater<>());
+    const float top = box.y + static_cast<float>(kHolderLabelBand * fit_->scaleY());
+    for (float y : ys) {
+      for (int lines = 1; lines <= 3 && rows == 0; ++lines) {
+        Rect b = band(y, lines);
+        if (y > room.y || b.y < top) break;
+        std::vector<std::pair<float, float>> taken;  // the pieces' stretches of those rows
+        for (const Rect& p : pieces)
+          if (p.overlaps(b)) taken.push_back({static_cast<float>(p.x) - gap, static_cast<float>(p.x + p.w) + gap});
+        std::sort(taken.begin(), taken.end());
+        float best = 0, bestX = room.x, x = room.x;
+        for (const auto& [from, to] : taken) {
+          if (from - x > best) best = from - x, bestX = x;
+          x = std::max(x, to);
+        }
+        if (room.x + full - x > best) best = room.x + full - x, bestX = x;
+        if (int n = fitRows(h, best, lines); n > 0) {
+          room = {bestX, y, best, height};
+          rows = n;
+        } else if (lines == 1 && !chips &&
+                   (best - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap >= 6 * px) {
+          chips = SDL_FRect{bestX, y, best, height};
+        }
+      }
+      if (rows > 0) break;
+    }
+    // No room for the names: the colours alone, on the lowest row that has room for them.
+    if (rows == 0 && chips) room = *chips;
   }
-  bool under = room.w < full && room.w < badge + static_cast<float>(h.fits.size()) * (height + gap);
-  if (under) {
-    room.y = box.y + box.h + 1;
-    room.w = full;
-  }
-  int rows = room.w < full || under ? fitRows(h, room.w, 1) : fitRows(o, box);
   bool names = rows > 0;
   float chip = names ? 0
                      : std::min(height * 1.6f, (room.w - badge - gap) / static_cast<float>(std::max<std::size_t>(1, h.fits.size())) - gap);
@@ -572,7 +606,7 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
     if (!text.empty()) drawLabel(text, kMinLabelSize, kInk, alpha, inset(c, 1), Align::Centre);
     labelOwner_ = owner;
   };
-  // Rows read from the top; the last one is the spot's lower edge and ends in the badge.
+  // Rows read from the top; the last one ends in the badge.
   float x = room.x, y = room.y - static_cast<float>(std::max(rows, 1) - 1) * (height + gap);
   for (const auto& f : h.fits) {
     float w = names ? fitWidth(f.name) : chip;

@@ -67,6 +67,24 @@ void noticesOverButtons(const DrawLog& log, std::vector<std::string>& out) {
   }
 }
 
+// A copy of what fits a drop spot, or its count, drawn outside the spot's box (a pixel of slack
+// for rounding): it would seem to belong to what lies there.
+void copiesOutsideTheirPlace(const DrawLog& log, std::vector<std::string>& out) {
+  const std::string suffix = " (what fits)";
+  for (std::size_t i = 0; i < log.boxes.size(); ++i) {
+    const DrawLog::Box& copy = log.boxes[i];
+    if (copy.role != "fits" || !copy.path.ends_with(suffix)) continue;
+    std::string spot = copy.path.substr(0, copy.path.size() - suffix.size());
+    for (std::size_t j = i; j-- > 0;) {
+      if (log.boxes[j].path != spot) continue;
+      const Rect& at = log.boxes[j].at;
+      if (!within(copy.at, Rect{at.x - 1, at.y - 1, at.w + 2, at.h + 2}))
+        out.push_back(copy.path + " at " + place(copy.at) + " lies outside " + spot + " at " + place(at));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> DrawLog::problems() const {
@@ -115,6 +133,7 @@ std::vector<std::string> DrawLog::problems() const {
   }
   tokensAgainstWhatLiesUnder(*this, out);
   noticesOverButtons(*this, out);
+  copiesOutsideTheirPlace(*this, out);
   return out;
 }
 

@@ -1,6 +1,6 @@
 // The record of one draw of the placeholder art, and the checks read from it: a text cut off or
 // covered, a text over a mark, a token that does not stand out from what lies under it, a notice
-// over a button. The render test draws every screen and view into one and fails on what it finds.
+// over a button, a copy of what fits a drop spot outside it. The render test draws every screen and view into one and fails on what it finds.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +50,8 @@ struct DrawLog {
   std::vector<Mark> marks;
   // One line per label wider than its room, lying under an opaque box drawn after its owner or
   // over a mark, or reaching into its owner's border; per token whose colour is alike what lies
-  // under it; per box of a notice that lies over a button of another layer.
+  // under it; per box of a notice that lies over a button of another layer; per copy of what fits
+  // a drop spot, or its count, drawn outside the spot's box.
   std::vector<std::string> problems() const;
 };
 

@@ -332,6 +332,45 @@ TEST_F(ScriptDriver, ExpectSavedSeesOnlyWhatASaveWrote) {
   }
 }
 
+// What a drop spot's mark and a tile's uses count show, read as the art draws them: the slots of
+// the copies in any order, "nothing" for no mark, 0 uses where a tile shows none.
+TEST_F(ScriptDriver, TheMarksOfADropSpotAndTheUsesOfATileAreReadAsShown) {
+  DisplayObject& box = obj("box");
+  box.dropSpot = true;
+  box.hint.fits = {{"itm4", "Tile", "side4"}, {"itm5", "Tile", "side5"}};
+  obj("token").hint.usesLeft = 2;
+  obj("ghost").hint.usesLeft = 1;
+  struct Case {
+    const char* line;
+    const char* reason;  // "": it holds
+  };
+  const std::vector<Case> cases = {
+      {"expect takes box side5 side4", ""},
+      {"expect takes box side4", "box shows copies of side4 side5 (wanted side4)"},
+      {"expect takes box side4 side5 side6", "box shows copies of side4 side5 (wanted side4 side5 side6)"},
+      {"expect takes box nothing", "box shows copies of side4 side5 (wanted nothing)"},
+      {"expect takes label nothing", ""},
+      {"expect takes label side4", "label shows copies of nothing (wanted side4)"},
+      {"expect uses token 2", ""},
+      {"expect uses token 0", "token shows 2 uses (wanted 0)"},
+      {"expect uses box 0", ""},
+      {"expect uses ghost 1", "ghost shows 0 uses (wanted 1)"},
+      {"expect takes nosuch nothing", "no object named nosuch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    if (*c.reason == 0) {
+      EXPECT_EQ(run(c.line), 0) << output;
+      continue;
+    }
+    EXPECT_EQ(run(c.line), 1);
+    EXPECT_TRUE(said(std::string("FAIL line 1: ") + c.line + ": " + c.reason + "\n")) << output;
+  }
+  // A spot that takes nothing now is not marked, whatever it took before.
+  box.hint.spent = true;
+  EXPECT_EQ(run("expect takes box nothing"), 0) << output;
+}
+
 TEST_F(ScriptDriver, ExpectationsThatFailSayWhy) {
   player.trace().write("one");
   host.opener.open("https://a.example");

@@ -53,6 +53,11 @@ TEST(ScriptReader, ReadsEveryCommand) {
        {"purchasepanel.totalcoins", "You have  25 coins"}, {}},
       {"expect trace level 3   loaded", Op::ExpectTrace, {"level 3   loaded"}, {}},
       {"expect url https://example.com/a?b=1", Op::ExpectUrl, {"https://example.com/a?b=1"}, {}},
+      {"expect takes door1 side2  side1", Op::ExpectTakes, {"door1", "side2", "side1"}, {}},
+      {"expect takes door1 nothing", Op::ExpectTakes, {"door1", "nothing"}, {}},
+      {"expect takes panel.door1 side1", Op::ExpectTakes, {"panel.door1", "side1"}, {}},
+      {"expect uses side14 0", Op::ExpectUses, {"side14"}, {0}},
+      {"expect uses side14 3", Op::ExpectUses, {"side14"}, {3}},
       {"\xEF\xBB\xBF" "expect screen mainpage", Op::ExpectScreen, {"mainpage"}, {}},  // a byte-order mark
   };
   for (const auto& c : cases) {
@@ -122,9 +127,16 @@ TEST(ScriptReader, RejectsMalformedLinesSayingWhy) {
       {"type txt", "line 1: type txt: missing TEXT (usage: type NAME TEXT)"},
       {"type txt. word", "line 1: type txt. word: NAME is not a valid name: \"txt.\""},
       {"expect", "line 1: expect: missing what to expect (screen, stage, view, flag, coins, store, saved, "
-                 "visible, frame, text, trace, url)"},
+                 "visible, frame, text, trace, url, takes, uses)"},
       {"expect colour red", "line 1: expect colour red: unknown expectation \"colour\" (screen, stage, view, "
-                            "flag, coins, store, saved, visible, frame, text, trace, url)"},
+                            "flag, coins, store, saved, visible, frame, text, trace, url, takes, uses)"},
+      {"expect takes door1", "line 1: expect takes door1: missing SLOT...|nothing (usage: expect takes TARGET "
+                             "SLOT...|nothing)"},
+      {"expect takes door1 side1 side2.", "line 1: expect takes door1 side1 side2.: SLOT is not a valid name: "
+                                          "\"side2.\""},
+      {"expect uses side14", "line 1: expect uses side14: missing N (usage: expect uses SLOT N)"},
+      {"expect uses side14 -1", "line 1: expect uses side14 -1: N is not a whole number: \"-1\""},
+      {"expect uses side14 2 3", "line 1: expect uses side14 2 3: extra argument \"3\" (usage: expect uses SLOT N)"},
       {"expect screen", "line 1: expect screen: missing LABEL (usage: expect screen LABEL)"},
       {"expect flag hit12", "line 1: expect flag hit12: missing V (usage: expect flag NAME V)"},
       {"expect flag hit12 maybe",

@@ -207,6 +207,39 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
   expectNoProblems();
 }
 
+// Places part way through what they take, drawn with the copies and the count they show then: each
+// inside the place's frame. The flags are set as the drops before would set them.
+TEST_F(Offscreen, APlacePartFilledShowsItsCopiesAndCountInsideItsFrame) {
+  struct Case {
+    int level;
+    std::vector<std::string> flags;
+    std::string view, place;
+  };
+  const std::vector<Case> cases = {
+      {14, {"hit64", "hit65"}, "img49", "lamp"},  // opened, one battery in
+      {29, {"hit8", "itmtaken13", "hit9", "hit10"}, "img10", "door1"},  // open, emptied, two of five in
+  };
+  for (const Case& c : cases) {
+    std::string where = "level " + std::to_string(c.level) + ", " + c.view + " part filled";
+    if (!builtLevels().count(c.level)) GTEST_SKIP() << "level " << c.level << " is not built";
+    start(c.level);
+    tap("startbtn");
+    scene::SceneClip* s = sceneIn(*shell->hostedLevel());
+    ASSERT_NE(s, nullptr) << where;
+    for (const std::string& f : c.flags) s->put(f, 1);
+    s->go(c.view);
+    settle();
+    DisplayObject* place = s->object(c.place);
+    ASSERT_NE(place, nullptr) << where;
+    EXPECT_FALSE(place->hint.filled.empty()) << where << ": no count shown";
+    sdl::DrawLog log = draw(where);
+    EXPECT_TRUE(std::any_of(log.boxes.begin(), log.boxes.end(), [](const auto& b) { return b.role == "fits"; }))
+        << where << ": no copy drawn";
+    shell.reset();
+  }
+  expectNoProblems();
+}
+
 // A clue view of a real level shows its code: level 1's img5, where the code of its lock is
 // written (aol: 2 3 4 5), drawn in ink over the view.
 TEST_F(Offscreen, AClueViewOfARealLevelShowsItsCode) {

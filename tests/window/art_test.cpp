@@ -204,6 +204,15 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
          spot.hint.filled = "0/2";
        },
        ""},
+      {"a holder's copies inside its frame, where its piece covers its lower edge",
+       [](ArtTest& t) {
+         DisplayObject& lamp = t.add("lamp", "prop", 100, 100, 174, 86);
+         lamp.dropSpot = true;
+         lamp.hint.fits = {{"itm38", "side38", "side38"}};
+         lamp.hint.filled = "1/2";
+         t.add("batt1", "part", 4, 20, 80, 60, &lamp);
+       },
+       ""},
       {"a panel over the screen",
        [](ArtTest& t) {
          t.add("Box", "prop", 100, 100, 120, 80);
@@ -244,6 +253,24 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
       EXPECT_TRUE(found.empty()) << found.front();
     }
   }
+}
+
+// A copy of what fits a place, drawn outside the place's box, is named with both places.
+TEST(DrawLogTest, ACopyOutsideItsPlaceIsAProblem) {
+  auto box = [](std::string path, Rect at, std::string role) {
+    DrawLog::Box b;
+    b.path = std::move(path);
+    b.at = at;
+    b.role = std::move(role);
+    return b;
+  };
+  DrawLog log;
+  log.boxes.push_back(box("scene.lamp", {100, 100, 174, 86}, "prop"));
+  log.boxes.push_back(box("scene.lamp (what fits)", {110, 172, 27, 12}, "fits"));
+  EXPECT_TRUE(log.problems().empty());
+  log.boxes.push_back(box("scene.lamp (what fits)", {110, 187, 27, 12}, "fits"));
+  ASSERT_EQ(log.problems().size(), 1u);
+  EXPECT_EQ(log.problems().front(), "scene.lamp (what fits) at 110,187 27x12 lies outside scene.lamp at 100,100 174x86");
 }
 
 // A filled inventory tile names what it holds, whole, on one line.

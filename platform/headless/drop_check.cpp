@@ -1,0 +1,86 @@
+#include "platform/headless/drop_check.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/player.h"
+#include "platform/headless/name_lookup.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_host.h"
+#include "platform/headless/tap_point.h"
+
+namespace lb {
+namespace {
+
+void collectDropSpots(DisplayObject& o, std::vector<DisplayObject*>& out) {
+  if (o.dropSpot) out.push_back(&o);
+  for (const auto& c : o.children()) collectDropSpots(*c, out);
+}
+
+bool showsCopy(const DisplayObject& spot, const std::string& slot) {
+  return !spot.hint.spent && std::any_of(spot.hint.fits.begin(), spot.hint.fits.end(),
+                                         [&](const ArtHint::Fit& f) { return f.slot == slot; });
+}
+
+bool atRest(Player& player, const ScriptHost& host) {
+  Clip* scene = sceneClip(host);
+  return scene && !host.loadingLevel() && !player.busy() && scene->mouseEnabled && scene->mouseChildren;
+}
+
+}  // namespace
+
+bool DropMarkCheck::applies(const std::string& slot, const std::string& target) const {
+  DisplayObject* s = lookupName(host_, slot).shown;
+  if (!s || s->role != "slot" || !lookupName(host_, target).shown || !atRest(player_, host_)) return false;
+  // A drag ends in a tap on the slot it took: a slot that answers taps (opens a view of its item)
+  // does more than its drop.
+  if (s->hasAnyListener(EventType::Tap)) return false;
+  // The press must reach the slot (not the pause cover over it).
+  std::optional<Point> at = tapPoint(player_, *s);
+  return at && pointReaches(player_, *at, *s);
+}
+
+void DropMarkCheck::before(const std::string& slot, const std::string& target) {
+  slot_ = slot;
+  target_ = target;
+  marked_.clear();
+  Clip* scene = sceneClip(host_);
+  DisplayObject* s = lookupName(host_, slot).shown;
+  DisplayObject* t = lookupName(host_, target).shown;
+  fields_ = scene->vars();
+  // A drag brings the slot's centre onto the target's: the release tests what it overlaps there.
+  Rect at = s->bounds();
+  Point goal = t->bounds().centre();
+  at.x = goal.x - at.w / 2;
+  at.y = goal.y - at.h / 2;
+  std::vector<DisplayObject*> spots;
+  collectDropSpots(*scene, spots);
+  for (DisplayObject* spot : spots)
+    if (spot->bounds().overlaps(at) && showsCopy(*spot, slot)) {
+      marked_ = spot->name;
+      break;
+    }
+}
+
+std::optional<std::string> DropMarkCheck::after() const {
+  Clip* scene = sceneClip(host_);
+  if (!scene) return std::nullopt;  // the level ended or was left
+  std::string changed;
+  for (const auto& [name, value] : scene->vars())
+    if (auto was = fields_.find(name); was == fields_.end() || !(was->second == value)) {
+      changed = name + " (" + (was == fields_.end() ? std::string("unset") : formatValue(was->second)) + " -> " +
+                formatValue(value) + ")";
+      break;
+    }
+  if (changed.empty())
+    for (const auto& [name, value] : fields_)
+      if (!scene->vars().count(name)) changed = name + " (" + formatValue(value) + " -> unset)";
+  std::string drop = "the drop of " + slot_ + " on " + target_;
+  if (!marked_.empty() && changed.empty())
+    return drop + " was refused (it changed no field), though " + marked_ + " showed its copy";
+  if (marked_.empty() && !changed.empty())
+    return drop + " changed " + changed + ", though no place it was let go over showed its copy";
+  return std::nullopt;
+}
+
+}  // namespace lb
