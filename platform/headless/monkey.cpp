@@ -178,15 +178,30 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     return session.execute(command);
   };
 
+  DropMarkCheck marks(player, host);
+  auto countDrop = [&](const std::string& slot, const std::string& target) {
+    marks.before(slot, target);
+    ++result.dropsChecked;
+    if (marks.marked()) ++result.dropsMarked;
+  };
+
   if (auto why = session.settle()) return fail(0, "settle before the first event: " + *why);
   result.prefixLines = Monkey::prefixLength(cfg);
   if (result.prefixLines > 0) {
     out << "monkey: seed " << cfg.seed << ", from the first " << result.prefixLines << " of " << cfg.prefix.size()
         << " lines of the walkthrough" << std::endl;
     // The walkthrough's lines run as written (its automatic settles on), then the events begin.
+    // Its drags are checked against the marks too, where its own settles leave the level at rest
+    // before them and let what they start come to rest after them.
+    bool settles = true;
     for (int i = 0; i < result.prefixLines; ++i) {
       const Command& c = cfg.prefix[static_cast<std::size_t>(i)];
-      if (auto why = run(c.text))
+      if (c.op == Op::SettleManual || c.op == Op::SettleAuto) settles = c.op == Op::SettleAuto;
+      bool checked = settles && c.op == Op::Drag && marks.applies(c.words[0], c.words[1]);
+      if (checked) countDrop(c.words[0], c.words[1]);
+      auto why = run(c.text);
+      if (!why && checked) why = marks.after();
+      if (why)
         return fail(0, "walkthrough line " + std::to_string(c.line) + " (" + shownText(c.text) + "): " +
                            shownText(*why, kShownReasonBytes));
       if (auto why = brokenInvariant(invariants, false))
@@ -194,10 +209,9 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     }
     if (auto why = run("settle")) return fail(0, "settle after the walkthrough's first lines: " + *why);
   }
-  // A drag of a slot onto the level at rest is checked against the marks: a tick first, so that
-  // they show what the event before did, and a settle after, so that what the drop started comes
-  // to rest. Both are lines of the run: its replay does the same.
-  DropMarkCheck marks(player, host);
+  // A drag of a random event, of a slot onto the level at rest, is checked against the marks: a
+  // tick first, so that they show what the event before did, and a settle after, so that what the
+  // drop started comes to rest. Both are lines of the run: its replay does the same.
   auto runEvent = [&](const std::string& line) -> std::optional<std::string> {
     Script parsed = parseScript(line);
     const Command* drag = parsed.ok() && parsed.commands.size() == 1 && parsed.commands[0].op == Op::Drag
@@ -205,9 +219,7 @@ MonkeyResult runMonkey(const MonkeyConfig& cfg, Player& player, ScriptHost& host
     if (!drag || !marks.applies(drag->words[0], drag->words[1])) return run(line);
     if (auto why = run("wait 1")) return why;
     if (!marks.applies(drag->words[0], drag->words[1])) return run(line);
-    marks.before(drag->words[0], drag->words[1]);
-    ++result.dropsChecked;
-    if (marks.marked()) ++result.dropsMarked;
+    countDrop(drag->words[0], drag->words[1]);
     if (auto why = run(line)) return why;
     if (auto why = run("settle")) return "settle after the drag: " + *why;
     return marks.after();

@@ -95,5 +95,36 @@ TEST(DropMarkCheck, TheMonkeyFailsOnAMarkThatLiesWithItsReplay) {
   EXPECT_EQ(r.lines.back(), "settle");
 }
 
+// A deep run checks the drags of its walkthrough lines too, where the walkthrough's own settles
+// leave the level at rest around them; under `settle manual` they are not judged.
+TEST(DropMarkCheck, ADeepRunChecksTheDragsOfItsWalkthroughLines) {
+  struct Case {
+    const char* prefix;
+    const char* failure;  // "": the run holds
+  };
+  const Case cases[] = {
+      {"drag side1 spot\n", "walkthrough line 1 (drag side1 spot): the drop of side1 on spot was refused"},
+      {"settle manual\ndrag side1 spot\nsettle\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    DropApp app;
+    app.mark("side1");  // shown, but never taken
+    std::vector<Command> prefix = parseScript(c.prefix).commands;
+    std::ostringstream out;
+    // A seed that draws the whole prefix; one event of its own, which is no drag of a slot.
+    MonkeyConfig config{.events = 1, .seed = 1, .prefix = prefix};
+    while (deepPrefixLength(config.seed, prefix.size()) != static_cast<int>(prefix.size())) ++config.seed;
+    MonkeyResult r = runMonkey(config, app.player, app.host, {}, out);
+    if (!*c.failure) {
+      EXPECT_TRUE(r.ok) << r.reason;
+      continue;
+    }
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.failedEvent, 0);
+    EXPECT_NE(r.reason.find(c.failure), std::string::npos) << r.reason;
+  }
+}
+
 }  // namespace
 }  // namespace lb::test
