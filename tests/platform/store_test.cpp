@@ -447,7 +447,9 @@ TEST_F(FileStoreTest, AFileThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
       record->set("coinPoint", 20.0);
       EXPECT_TRUE(record->flush());
       EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::regular);
-      if (link) EXPECT_TRUE(readFile(elsewhere) == padded) << "the file the link led to changed";
+      if (link) {
+        EXPECT_TRUE(readFile(elsewhere) == padded) << "the file the link led to changed";
+      }
       continue;
     }
     EXPECT_TRUE(record->all().empty());
