@@ -431,7 +431,9 @@ TEST_F(ScriptDriver, ExpectMovableReadsWhetherThePieceIsDrawnAsOneATapMoves) {
     piece->hint.motion = c.motion;
     bool holds = std::string(c.failure).empty();
     EXPECT_EQ(run(c.line), holds ? 0 : 1) << output;
-    if (!holds) EXPECT_TRUE(said(std::string("FAIL line 1: ") + c.line + ": " + c.failure + "\n")) << output;
+    if (!holds) {
+      EXPECT_TRUE(said(std::string("FAIL line 1: ") + c.line + ": " + c.failure + "\n")) << output;
+    }
   }
 }
 

@@ -33,7 +33,7 @@ struct TapLeadsTest : SceneFixture {
   // Taps the object through its own handler, as a tap on it would run it.
   void tapHandler(DisplayObject& o) {
     player.run([&] {
-      Event e{EventType::Tap, &o, &o};
+      Event e{EventType::Tap, &o, &o, {}};
       o.handle(e);
     });
     settle();
@@ -155,7 +155,9 @@ TEST_F(BuiltLevelTaps, EveryTapOfEveryViewLeadsWhereItsObjectSays) {
           player.press(at.x, at.y);
           player.release(at.x, at.y);
           settle();
-          if (shownScene()) EXPECT_EQ(view(), leads.empty() ? label : leads);
+          if (shownScene()) {
+            EXPECT_EQ(view(), leads.empty() ? label : leads);
+          }
         }
         stop();
       }
