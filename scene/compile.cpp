@@ -56,6 +56,8 @@ struct SymbolMaker {
     s->caption = o.caption;
     s->covers = lo.coverOf;
     s->dropSpot = o.dropSpot;
+    // A picture of a lock takes no taps: its pieces never move, and look so.
+    s->stillPiece = o.picture && o.role == "dial";
     s->undoneByLeaving = o.undoneByLeaving;
     s->kind = !o.text ? Symbol::Kind::Clip : o.editable ? Symbol::Kind::EditableText : Symbol::Kind::Text;
     s->initialText = o.initialText;

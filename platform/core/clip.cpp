@@ -32,6 +32,7 @@ void describeFrom(DisplayObject& o, const Symbol& s) {
   o.caption = s.caption;
   o.covers = s.covers;
   o.dropSpot = s.dropSpot;
+  if (s.stillPiece) o.hint.motion = ArtHint::Motion::Still;
   o.w = s.w;
   o.h = s.h;
 }

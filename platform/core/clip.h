@@ -51,6 +51,7 @@ struct Symbol {
   std::string caption;                          // what placeholder art writes on it ("": its name)
   std::vector<std::string> covers;              // the siblings it hides by design (a lid's items)
   bool dropSpot = false;                        // a drop target (DisplayObject::dropSpot)
+  bool stillPiece = false;                      // drawn as a piece no tap moves (a picture of a lock's piece)
   bool undoneByLeaving = false;                 // its view left while it plays, the step that started it is undone
   bool autoPlay = false;                        // plays from frame 1 as soon as it is created
   std::vector<std::pair<std::string, int>> labels;

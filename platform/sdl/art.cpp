@@ -438,14 +438,14 @@ float Art::buttonEdge(const DisplayObject& o) const {
 }
 
 // A lock's piece that a tap would not move now: drawn faint (see drawTree), with a small padlock in
-// its lower right corner, clear of its number and its name.
+// its upper right corner, clear of its number and its name.
 void Art::drawStillSign(DisplayObject& o, double alpha) {
   Rect area = o.ownBounds();
   if (area.empty()) return;
   Rect w = fit_->toWindow(area);
   auto px = static_cast<float>(fit_->scaleY());
   const float bodyW = 9 * px, bodyH = 7 * px, shackle = 6 * px;
-  SDL_FRect body{static_cast<float>(w.x + w.w) - bodyW - 1, static_cast<float>(w.y + w.h) - bodyH - 1, bodyW, bodyH};
+  SDL_FRect body{static_cast<float>(w.x + w.w) - bodyW - 1, static_cast<float>(w.y) + shackle / 2 + 1, bodyW, bodyH};
   SDL_FRect loop{body.x + bodyW / 2 - shackle / 2, body.y - shackle / 2, shackle, shackle};
   ellipseOutline(r_, loop, kInk, alpha, std::max(1, static_cast<int>(std::lround(1.5 * px))));
   fill(r_, body, kInk, alpha);
