@@ -99,6 +99,7 @@ struct Step {
   std::vector<Step> inner{};          // steps it may run (when, joint ...), checked in its place
   std::vector<std::string> sets{};    // of `fields`, those it may write as it runs (not in taps it arms)
   Needs puts{};                       // of `sets`, those it writes a fixed value to, with that value
+  bool endsLevel = false;             // it sends the level to "gover"
   // A lock's opening code: its pieces' target frames in order, the flags it needs, and the lock's
   // name as its pieces are labelled ("aol" for aol1 .. aol3). The clue views whose seen flag is
   // among `needs` draw the code (clue_codes.h).

@@ -61,8 +61,9 @@ struct WriteWalk {
         if (std::count(s.sets.begin(), s.sets.end(), f) > known) unknown = true;
       }
       fixed.insert(fixed.end(), s.puts.begin(), s.puts.end());
-      // Entering a view may set its flags (a main view's, a clue's seen flag).
-      if (!s.views.empty()) unknown = true;
+      // Entering a view may set its flags (a main view's, a clue's seen flag); the end of the
+      // level (an exit drop that sets no flag) changes what the player sees most of all.
+      if (!s.views.empty() || s.endsLevel) unknown = true;
       for (const ObjectRef& r : s.objects) {
         if (r.frame <= 0) continue;
         const Obj* clip = objectAt(roots, self, r.path);

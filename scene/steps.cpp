@@ -293,8 +293,10 @@ Step payCoins() {
 }
 
 Step finishLevel(bool stopSounds) {
-  return {stopSounds ? "finish the level, all sounds stop" : "finish the level",
-          [stopSounds](StepContext& ctx) { ctx.scene.finishLevel(stopSounds); }};
+  Step s{stopSounds ? "finish the level, all sounds stop" : "finish the level",
+         [stopSounds](StepContext& ctx) { ctx.scene.finishLevel(stopSounds); }};
+  s.endsLevel = true;
+  return s;
 }
 
 Step custom(std::string text, std::function<void(StepContext&)> fn, Names names) {

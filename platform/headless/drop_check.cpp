@@ -48,6 +48,7 @@ void DropMarkCheck::before(const std::string& slot, const std::string& target) {
   DisplayObject* s = lookupName(host_, slot).shown;
   DisplayObject* t = lookupName(host_, target).shown;
   fields_ = scene->vars();
+  stage_ = host_.stageLabel();
   // A drag brings the slot's centre onto the target's: the release tests what it overlaps there.
   Rect at = s->bounds();
   Point goal = t->bounds().centre();
@@ -63,9 +64,13 @@ void DropMarkCheck::before(const std::string& slot, const std::string& target) {
 }
 
 std::optional<std::string> DropMarkCheck::after() const {
-  Clip* scene = sceneClip(host_);
-  if (!scene) return std::nullopt;  // the level ended or was left
+  // A drop that ends the level (an exit that sets no flag) changes its stage, and the level is
+  // unloaded once the shell sees it.
   std::string changed;
+  if (std::string stage = host_.stageLabel(); stage != stage_) changed = "the level's stage (" + stage_ + " -> " + stage + ")";
+  if (!changed.empty()) return verdict(changed);
+  Clip* scene = sceneClip(host_);
+  if (!scene) return std::nullopt;  // the level was left otherwise: nothing to judge
   for (const auto& [name, value] : scene->vars())
     if (auto was = fields_.find(name); was == fields_.end() || !(was->second == value)) {
       changed = name + " (" + (was == fields_.end() ? std::string("unset") : formatValue(was->second)) + " -> " +
@@ -75,6 +80,10 @@ std::optional<std::string> DropMarkCheck::after() const {
   if (changed.empty())
     for (const auto& [name, value] : fields_)
       if (!scene->vars().count(name)) changed = name + " (" + formatValue(value) + " -> unset)";
+  return verdict(changed);
+}
+
+std::optional<std::string> DropMarkCheck::verdict(const std::string& changed) const {
   std::string drop = "the drop of " + slot_ + " on " + target_;
   if (!marked_.empty() && changed.empty())
     return drop + " was refused (it changed no field), though " + marked_ + " showed its copy";

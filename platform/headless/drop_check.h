@@ -1,6 +1,7 @@
 // The monkey's check of the marks on drop spots against the game: a slot dragged onto the level
-// at rest is let go over some drop spots; the drop must change a field of the scene (then, or by
-// the time what it started comes to rest) exactly when one of them showed the slot's copy.
+// at rest is let go over some drop spots; the drop must change a field of the scene or end the
+// level (then, or by the time what it started comes to rest) exactly when one of them showed the
+// slot's copy.
 #pragma once
 
 #include <map>
@@ -35,6 +36,10 @@ class DropMarkCheck {
   std::string slot_, target_;
   std::string marked_;  // a drop spot let go over that showed the copy ("": none)
   std::map<std::string, Value> fields_;
+  std::string stage_;  // the hosted level's stage label before the drag
+
+  // Why the marks did not tell that the drop changed `changed` ("": nothing), or nullopt.
+  std::optional<std::string> verdict(const std::string& changed) const;
 };
 
 }  // namespace lb

@@ -12,9 +12,11 @@
 namespace lb::test {
 namespace {
 
-// A slot side1 and a drop spot; a release of side1 over the spot sets hit1 when `takes`.
+// A slot side1 and a drop spot; a release of side1 over the spot sets hit1 when `takes`, or, when
+// `ends` too, ends the level (its stage "gover", then unloaded) and sets nothing.
 struct DropApp : HostedScene {
   bool takes = false;
+  bool ends = false;
 
   DropApp() {
     auto sceneSymbol = symbol("Scene", 1, 0, 0);
@@ -32,7 +34,14 @@ struct DropApp : HostedScene {
     slot->on(EventType::Press, "drag", [this, slot](Event&) { player.startDrag(*slot); });
     slot->on(EventType::Release, "drop", [this, slot, spot](Event&) {
       player.stopDrag();
-      if (takes && slot->hitTestObject(*spot)) scene->set("hit1", 1);
+      if (takes && slot->hitTestObject(*spot)) {
+        if (!ends) {
+          scene->set("hit1", 1);
+        } else {
+          host.stage = "gover";
+          host.level = nullptr;
+        }
+      }
       slot->x = 10;
       slot->y = 10;
     });
@@ -47,6 +56,7 @@ TEST(DropMarkCheck, ADragFailsWhereTheMarksDoNotTellWhatTheDropDoes) {
     const char* copy;  // the slot whose copy the spot shows ("": none)
     bool takes;
     const char* failure;  // "": the check holds
+    bool ends = false;
   };
   const std::vector<Case> cases = {
       {"a copy shown, the drop taken", "side1", true, ""},
@@ -57,11 +67,17 @@ TEST(DropMarkCheck, ADragFailsWhereTheMarksDoNotTellWhatTheDropDoes) {
        "the drop of side1 on spot changed hit1 (0 -> 1), though no place it was let go over showed its copy"},
       {"another slot's copy, the drop taken", "side2", true,
        "the drop of side1 on spot changed hit1 (0 -> 1), though no place it was let go over showed its copy"},
+      {"a copy shown, the drop ends the level", "side1", true, "", true},
+      {"no copy, the drop ends the level", "", true,
+       "the drop of side1 on spot changed the level's stage (S1 -> gover), though no place it was let go over "
+       "showed its copy",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DropApp app;
     app.takes = c.takes;
+    app.ends = c.ends;
     if (*c.copy) app.mark(c.copy);
     std::ostringstream out;
     ScriptSession session(app.player, app.host, out);

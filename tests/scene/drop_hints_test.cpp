@@ -39,6 +39,8 @@ LevelBuilder hintsLevel() {
   b.drop({.view = "img4", .target = "box", .slots = {"side9"}, .condition = {{"hit51", 1}},
           .effect = {hideSlot(), set("hit23")}});
   b.add(DropSet{.view = "img5", .target = "gate", .pieces = {{"side10", "hit24"}, {"side11", "hit25"}}, .fixedOrder = true});
+  b.view("img4").add(target("edoor"));
+  b.drop({.view = "img4", .target = "edoor", .slots = {"side12"}, .effect = {hideSlot(), finishLevel()}});
   b.counters(1);
   return b;
 }
@@ -144,6 +146,16 @@ TEST_F(DropHintsTest, APlaceShowsACopyExactlyWhenTheDropThereWouldChangeAField) 
     drag(c.slot, c.place);
     EXPECT_EQ(scene().vars() != before, c.shows) << c.what << ": the drop itself";
   }
+}
+
+// An exit whose drop sets no flag, only ends the level, shows what it takes all the same.
+TEST_F(DropHintsTest, AnExitThatSetsNoFlagShowsWhatItTakes) {
+  play(hintsLevel().build());
+  scene().showSlot("side12");
+  go("img4");
+  EXPECT_EQ(fits("edoor"), "side12");
+  drag("side12", "edoor");
+  EXPECT_EQ(root->currentLabel(), "gover");
 }
 
 // A slot no item fills is not used up before it was ever carried: its place keeps its mark.
