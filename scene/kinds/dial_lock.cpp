@@ -115,15 +115,17 @@ void DialLock::addTo(LevelBuilder& level) const {
   for (std::size_t k = 1; k <= shared->targets.size(); ++k)
     names.objects.push_back({base + shared->piece(static_cast<int>(k)), shared->targets[k - 1]});
 
-  auto addPieces = [&](ViewBuilder& v, const std::string& beside) {
+  // The copies in other views are pictures of the pieces: no tap turns them.
+  auto addPieces = [&](ViewBuilder& v, const std::string& beside, bool picture) {
     if (!addsPieces || !holder.empty()) return;
     for (Obj& p : shared->pieces()) {
       p.near = beside;
+      p.picture = picture;
       v.add(std::move(p));
     }
   };
   ViewBuilder& v = level.view(view);
-  addPieces(v, near);
+  addPieces(v, near, false);
   Step entry = custom(
       "dial lock " + shared->prefix,
       [shared, redraw, holderOf](StepContext& ctx) {
@@ -139,7 +141,7 @@ void DialLock::addTo(LevelBuilder& level) const {
   v.step(std::move(entry));
   for (const std::string& c : copies) {
     ViewBuilder& copy = level.view(c);
-    addPieces(copy, copiesNear);
+    addPieces(copy, copiesNear, true);
     Step s = custom("copies of dial lock " + shared->prefix, redraw, names);
     s.inner = whenSolved;
     copy.step(std::move(s));

@@ -124,19 +124,21 @@ void StagedLock::addTo(LevelBuilder& level) const {
   for (const Stage& s : stages)
     if (!s.mark.empty()) withMarks.objects.push_back({s.mark});
 
-  auto addPieces = [&](ViewBuilder& v) {
+  // The copies in other views are pictures of the pieces: no tap turns them.
+  auto addPieces = [&](ViewBuilder& v, bool picture) {
     for (int p = 1; p <= pieces(); ++p) {
       Obj o;
       o.name = piece(p);
       o.role = "dial";
       o.frames = frames;
+      o.picture = picture;
       v.add(std::move(o));
     }
     v.add(progressClip());
   };
 
   ViewBuilder& v = level.view(view);
-  addPieces(v);
+  addPieces(v, false);
   for (const Stage& s : stages) {
     if (s.mark.empty()) continue;
     Obj m;
@@ -165,7 +167,7 @@ void StagedLock::addTo(LevelBuilder& level) const {
   v.step(std::move(entry));
   for (const std::string& c : copies) {
     ViewBuilder& copy = level.view(c);
-    addPieces(copy);
+    addPieces(copy, true);
     copy.step(custom("copies of staged lock " + prefix, [lock](StepContext& ctx) { redraw(*lock, ctx, false); }, names));
   }
 }
