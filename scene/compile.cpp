@@ -84,19 +84,8 @@ void markDropSpots(Level& level, std::vector<Obj>& persistent) {
     for (const DropTest& test : group.tests) {
       auto views = byLabel.find(test.view);
       if (views == byLabel.end()) continue;
-      for (std::vector<Obj>* objects : views->second) {
-        Obj* found = nullptr;
-        for (std::size_t at = 0; at <= test.target.size() && objects;) {
-          std::size_t end = std::min(test.target.find('.', at), test.target.size());
-          std::string part = test.target.substr(at, end - at);
-          found = nullptr;
-          for (Obj& o : *objects)
-            if (o.name == part) found = &o;  // the topmost of that name
-          objects = found ? &found->children : nullptr;
-          at = end + 1;
-        }
-        if (found) found->dropSpot = true;
-      }
+      for (std::vector<Obj>* objects : views->second)
+        if (Obj* found = objectAt(*objects, test.target)) found->dropSpot = true;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scene/content.h"
 
+#include <algorithm>
+
 namespace lb::scene {
 
 std::string counterField(int index) { return index == 0 ? "countNum" : "countNum" + std::to_string(index); }
@@ -19,6 +21,25 @@ Obj& Obj::at(int frame, Steps more) {
 Obj& Obj::add(Obj child) {
   children.push_back(std::move(child));
   return *this;
+}
+
+const Obj* objectAt(const std::vector<Obj>& list, std::string_view path) {
+  const std::vector<Obj>* within = &list;
+  const Obj* found = nullptr;
+  for (std::size_t at = 0; at <= path.size() && within;) {
+    std::size_t end = std::min(path.find('.', at), path.size());
+    std::string_view part = path.substr(at, end - at);
+    found = nullptr;
+    for (const Obj& o : *within)
+      if (o.name == part) found = &o;
+    within = found ? &found->children : nullptr;
+    at = end + 1;
+  }
+  return found;
+}
+
+Obj* objectAt(std::vector<Obj>& list, std::string_view path) {
+  return const_cast<Obj*>(objectAt(static_cast<const std::vector<Obj>&>(list), path));
 }
 
 namespace {

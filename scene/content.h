@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -161,6 +162,11 @@ struct Obj {
   Obj asPicture() const&;
   Obj asPicture() &&;
 };
+
+// The object a dotted path ("door9.dol1") names among `list` and their children: at each step the
+// topmost (the last drawn) of that name, as the scene finds it on display; nullptr when none.
+Obj* objectAt(std::vector<Obj>& list, std::string_view path);
+const Obj* objectAt(const std::vector<Obj>& list, std::string_view path);
 
 // One labelled frame of the scene clip.
 struct ViewDef {

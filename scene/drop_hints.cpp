@@ -22,30 +22,12 @@ bool sets(const Steps& steps, const std::string& field) {
                      [&](const Step& s) { return std::count(s.sets.begin(), s.sets.end(), field) > 0; });
 }
 
-const Obj* childNamed(const std::vector<Obj>& list, const std::string& name) {
-  auto o = std::find_if(list.begin(), list.end(), [&](const Obj& c) { return c.name == name; });
-  return o == list.end() ? nullptr : &*o;
-}
-
-// The object a dotted path names among `roots` (or inside `self`, for a path of its own scope).
+// The object a path names among `roots` (or inside `self`, for a path of its own scope).
 const Obj* objectAt(const std::vector<const std::vector<Obj>*>& roots, const Obj* self, const Path& path) {
-  if (path.scope == Scope::Self && path.path.empty()) return self;
-  std::vector<std::string> names;
-  for (std::size_t from = 0;;) {
-    std::size_t dot = path.path.find('.', from);
-    names.push_back(path.path.substr(from, dot - from));
-    if (dot == std::string::npos) break;
-    from = dot + 1;
-  }
-  const Obj* o = nullptr;
-  if (path.scope == Scope::Self) {
-    if (self) o = childNamed(self->children, names[0]);
-  } else {
-    for (const std::vector<Obj>* r : roots)
-      if ((o = childNamed(*r, names[0]))) break;
-  }
-  for (std::size_t i = 1; o && i < names.size(); ++i) o = childNamed(o->children, names[i]);
-  return o;
+  if (path.scope == Scope::Self) return !self ? nullptr : path.path.empty() ? self : objectAt(self->children, path.path);
+  for (const std::vector<Obj>* r : roots)
+    if (const Obj* o = objectAt(*r, path.path)) return o;
+  return nullptr;
 }
 
 // What running `steps` writes, following the clips they play or pose into the frames they run

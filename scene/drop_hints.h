@@ -30,7 +30,9 @@ class DropHints {
   // The fields a drop's effect writes, by its steps and by the frames of the clips they start.
   struct Writes {
     Needs fixed{};         // written a value known beforehand
-    bool unknown = false;  // some field written a value that depends on the state (a counter)
+    // A change whatever the state: a field written a value that depends on it (a counter), a view
+    // entered (its flags), the level ended.
+    bool unknown = false;
   };
   struct Place {
     std::string target;
