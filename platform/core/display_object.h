@@ -67,6 +67,14 @@ struct ArtHint {
   std::string steps{};
   std::string leadsTo;    // an object of a view: the view a tap on it leads to now ("": none)
   bool operator==(const ArtHint&) const = default;
+
+  // The slots whose copies a drop spot's mark shows now (none once it is spent).
+  std::vector<std::string> copies() const {
+    std::vector<std::string> out;
+    if (!spent)
+      for (const Fit& f : fits) out.push_back(f.slot);
+    return out;
+  }
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {

@@ -18,8 +18,8 @@ void collectDropSpots(DisplayObject& o, std::vector<DisplayObject*>& out) {
 }
 
 bool showsCopy(const DisplayObject& spot, const std::string& slot) {
-  return !spot.hint.spent && std::any_of(spot.hint.fits.begin(), spot.hint.fits.end(),
-                                         [&](const ArtHint::Fit& f) { return f.slot == slot; });
+  std::vector<std::string> copies = spot.hint.copies();
+  return std::find(copies.begin(), copies.end(), slot) != copies.end();
 }
 
 bool atRest(Player& player, const ScriptHost& host) {

@@ -399,9 +399,7 @@ class Driver {
     DisplayObject* obj = nullptr;
     if (auto why = findAny(target, obj)) return why;
     if (want == std::vector<std::string>{"nothing"}) want.clear();
-    std::vector<std::string> shown;
-    if (obj->dropSpot && !obj->hint.spent)
-      for (const ArtHint::Fit& f : obj->hint.fits) shown.push_back(f.slot);
+    std::vector<std::string> shown = obj->dropSpot ? obj->hint.copies() : std::vector<std::string>{};
     auto listed = [](std::vector<std::string> slots) {
       std::sort(slots.begin(), slots.end());
       std::string out;
