@@ -24,9 +24,11 @@ namespace fs = std::filesystem;
 // How many names "<name>.corrupt", "<name>.corrupt.1" .. ".999" a record kept aside may take.
 constexpr int kAsideNames = 1000;
 
-// rename() that fails with EEXIST instead of replacing what stands at `to`.
+// rename() that fails with EEXIST instead of replacing what stands at `to`. A file system that
+// cannot refuse so (EINVAL) gets the plain rename: the caller has looked that `to` is free.
 bool renameNoReplace(const std::string& from, const std::string& to) {
-  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  return errno == EINVAL && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 void report(const std::string& line) { std::fprintf(stderr, "lockbox: %s\n", line.c_str()); }
