@@ -22,6 +22,8 @@ constexpr double kViewTop = 56, kViewBottom = 420, kRight = 794;
 constexpr double kMinScale = 0.3;
 // The smallest a thing is drawn: room for a short name and its frame at the smallest label size.
 constexpr double kMinWidth = 34, kMinHeight = 24;
+// A place's name keeps clear of its brackets, and a row of copies of what fits stands under it.
+constexpr double kPlacePadding = 14, kPlaceMinHeight = 40;
 // A character's width at the smallest label size, with room around the text.
 constexpr double kCharWidth = 5.2, kLabelPadding = 8;
 // A holder keeps a band along its top for its own name, clear of what it holds.
@@ -349,11 +351,16 @@ LaidOut layOut(const Obj& obj, double scale, bool onView, Preparations& prepared
 
 // An object's own size at a scale: however small it is asked to be, a thing drawn without text of
 // its own stays large enough to carry its name, keeping its shape.
+// A place that takes something (a drop spot that holds nothing) stays large enough for its name
+// on one line above a row of the copies of what fits it.
 Size ownSize(const Prepared& facts, const Obj& obj, double scale) {
   Size b = facts.base;
+  bool place = obj.dropSpot && obj.children.empty();
+  double minWidth = place ? std::max(facts.minWidth, kPlacePadding + facts.labelText) : facts.minWidth;
+  double minHeight = place ? kPlaceMinHeight : kMinHeight;
   double grow = obj.text || b.w <= 0 || b.h <= 0
                     ? 1
-                    : std::max({1.0, facts.minWidth / (b.w * scale), kMinHeight / (b.h * scale)});
+                    : std::max({1.0, minWidth / (b.w * scale), minHeight / (b.h * scale)});
   b.w *= scale * grow;
   b.h *= scale * grow;
   return b;

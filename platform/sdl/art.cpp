@@ -224,12 +224,13 @@ void Art::drawTree(DisplayObject& o, double alpha) {
                                [&](const auto& c) { return c->visible && c->bounds().overlaps(ownBand); });
   DisplayObject* around = o.parent();
   if (bandTaken && around && around->parent() && around->role != "scene" && around->role != "holder") later.clear();
-  // What fits a holder that takes something is drawn over what it holds, or under it.
+  // A holder that takes something has its brackets and what fits it drawn over what it holds.
   if (holds && o.dropSpot && !o.hint.spent) {
     labelOwner_ = own;
-    drawFits(o, SDL_FRect{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
-                          static_cast<float>(whole.h)},
-             a);
+    SDL_FRect box{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                  static_cast<float>(whole.h)};
+    drawBrackets(box, a);
+    drawFits(o, box, a);
   }
   float leads = 0;
   if (!o.hint.leadsTo.empty()) {
@@ -519,13 +520,20 @@ void Art::drawTextField(TextField& t, const SDL_FRect& box, double alpha) {
 
 // A shown drop target: white brackets edged in ink at its corners, the mark of a place that takes
 // something, and what it takes.
+// A holder's are drawn after what it holds (see drawTree), so that no piece covers them.
 void Art::drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha) {
+  if (!holdsShown(o)) {
+    drawBrackets(box, alpha);
+    drawFits(o, box, alpha);
+  }
+}
+
+void Art::drawBrackets(const SDL_FRect& box, double alpha) {
   auto px = static_cast<float>(fit_->scaleY());
   float len = std::clamp(std::min(box.w, box.h) * 0.3f, 8 * px, 22 * px);
   float thick = std::max(2.0f, 3 * px);
-  for (const SDL_FRect& bar : corners(r_, box, len, thick + 2, kInk, alpha * 0.9)) logMark(bar);
+  for (const SDL_FRect& bar : corners(r_, box, len, thick + 2, kInk, alpha * 0.9)) logMark(bar, true);
   corners(r_, inset(box, 1), len - 2, thick, kWhite, alpha);
-  if (!holdsShown(o)) drawFits(o, box, alpha);
 }
 
 // What fits a drop spot, along the inside of its lower edge between the brackets: a small copy of
@@ -702,11 +710,16 @@ float Art::drawLeads(DisplayObject& o, const SDL_FRect& box, double alpha) {
   const float height = kFitHeight * px, gap = 2 * px, lens = height + gap;
   const bool holder = holdsShown(o);
   SDL_FRect room = leadsBand(o, box);
-  if (room.w < lens || room.h < height) return 0;
+  if (room.w < lens || room.h < height) {
+    if (log_ && labelOwner_ < log_->boxes.size()) log_->leads.push_back({labelOwner_, o.hint.leadsTo, ""});
+    return 0;
+  }
   float spare = room.w - lens - (holder ? fitWidth(caption(o)) + gap : 0);
   std::string text;
-  for (const std::string& t : {"-> " + o.hint.leadsTo, o.hint.leadsTo})
+  const std::string number = viewNumber(o.hint.leadsTo);
+  for (const std::string& t : {"-> " + o.hint.leadsTo, o.hint.leadsTo, "\u2192" + number, number})
     if (float w = fitWidth(t); text.empty() && w > 0 && w <= spare) text = t;
+  if (log_ && labelOwner_ < log_->boxes.size()) log_->leads.push_back({labelOwner_, o.hint.leadsTo, text});
   float w = text.empty() ? 0 : fitWidth(text);
   float x = holder ? room.x + room.w - lens - w : room.x;
   x += drawLens(x, room.y, alpha);
@@ -781,8 +794,10 @@ void Art::drawDropSpot(DisplayObject& o, double alpha) {
   labelOwner_ = owner;
 }
 
-void Art::logMark(const SDL_FRect& bar) {
-  if (log_) log_->marks.push_back({Rect{bar.x, bar.y, bar.w, bar.h}, layers_.empty() ? "" : layers_.back(), labelOwner_});
+void Art::logMark(const SDL_FRect& bar, bool bracket) {
+  if (log_)
+    log_->marks.push_back(
+        {Rect{bar.x, bar.y, bar.w, bar.h}, layers_.empty() ? "" : layers_.back(), labelOwner_, log_->boxes.size(), bracket});
 }
 
 void Art::logBorder(float width) {

@@ -82,6 +82,7 @@ class Art {
   void drawGlow(const SDL_FRect& box, double alpha);
   void drawDropSpot(DisplayObject& o, double alpha);
   void drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha);
+  void drawBrackets(const SDL_FRect& box, double alpha);
   void drawFits(DisplayObject& o, const SDL_FRect& box, double alpha);
   float fitsMargin() const;
   float fitWidth(const std::string& text);
@@ -95,7 +96,7 @@ class Art {
   void drawStillSign(DisplayObject& o, double alpha);
   // What the draw log keeps of the object being drawn and of the marks laid over the art (the
   // fill and border are also kept for the rest of the frame).
-  void logMark(const SDL_FRect& bar);
+  void logMark(const SDL_FRect& bar, bool bracket = false);
   void logBorder(float width);
   void logFill(Rgb colour, double alpha);
   // Where the labels of `o` go: `box` inset by `pad`, and clear of its raised edge and of the

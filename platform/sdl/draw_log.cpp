@@ -9,6 +9,11 @@ namespace lb::sdl {
 
 bool alike(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 90; }
 
+std::string viewNumber(const std::string& view) {
+  std::size_t digits = view.find_last_not_of("0123456789") + 1;
+  return digits < view.size() ? view.substr(digits) : view;
+}
+
 namespace {
 
 // `cover` is a lid over `path` or over what holds it: it hides it by design.
@@ -85,6 +90,36 @@ void copiesOutsideTheirPlace(const DrawLog& log, std::vector<std::string>& out) 
   }
 }
 
+// A bracket of a place that takes something, covered by an opaque box drawn after it (a piece it
+// holds, a sibling shown later): the place no longer shows where it is. A lid over the place hides
+// it by design.
+void bracketsCovered(const DrawLog& log, std::vector<std::string>& out) {
+  std::set<std::size_t> named;
+  for (std::size_t m = 0; m < log.marks.size(); ++m) {
+    const DrawLog::Mark& bar = log.marks[m];
+    if (!bar.bracket || bar.box >= log.boxes.size() || named.count(bar.box)) continue;
+    const DrawLog::Box& spot = log.boxes[bar.box];
+    Rect inner{bar.at.x + 1, bar.at.y + 1, bar.at.w - 2, bar.at.h - 2};
+    for (std::size_t j = bar.order; j < log.boxes.size(); ++j) {
+      const DrawLog::Box& b = log.boxes[j];
+      if (!b.opaque || !b.at.overlaps(inner) || (!b.layer.empty() && b.layer != bar.layer) || hides(b, spot.path))
+        continue;
+      out.push_back("a bracket of " + spot.path + " at " + place(bar.at) + " lies under " + b.path);
+      named.insert(bar.box);
+      break;
+    }
+  }
+}
+
+// A way out whose badge does not name the view it leads to: the player could not tell a passage
+// from a close-up without opening it.
+void waysOutWithoutTheirView(const DrawLog& log, std::vector<std::string>& out) {
+  for (const DrawLog::Lead& l : log.leads)
+    if (l.shown.empty() || l.shown.find(viewNumber(l.to)) == std::string::npos)
+      out.push_back(log.boxes[l.box].path + " leads to " + l.to + " but its badge does not name it" +
+                    (l.shown.empty() ? "" : " (\"" + l.shown + "\")"));
+}
+
 }  // namespace
 
 std::vector<std::string> DrawLog::problems() const {
@@ -101,8 +136,11 @@ std::vector<std::string> DrawLog::problems() const {
     // Covered by an opaque box drawn after it, or by another's text; the first cause is named.
     auto sameLayer = [&](const Box& b) { return b.layer.empty() || b.layer == owner.layer; };
     std::string cover;
+    // A see-through box (a hotspot, an opened lid) counts too: its frame and its name cross the text.
+    // A place's own copies of what fits are laid out clear of its label.
     for (std::size_t j = l.order; j < boxes.size() && cover.empty(); ++j)
-      if (boxes[j].opaque && boxes[j].at.overlaps(text) && sameLayer(boxes[j]) && !hides(boxes[j], owner.path))
+      if (boxes[j].at.overlaps(text) && sameLayer(boxes[j]) && !hides(boxes[j], owner.path) &&
+          (boxes[j].opaque || boxes[j].role == "hotspot" || boxes[j].role == "opened"))
         cover = boxes[j].path;
     for (const Label& later : labels)
       if (cover.empty() && &later > &l && later.owner != l.owner && later.at.overlaps(text) &&
@@ -134,6 +172,8 @@ std::vector<std::string> DrawLog::problems() const {
   tokensAgainstWhatLiesUnder(*this, out);
   noticesOverButtons(*this, out);
   copiesOutsideTheirPlace(*this, out);
+  bracketsCovered(*this, out);
+  waysOutWithoutTheirView(*this, out);
   return out;
 }
 

@@ -15,6 +15,10 @@ namespace lb::sdl {
 // Whether two colours are too close for the edge between them to show.
 bool alike(Rgb a, Rgb b);
 
+// The short form of a view's name that a way out's badge may show where the whole name finds no
+// room: the number it ends in ("img26" -> "26"), or the whole name where it ends in none.
+std::string viewNumber(const std::string& view);
+
 // What one draw laid down, in window pixels and drawing order: every object's box and every
 // label with the box it was fitted to. Checks read it to find text that is cut off or covered.
 struct DrawLog {
@@ -38,6 +42,8 @@ struct DrawLog {
     Rect at;
     std::string layer;
     std::size_t box = 0;  // the box it is drawn on (a lid's marks lie over what the lid hides)
+    std::size_t order = 0;  // the boxes drawn before it
+    bool bracket = false;   // a bar of a drop target's brackets
   };
   struct Label {
     std::string text;
@@ -45,9 +51,16 @@ struct DrawLog {
     std::size_t order = 0;  // the boxes drawn before it
     Rect box, at;           // the room it was given, and where it was drawn
   };
+  // An object whose tap changes the view: where it leads, and the name its badge was drawn with
+  // ("" when none was).
+  struct Lead {
+    std::size_t box = 0;
+    std::string to, shown;
+  };
   std::vector<Box> boxes;
   std::vector<Label> labels;
   std::vector<Mark> marks;
+  std::vector<Lead> leads;
   // One line per label wider than its room, lying under an opaque box drawn after its owner or
   // over a mark, or reaching into its owner's border; per token whose colour is alike what lies
   // under it; per box of a notice that lies over a button of another layer; per copy of what fits

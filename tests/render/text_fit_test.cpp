@@ -131,11 +131,16 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
   expectNoProblems();
 }
 
-// Levels where a picture shrunk to fit its crowded view is still too small for what it carries:
-// level 24's graph board in img1, whose 26 pieces stand at fixed places. A level leaves this list
-// once its layout gives them room; a listed level with nothing left to report fails, so that the
+// Pictures shrunk to fit their crowded view that are still too small for what they carry: level
+// 24's graph board in img1, whose 26 pieces stand at fixed places. Only what is reported of the
+// board's own pieces there is let pass; an entry with nothing left to report fails, so that the
 // list stays true.
-const std::set<int> kPiecesTooSmall = {24};
+struct TooSmall {
+  int level;
+  std::string where;   // the problem's prefix: the level and view
+  std::string pieces;  // the dotted path the pieces' problems name
+};
+const std::vector<TooSmall> kPiecesTooSmall = {{24, "level 24, img1: ", "Main.mc..scene.door9.mc."}};
 
 // Every view of every built level as it is entered (and with the code it writes once its needs
 // hold shown), then with every inventory tile and counter
@@ -199,9 +204,13 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
           << level << ": the pause cover does not say how to go on";
     }
     shell.reset();
-    if (kPiecesTooSmall.count(number)) {
-      EXPECT_GT(problems.size(), before) << level << " shows every text whole now: take it off kPiecesTooSmall";
-      problems.resize(before);
+    for (const TooSmall& t : kPiecesTooSmall) {
+      if (t.level != number) continue;
+      auto known = [&](const std::string& p) { return p.starts_with(t.where + t.pieces); };
+      auto from = problems.begin() + static_cast<std::ptrdiff_t>(before);
+      EXPECT_TRUE(std::any_of(from, problems.end(), known)) << level << " shows every text of " << t.pieces
+                                                            << " whole now: take it off kPiecesTooSmall";
+      problems.erase(std::remove_if(from, problems.end(), known), problems.end());
     }
   }
   expectNoProblems();

@@ -234,6 +234,23 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
          t.add("same", "item", 100, 100, 44, 44, &view).name = "itm1";
        },
        ""},
+      {"a hotspot shown over a name",
+       [](ArtTest& t) {
+         t.add("Box", "prop", 100, 100, 120, 80);
+         t.add("Over", "hotspot", 90, 90, 80, 60);
+       },
+       "Box \"Box\" lies under Over"},
+      {"a fill drawn later over a drop target's bracket",
+       [](ArtTest& t) {
+         t.add("birds", "target", 100, 100, 96, 72).dropSpot = true;
+         t.add("Part", "prop", 180, 160, 60, 40).name = "";  // a fill with no name to meet the bracket
+       },
+       "a bracket of birds at "},
+      {"a way out too narrow for its view's whole name, named by its number",
+       [](ArtTest& t) { t.add("click4", "hotspot", 100, 100, 40, 30).hint.leadsTo = "img26"; }, ""},
+      {"a way out whose view's name finds no room",
+       [](ArtTest& t) { t.add("click4", "hotspot", 100, 100, 40, 30).hint.leadsTo = "cellar"; },
+       "click4 leads to cellar but its badge does not name it"},
       {"a notice over a button",
        [](ArtTest& t) {
          t.add("Go", "button", 100, 100, 64, 44).buttonMode = true;
