@@ -14,6 +14,7 @@
 #include "scene/compile.h"
 #include "scene/scene_clip.h"
 #include "shell/constants.h"
+#include "tests/render/pieces_too_small.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/built_levels.h"
 
@@ -131,12 +132,6 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
   expectNoProblems();
 }
 
-// Levels where a picture shrunk to fit its crowded view is still too small for what it carries:
-// level 24's graph board in img1, whose 26 pieces stand at fixed places. A level leaves this list
-// once its layout gives them room; a listed level with nothing left to report fails, so that the
-// list stays true.
-const std::set<int> kPiecesTooSmall = {24};
-
 // Every view of every built level as it is entered (and with the code it writes once its needs
 // hold shown), then with every inventory tile and counter
 // shown, and then with the pause cover up.
@@ -199,7 +194,7 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
           << level << ": the pause cover does not say how to go on";
     }
     shell.reset();
-    if (kPiecesTooSmall.count(number)) {
+    if (levelsWithPiecesTooSmall().count(number)) {
       EXPECT_GT(problems.size(), before) << level << " shows every text whole now: take it off kPiecesTooSmall";
       problems.resize(before);
     }
