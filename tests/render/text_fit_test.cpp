@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "platform/sdl/art.h"
 #include "scene/clue_codes.h"
