@@ -5,7 +5,7 @@
 #include <iostream>
 #include <optional>
 
-#include "app/game.h"
+#include "app/app.h"
 #include "app/level_map.h"
 #include "app/monkey_invariants.h"
 #include "platform/headless/interruption.h"
@@ -13,57 +13,13 @@
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
-#include "platform/services/level_loader.h"
 #include "platform/services/sound.h"
-#include "platform/services/store.h"
 #include "platform/services/web_opener.h"
-#include "scene/sound_service.h"
 
 namespace {
 
 using namespace lb;
 using namespace lb::app;
-
-PlayerConfig playerConfig(const AppOptions& o) {
-  PlayerConfig c;
-  if (o.seed) c.seed = *o.seed;
-  return c;
-}
-
-// One run of the app: the player, the services and the game, destroyed in reverse order
-// (the game first, the player last).
-struct App {
-  Player player;
-  std::unique_ptr<Store> store;
-  std::unique_ptr<Sound> sound;
-  std::unique_ptr<LevelLoader> loader;
-  std::unique_ptr<WebOpener> web;
-  Services services;
-  std::unique_ptr<Game> game;
-
-  ~App() {
-    game.reset();
-    scene::setSoundService(nullptr);
-  }
-
-  App(const AppOptions& o, std::unique_ptr<Sound> soundService, std::unique_ptr<WebOpener> opener)
-      : player(playerConfig(o)), sound(std::move(soundService)), web(std::move(opener)) {
-    player.trace().setEcho(o.trace);
-    if (o.date) player.clock().setToday(*o.date);
-    store = makeFileStore(o.store.value_or(defaultStoreFolder()));
-    services.levelFolder = o.levels.value_or(defaultLevelFolder());
-    loader = makeModuleLoader(services.levelFolder, sound.get());
-    services.store = store.get();
-    services.loader = loader.get();
-    services.sound = sound.get();
-    services.web = web.get();
-    scene::setSoundService(sound.get());  // the levels' sounds go through the same service
-    // Channels whose owner is gone stop on the next tick.
-    player.stage().on(EventType::EnterFrame, "sound.reap", [s = sound.get()](Event&) { s->reap(); });
-    game = makeGame(player, services, o);
-    game->start();
-  }
-};
 
 // LOCKBOX_SCREENSHOT=FILE saves the window's picture when the game ends;
 // LOCKBOX_SCREENSHOT_AFTER=N ends it after N ticks, saving the picture of the last, or, without

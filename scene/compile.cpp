@@ -282,7 +282,7 @@ void checkBoxes(const CompiledLevel& level, const std::vector<const DrawnBox*>& 
   // Every cover is drawn after each thing it covers and over it. A lid lies over the whole of what
   // takes taps (an item, a hotspot, or what holds one), so that no part of it takes a tap while
   // the lid is closed; a picture drawn in another's place (a socket's part) and a lid over what
-  // takes no taps (a drop target) lie over its centre.
+  // takes no taps (a drop target) lie over its centre, or inside it.
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const DrawnBox& cover = *boxes[i];
     auto before = boxes.begin() + static_cast<std::ptrdiff_t>(i);
@@ -295,7 +295,8 @@ void checkBoxes(const CompiledLevel& level, const std::vector<const DrawnBox*>& 
       bool lid = cover.role != "picture" && std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox* b) {
                    return (b->path == covered || within(b->path, covered)) && takesTaps(b->role);
                  });
-      if (lid ? !spans(cover.rect, (*t)->rect) : !cover.rect.contains((*t)->rect.centre()))
+      bool over = cover.rect.contains((*t)->rect.centre()) || spans((*t)->rect, cover.rect);  // or inside it
+      if (lid ? !spans(cover.rect, (*t)->rect) : !over)
         out.push_back(where + cover.path + " does not lie over " + (lid ? "all of " : "") + covered);
     }
   }

@@ -148,6 +148,8 @@ struct Obj {
   CoverList covers{};            // drawn over these siblings, in their place (a lid over items)
   std::string under{};           // drawn under this sibling, in its place (a copy under a hotspot)
   std::string near{};            // laid out next to this sibling
+  bool fills = false;            // what fills the sibling it covers or lies over (a socket's part):
+                                 // drawn inside it, under the band of its name, beside the others
   bool picture = false;          // a copy drawn like the clip whose frame steps do not run
   bool dropSpot = false;         // named by a drop test of its view (set when the level compiles)
   bool undoneByLeaving = false;  // its view left while it plays, the step that started it is undone

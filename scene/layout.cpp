@@ -42,19 +42,6 @@ Size roleSize(const std::string& role) {
   return it == sizes.end() ? Size{80, 60} : it->second;
 }
 
-// The width its label needs at the smallest label size, roughly: its longest word (the name, or
-// the frame count the art adds to it) wrapped on its own line.
-double minWidth(const Obj& o) {
-  const std::string& label = o.caption.empty() ? o.name : o.caption;
-  std::size_t frames = o.frames > 1 ? std::to_string(o.frames).size() * 2 + 1 : 0;
-  std::size_t longest = frames, word = 0;
-  for (char c : label) {
-    word = c == ' ' ? 0 : word + 1;
-    longest = std::max(longest, word);
-  }
-  return std::max(kMinWidth, kLabelPadding + kCharWidth * static_cast<double>(longest));
-}
-
 // How many lines of its band a holder's name takes at the smallest label size (at most three:
 // a longer name wraps over what it holds).
 // `text`: the width of its name and frame count (Prepared::labelText).
@@ -120,11 +107,12 @@ struct CellExtent {
     w = lanesW;
     h = lanesH;
   }
-  // A span's size over the lanes.
+  // A span's size over the lanes, with the band along its top that keeps its name clear of what it
+  // lies over once it opens.
   Size stretched(const Size& span) const {
     if (lanes <= 1) return span;
     double pad = 4 * scale;
-    return {std::max(span.w, lanesW + 2 * pad), std::max(span.h, lanesH + 2 * pad)};
+    return {std::max(span.w, lanesW + 2 * pad), std::max(span.h, lanesH + 2 * pad + kLabelBand)};
   }
   void span(const Size& s) {
     w = std::max(w, s.w);
@@ -472,15 +460,38 @@ void makeCells(const Plan& plan, double scale, std::vector<Cell>& cells, std::ve
   }
 }
 
+// What fills the back member of a lane (a socket's parts, a socket over its place) stands inside
+// it, under the band of its name and clear of its brackets, side by side, so that no name covers
+// another.
+void fillInside(Lane& lane) {
+  if (lane.members.size() < 2 || !lane.members.front().obj || lane.members.front().obj->fills) return;
+  std::vector<LaidOut*> inner;
+  for (auto& m : lane.members)
+    if (m.obj && m.obj->fills) inner.push_back(&m);
+  if (inner.empty()) return;
+  const Rect base = lane.members.front().rect;
+  // The name's line at its own size, under the brackets' width.
+  const double pad = 6, top = 20, gap = 4, n = static_cast<double>(inner.size());
+  double w = (base.w - 2 * pad - gap * (n - 1)) / n, h = base.h - top - pad;
+  if (w <= 0 || h <= 0) return;
+  double x = base.x + pad;
+  for (LaidOut* m : inner) {
+    m->rect = Rect{x, base.y + top, w, h};
+    x += w + gap;
+  }
+}
+
 // Places a cell's lanes side by side and its spans over them, the cell's corner at (x, y).
 void place(Cell& c, double x, double y, double scale) {
   double gap = 6 * scale;
   double lx = x + (c.w - lanesWidth(c, scale)) / 2;
+  double band = c.lanes.size() > 1 && !c.spans.empty() ? kLabelBand : 0;  // a span's name (stretched)
   for (Lane& lane : c.lanes) {
     for (auto& m : lane.members) {
       m.rect.x = lx + (lane.w - m.rect.w) / 2;
-      m.rect.y = y + (c.h - m.rect.h) / 2;
+      m.rect.y = y + band + (c.h - band - m.rect.h) / 2;
     }
+    fillInside(lane);
     lx += lane.w + gap;
   }
   for (auto& s : c.spans) {
@@ -522,6 +533,19 @@ std::vector<LaidOut> flatten(std::vector<Cell>& cells, std::vector<LaidOut>& fix
 }
 
 }  // namespace
+
+// The width its label needs at the smallest label size, roughly: its longest word (the name, or
+// the frame count the art adds to it) wrapped on its own line.
+double minWidth(const Obj& o) {
+  const std::string& label = o.caption.empty() ? o.name : o.caption;
+  std::size_t frames = o.frames > 1 ? std::to_string(o.frames).size() * 2 + 1 : 0;
+  std::size_t longest = frames, word = 0;
+  for (char c : label) {
+    word = c == ' ' ? 0 : word + 1;
+    longest = std::max(longest, word);
+  }
+  return std::max(kMinWidth, kLabelPadding + kCharWidth * static_cast<double>(longest));
+}
 
 bool takesTaps(const std::string& role) {
   return role == "hotspot" || role == "item" || role == "dial" || role == "prop" || role == "button" || role == "slot" ||

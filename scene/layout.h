@@ -41,6 +41,11 @@ bool placeInBand(const ScreenGeometry& g, std::vector<Obj>& pictures);
 
 ScreenGeometry screenGeometry(const Level& level);
 
+// The width an object's label needs at the smallest label size, roughly: its longest word (the
+// name, or the frame count the art adds to it) wrapped on its own line; never under the smallest
+// width a thing is drawn at.
+double minWidth(const Obj& o);
+
 // An object with its place in its parent and its children's places.
 struct LaidOut {
   const Obj* obj = nullptr;

@@ -140,6 +140,21 @@ bool showsText(const DisplayObject& o) {
   return false;
 }
 
+// Whether a shown sibling that lies inside `o` (what an opened lid lay over) reaches into the band
+// along its top.
+bool topBandTaken(const DisplayObject& o) {
+  if (!o.parent()) return false;
+  const Rect lid = o.bounds();
+  Rect band = lid;
+  band.h = kHolderLabelBand;
+  for (const auto& c : o.parent()->children()) {
+    Rect b = c->bounds();
+    bool inside = b.x >= lid.x - 1 && b.y >= lid.y - 1 && b.x + b.w <= lid.x + lid.w + 1 && b.y + b.h <= lid.y + lid.h + 1;
+    if (c.get() != &o && c->visible && inside && b.overlaps(band)) return true;
+  }
+  return false;
+}
+
 bool round(const std::string& role) { return role == "item" || role == "dial"; }
 
 const std::string& caption(const DisplayObject& o) { return o.caption.empty() ? o.name : o.caption; }
@@ -209,7 +224,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   bool still = o.hint.motion == ArtHint::Motion::Still;
   drawOwn(o, still ? a * kStillAlpha : a);
   if (still) drawStillSign(o, a);
-  float edge = std::max(border_, o.dropSpot ? takesWidth() : 0.0f);
+  float edge = std::max(border_, o.dropSpot && !o.hint.spent ? takesWidth() : 0.0f);
   pending_ = nullptr;
   std::size_t own = log_ && !log_->boxes.empty() ? log_->boxes.size() - 1 : 0;
   drawChildren(o, a);
@@ -225,6 +240,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   DisplayObject* around = o.parent();
   if (bandTaken && around && around->parent() && around->role != "scene" && around->role != "holder") later.clear();
   // A holder that takes something has its brackets and what fits it drawn over what it holds.
+  fitsTop_ = 0;
   if (holds && o.dropSpot && !o.hint.spent) {
     labelOwner_ = own;
     SDL_FRect box{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
@@ -251,6 +267,8 @@ void Art::drawTree(DisplayObject& o, double alpha) {
     for (const auto& c : o.children())
       if (c->visible) held = std::min(held, fit_->toWindow(c->bounds()).y);
     band.h = std::max(band.h, static_cast<float>(held - whole.y) - top);
+    // And no further than the copies of what fits it drawn in that band.
+    if (fitsTop_ > band.y) band.h = std::min(band.h, fitsTop_ - 1 - band.y);
     int w = 0, h = 0;
     if (measure(l.text, kMinLabelSize, w, h) && w > band.w && h * 2 > band.h)
       band.h = static_cast<float>(whole.h) - 2 * top;
@@ -356,11 +374,16 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     return;
   }
   // An opened lid or cover: only its outline, so that what it lay over shows through.
+  // Its name goes in the band along its top that the layout keeps over several things it covered,
+  // clear of them; over one, in its lower right corner.
   if (role == "opened") {
     frame(r_, box, line, alpha * 0.8, 2);
     logBorder(2);
     takes();
-    label(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, labelRoom(o, box, 3), Align::BottomRight);
+    bool band = !topBandTaken(o);
+    SDL_FRect room = labelRoom(o, box, 3);
+    if (band) room.h = std::min(room.h, static_cast<float>(kHolderLabelBand * fit_->scaleY()) - (room.y - box.y));
+    label(caption(o) + frameSuffix(o), 9, line, alpha * 0.8, room, band ? Align::TopLeft : Align::BottomRight);
     return;
   }
   if (role == "hotspot") {
@@ -377,7 +400,9 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
     logFill(token, alpha);
     logBorder(1);
     takes();
-    label(caption(o) + frameSuffix(o), 11, kInk, alpha, labelRoom(o, box, 2), Align::Centre);
+    SDL_FRect room = labelRoom(o, box, 2);
+    std::string name = caption(o) + frameSuffix(o);
+    if (nameFits(o, name, room)) label(name, 11, kInk, alpha, room, Align::Centre);
     return;
   }
   if (role == "slot") {
@@ -421,14 +446,19 @@ void Art::drawPlaceholder(DisplayObject& o, const SDL_FRect& box, double alpha) 
   frame(r_, box, line, alpha, 1);
   logBorder(1);
   takes();
-  // An object that shows a text of its own (a labelled button) is read by that text. A piece of a
-  // tile's drawing too small for its name at the smallest size goes without: the tile names it.
+  // An object that shows a text of its own (a labelled button) is read by that text.
   SDL_FRect room = labelRoom(o, box, 3);
   std::string name = caption(o) + frameSuffix(o);
-  bool inTile = false;
-  for (const DisplayObject* p = o.parent(); p && !inTile; p = p->parent()) inTile = p->role == "slot";
-  if (!showsText(o) && (!inTile || fitsAtLeast(name, room)))
+  if (!showsText(o) && nameFits(o, name, room))
     label(name, 11, kInk, alpha, room, role == "button" || o.buttonMode ? Align::Centre : Align::TopLeft);
+}
+
+// A piece of a tile's drawing too small for its name at the smallest size goes without: the tile
+// names it.
+bool Art::nameFits(const DisplayObject& o, const std::string& name, const SDL_FRect& room) {
+  for (const DisplayObject* p = o.parent(); p; p = p->parent())
+    if (p->role == "slot") return fitsAtLeast(name, room);
+  return true;
 }
 
 float Art::buttonEdge(const DisplayObject& o) const {
@@ -568,7 +598,11 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
     std::vector<float> ys{room.y};
     for (const Rect& p : pieces) ys.push_back(static_cast<float>(p.y) - gap - height);
     std::sort(ys.begin(), ys.end(), std::greater<>());
-    const float top = box.y + static_cast<float>(kHolderLabelBand * fit_->scaleY());
+    // Below the holder's name, which is drawn later (at least a line at the smallest size).
+    int lineW = 0, lineH = 0;
+    measure("Ag", kMinLabelSize, lineW, lineH);
+    const float top = box.y + std::max(static_cast<float>(kHolderLabelBand * fit_->scaleY()),
+                                       takesWidth() + 2 + static_cast<float>(lineH));
     for (float y : ys) {
       for (int lines = 1; lines <= 3 && rows == 0; ++lines) {
         Rect b = band(y, lines);
@@ -616,6 +650,7 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   };
   // Rows read from the top; the last one ends in the badge.
   float x = room.x, y = room.y - static_cast<float>(std::max(rows, 1) - 1) * (height + gap);
+  fitsTop_ = y;
   for (const auto& f : h.fits) {
     float w = names ? fitWidth(f.name) : chip;
     if (w < 3 * px) break;

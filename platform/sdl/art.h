@@ -65,6 +65,7 @@ class Art {
   std::vector<PendingLabel>* pending_ = nullptr;
   std::size_t labelOwner_ = 0;  // the box whose labels are drawn, while recording
   float border_ = 0;  // the frame width of the object being drawn
+  float fitsTop_ = 0;  // the top of the copies of what fits the holder being drawn (0: none)
   Rect own_{};        // and its box, in window pixels
   // The opaque boxes filled this frame, in order (an unknown colour: a picture).
   struct Filled {
@@ -108,6 +109,8 @@ class Art {
   Rgb tokenColour(Rgb colour, const SDL_FRect& box) const;
   // Whether `s` fits `room` at the smallest label size.
   bool fitsAtLeast(const std::string& s, const SDL_FRect& room);
+  // Whether `o` is labelled `name` in `room` (a piece inside a tile only where it fits there).
+  bool nameFits(const DisplayObject& o, const std::string& name, const SDL_FRect& room);
   SDL_Texture* image(DisplayObject& o);
 
   // Text helpers; sizes are in stage units and scaled like everything else.

@@ -1,5 +1,8 @@
 #include "scene/kinds/board_grid.h"
 
+#include <algorithm>
+
+#include "scene/layout.h"
 #include "scene/patterns.h"
 
 #include "platform/core/player.h"
@@ -43,8 +46,12 @@ void addBlockerAndPrize(Obj& board, const std::vector<std::string>& prize, int l
   cover.last = 1;
   cover.place = park();
   board.add(std::move(cover));
+  // A prize keeps its place in the column but is as wide as its name needs; the board widens with it.
   for (Obj& item : itemsInside(prize, last)) {
-    item.place = park();
+    Rect at = park();
+    at.w = std::max(at.w, minWidth(item));
+    board.w = std::max(board.w, at.x + at.w);
+    item.place = at;
     board.add(std::move(item));
   }
 }

@@ -39,7 +39,11 @@ Obj plain(std::string name, std::string role, int frames, bool visible) {
 // The socket as the kind draws it when the level has not: a drop target; for the step and play
 // fills a clip that rests on frame 1 and on its rest frame.
 Obj socketObject(const Sockets& set, const Socket& s) {
-  if (set.fill == Sockets::Fill::Show) return plain(s.target, "target", 1, !s.parts.empty());
+  if (set.fill == Sockets::Fill::Show) {
+    Obj o = plain(s.target, "target", 1, !s.parts.empty());
+    o.fills = s.parts.empty();  // shown in the place drawn under it
+    return o;
+  }
   int rest = restFrame(set, s);
   Obj o = plain(s.target, s.open.empty() ? "target" : "prop", rest, true);  // a prop takes the opening tap
   o.at(1, {scene::rest()});
@@ -66,6 +70,7 @@ void drawSocket(const Sockets& set, const Socket& s, ViewBuilder& view) {
   for (const std::string& p : s.parts) {
     Obj part = plain(p, "picture", 1, false);
     part.covers = s.target;
+    part.fills = true;
     ensure(view, std::move(part));
   }
 }

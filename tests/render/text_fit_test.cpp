@@ -7,13 +7,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "platform/sdl/art.h"
 #include "scene/clue_codes.h"
 #include "scene/compile.h"
 #include "scene/scene_clip.h"
 #include "shell/constants.h"
+#include "tests/render/pieces_too_small.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/built_levels.h"
 
@@ -131,17 +131,6 @@ TEST_F(Offscreen, TheShellsScreensAndPanelsShowEveryTextWhole) {
   expectNoProblems();
 }
 
-// Pictures shrunk to fit their crowded view that are still too small for what they carry: level
-// 24's graph board in img1, whose 26 pieces stand at fixed places. Only what is reported of the
-// board's own pieces there is let pass; an entry with nothing left to report fails, so that the
-// list stays true.
-struct TooSmall {
-  int level;
-  std::string where;   // the problem's prefix: the level and view
-  std::string pieces;  // the dotted path the pieces' problems name
-};
-const std::vector<TooSmall> kPiecesTooSmall = {{24, "level 24, img1: ", "Main.mc..scene.door9.mc."}};
-
 // Every view of every built level as it is entered (and with the code it writes once its needs
 // hold shown), then with every inventory tile and counter
 // shown, and then with the pause cover up.
@@ -204,12 +193,16 @@ TEST_F(Offscreen, EveryViewOfEveryBuiltLevelShowsEveryTextWhole) {
           << level << ": the pause cover does not say how to go on";
     }
     shell.reset();
-    for (const TooSmall& t : kPiecesTooSmall) {
-      if (t.level != number) continue;
-      auto known = [&](const std::string& p) { return p.starts_with(t.where + t.pieces); };
+    // Each problem reads "level N, VIEW...: what"; only the listed boards' pieces' own are let pass.
+    if (levelsWithPiecesTooSmall().count(number)) {
+      auto known = [&](const std::string& p) {
+        std::size_t view = level.size() + 2, colon = p.find(": ");
+        std::size_t end = std::min(colon, p.find(',', view));
+        return colon != std::string::npos && amongPiecesTooSmall(number, p.substr(view, end - view), p.substr(colon + 2));
+      };
       auto from = problems.begin() + static_cast<std::ptrdiff_t>(before);
-      EXPECT_TRUE(std::any_of(from, problems.end(), known)) << level << " shows every text of " << t.pieces
-                                                            << " whole now: take it off kPiecesTooSmall";
+      EXPECT_TRUE(std::any_of(from, problems.end(), known))
+          << level << " shows its board's pieces whole now: take it off kPiecesTooSmall";
       problems.erase(std::remove_if(from, problems.end(), known), problems.end());
     }
   }
