@@ -15,9 +15,10 @@
 // File format: one JSON object, key -> value. A Boolean is a JSON Boolean; a number is a JSON
 // number (whole numbers below 2^53 are written without a fraction, -0 as -0.0, others in the
 // shortest form that reads back to the same double). JSON has no NaN or infinity, so those are
-// written as the strings "nan", "inf" and "-inf". Entries holding anything else (null, other
-// strings, arrays ...) are not values: get() does not see them, but the file store writes them
-// back unchanged, so a newer or hand-edited file loses nothing.
+// written as the strings "nan", "inf" and "-inf". A number too large for a double (1e400) is read
+// as the infinity of its sign, as those strings are, also inside other entries. Entries holding
+// anything else (null, other strings, arrays ...) are not values: get() does not see them, but the
+// file store writes them back unchanged, so a newer or hand-edited file loses nothing.
 #pragma once
 
 #include <cstddef>

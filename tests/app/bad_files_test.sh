@@ -3,11 +3,11 @@
 # executable.
 # A level module cut short or holding another level takes the load-error path (the trace line, the
 # loading animation stays, the player leaves as always); a record that is no regular file or is too
-# large is kept aside and the game starts fresh; a script that is no regular file or too large is
-# refused with exit 2 and leaves the store as it stands; a failing line of 10 MB is shown short; a
-# byte-order mark is skipped; a balance at the largest the game keeps is saved so and read back; a
-# save that cannot reach the disk fails `expect saved`. Every run must end by itself (a time limit
-# catches a hang) and without a signal.
+# large is kept aside and the game starts fresh; a number too large for a double refuses its key
+# alone; a script that is no regular file or too large is refused with exit 2 and leaves the store
+# as it stands; a failing line of 10 MB is shown short; a byte-order mark is skipped; a balance at
+# the largest the game keeps is saved so and read back; a save that cannot reach the disk fails
+# `expect saved`. Every run must end by itself (a time limit catches a hang) and without a signal.
 set -uo pipefail
 exe=$1; levels=$2; test_levels=$3
 work=$(mktemp -d)
@@ -124,6 +124,28 @@ if run stuck 0 --script "$work/fresh.lbs" --store "$work/stuck-store"; then
   said stuck "could not be read (it is a FIFO, not a regular file) nor moved to"
   [[ -p $work/stuck-store/room1.json ]] || fail "stuck: the FIFO that could not be moved aside was replaced"
 fi
+
+# --- numbers beyond a double's range -------------------------------------------------------------
+# A number too large for a double is read as the infinity of its sign: only its key is refused,
+# with its trace line, and the rest of the record is read (level 2 stays open, level 3 closed);
+# nothing is kept aside.
+overflow_case() {  # overflow_case NAME RECORD COINS TRACE
+  local name=$1 record=$2 coins=$3 trace=$4
+  local store=$work/$name-store
+  mkdir -p "$store"
+  printf '%s' "$record" >"$store/room1.json"
+  printf 'expect screen mainpage\nexpect trace %s\nexpect coins %s\ntap play_btnm\nexpect frame S2 2\nexpect frame S3 1\n' \
+    "$trace" "$coins" >"$work/$name.lbs"
+  run "$name" 0 --script "$work/$name.lbs" --store "$store"
+  [[ -e $store/room1.corrupt ]] && fail "$name: the record was kept aside as room1.corrupt"
+  [[ -f $store/room1.json ]] || fail "$name: room1.json is gone"
+}
+overflow_case coins-overflow '{"coinPoint": 1e400, "levelopen_2": true}' 1000 \
+  "store: coinPoint holds inf, not a coin count; its start value is kept"
+overflow_case coins-overflow-negative '{"levelopen_2": true, "coinPoint": -1e400}' 1000 \
+  "store: coinPoint holds -inf, not a coin count; its start value is kept"
+overflow_case flag-overflow '{"coinPoint": 640, "levelopen_2": true, "levelopen_3": 1e400}' 640 \
+  "store: levelopen_3 holds inf, not a Boolean; its start value is kept"
 
 # --- the script ------------------------------------------------------------------------------
 # A script that is refused is refused before the store is opened: a store folder that is not there

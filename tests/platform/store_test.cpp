@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/services/record_json.h"
 #include "platform/services/store.h"
 #include "temp_dir.h"
 
@@ -115,10 +116,54 @@ TEST(RecordFormat, EntriesThatAreNotValuesAreNotReadAsValues) {
 TEST(RecordFormat, AnythingButOneJsonObjectIsRefused) {
   const std::string bad[] = {"", " ", "null", "1", "\"room1\"", "[]", "[{\"a\":1}]", "{", "{\"a\":1",
                              "{\"a\" 1}", "{\"a\":1} {}", "{\"a\":1,}", "{'a':1}", "{\"a\":NaN}", "\xef\xbb",
-                             "{\"\xff\":1}", std::string("{\"a\":1}\0", 8)};
+                             "{\"\xff\":1}", std::string("{\"a\":1}\0", 8),
+                             // Beyond a double's range, but no value: a key, or no JSON number.
+                             "{1e400: 1}", "{\"a\": 1, 1e400: 2}", "{\"a\": 1e400.5}", "{\"a\": +1e400}",
+                             "{\"a\": 01e400}", "{\"a\": 1.e400}", "{\"a\": 1e400 1}"};
   for (const auto& text : bad) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parseRecord(text));
+  }
+}
+
+// JSON sets no bound on a number; the reader takes one beyond a double's range as the infinity of
+// its sign, as it takes "inf" and "-inf", so that only its own entry is wrong and the rest of the
+// record is read. One in range, or too small (it rounds to zero), reads as before.
+TEST(RecordFormat, ANumberBeyondADoublesRangeIsReadAsTheInfinityOfItsSign) {
+  const std::string digits400 = "1" + std::string(400, '0');
+  struct Literal {
+    std::string text;
+    Value read;
+  };
+  const Literal cases[] = {
+      {"1e400", HUGE_VAL},
+      {"-1e400", -HUGE_VAL},
+      {"1E+400", HUGE_VAL},
+      {"-0.5e310", -HUGE_VAL},
+      {digits400, HUGE_VAL},
+      {"-" + digits400 + ".5", -HUGE_VAL},
+      {"1.7976931348623159e308", HUGE_VAL},
+      {"1.7976931348623157e308", DBL_MAX},
+      {"1e-400", 0.0},
+      {"4.9e-324", 5e-324},
+  };
+  for (const Literal& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = "{\"coinPoint\": " + c.text + ", \"levelopen_2\": true, \"list\": [2, " + c.text +
+                       "], \"note\": \"\\\": " + c.text + "\"}";
+    auto doc = record_json::parse(text);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->values.size(), 2u);
+    EXPECT_TRUE(sameValue(doc->values.at("coinPoint"), c.read));
+    EXPECT_TRUE(sameValue(doc->values.at("levelopen_2"), true));
+    // In an entry that is no value, what is kept is what the record format writes for the value.
+    const auto& kept = doc->others.at("list").at(1);
+    if (std::isinf(std::get<double>(c.read))) {
+      EXPECT_EQ(kept, std::signbit(std::get<double>(c.read)) ? "-inf" : "inf");
+    } else {
+      EXPECT_TRUE(sameValue(kept.get<double>(), c.read));
+    }
+    EXPECT_EQ(doc->others.at("note"), "\": " + c.text);  // in a string it is text
   }
 }
 
@@ -399,6 +444,21 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
     EXPECT_TRUE(record->flush());
     EXPECT_TRUE(sameValue(parseRecord(readFile(file()))->at("coinPoint"), 1000.0));
   }
+}
+
+// A number too large for a double makes no record unreadable: it is read as an infinity, the rest
+// as it stands, and nothing is kept aside.
+TEST_F(FileStoreTest, ANumberBeyondADoublesRangeIsReadNotKeptAside) {
+  writeFile(file(), R"({"coinPoint": 1e400, "levelopen_2": true, "levelopen_3": -1e400})");
+  std::shared_ptr<Record> record;
+  std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
+  ASSERT_TRUE(record);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));
+  EXPECT_EQ(record->all().size(), 3u);
+  EXPECT_TRUE(sameValue(*record->get("coinPoint"), HUGE_VAL));
+  EXPECT_TRUE(sameValue(*record->get("levelopen_2"), true));
+  EXPECT_TRUE(sameValue(*record->get("levelopen_3"), -HUGE_VAL));
 }
 
 // A record file that is no record by its kind or size is not read at all (a FIFO would block the
