@@ -6,8 +6,10 @@
 // "<name>.corrupt" (or, when that is taken by an earlier copy, "<name>.corrupt.N") and the record
 // starts empty, with one line on standard error. So is a file that is not a regular file (a folder,
 // a FIFO, a link to a device: the link itself is moved) or holds more than kMaxRecordBytes; such a
-// file is never read from, nor does opening it block. A file that cannot be moved aside stays as
-// it is, and the record is then never saved over it.
+// file is never read from, nor does opening it block. A name is taken when something stands there
+// and free only when nothing does; when that cannot be told (the folder cannot be searched), or
+// every name is taken, the file cannot be moved aside: it stays as it is, the line says what
+// stopped it, and the record is then never saved over it.
 //
 // Record names are plain names: letters, digits, '_' and '-' (at most 64); open() refuses any
 // other name (a path, "..") with a line on standard error and returns nullptr.

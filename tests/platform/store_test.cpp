@@ -1,8 +1,12 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -603,6 +607,97 @@ TEST_F(FileStoreTest, ARecordThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(lineCount(err), 1) << err;
   EXPECT_EQ(readFile(file()), "garbage");
+}
+
+// What `f` does as a user whom file permissions refuse, with its standard error. Root is refused
+// nothing, so as root `f` runs in a child process that has become "nobody"; otherwise in a child
+// as the same user. nullopt, with `why`, when no such user can be had here (nor a child process).
+struct SeenAsUser {
+  bool returned;
+  std::string err;
+};
+std::optional<SeenAsUser> asUserBoundByPermissions(const std::function<bool()>& f, std::string& why) {
+  constexpr int kNoUser = 77;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() == 0 && !nobody) {
+    why = "running as root, and there is no user \"nobody\" to run as";
+    return std::nullopt;
+  }
+  int out[2];
+  if (::pipe(out) != 0) {
+    why = std::string("pipe: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    why = std::string("fork: ") + std::strerror(errno);
+    ::close(out[0]);
+    ::close(out[1]);
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    ::dup2(out[1], STDERR_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
+      std::fprintf(stderr, "running as root, and cannot become \"nobody\": %s", std::strerror(errno));
+      ::_exit(kNoUser);
+    }
+    ::_exit(f() ? 1 : 0);
+  }
+  ::close(out[1]);
+  std::string err;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;) {
+    if (n > 0) err.append(buf, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  ::close(out[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoUser) {
+    why = err;
+    return std::nullopt;
+  }
+  // Anything but returning (a crash) shows in what it wrote, so that no check can pass.
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+    err += "(the child process ended: status " + std::to_string(status) + ")";
+  return SeenAsUser{WIFEXITED(status) && WEXITSTATUS(status) == 1, err};
+}
+
+// A store folder this user may not search (no x permission): looking at any name in it fails
+// (EACCES), so no name can be told free or taken. Nothing is moved, written or replaced, the line
+// says what stopped it, and the record is never saved.
+TEST_F(FileStoreTest, AStoreFolderThatCannotBeSearchedIsLeftAsItStandsWithTheReason) {
+  const std::string store = dir / "store", file = store + "/room1.json", aside = store + "/room1.corrupt";
+  const std::string record = R"({"coinPoint": 640})";
+  fs::permissions(dir.path, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+  for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write, fs::perms::none}) {
+    SCOPED_TRACE(mode == fs::perms::none ? "mode 0000" : "mode 0600");
+    fs::create_directories(store);
+    writeFile(file, record);
+    fs::permissions(store, mode);
+    std::string why;
+    auto seen = asUserBoundByPermissions([&] {
+      auto room1 = makeFileStore(store)->open("room1");
+      room1->set("coinPoint", 1.0);
+      return room1->flush();
+    }, why);
+    fs::permissions(store, fs::perms::owner_all);
+    if (!seen) GTEST_SKIP() << why;
+    EXPECT_FALSE(seen->returned);
+    EXPECT_EQ(seen->err, "lockbox: record file " + file + " could not be read (Permission denied) nor moved to " +
+                             aside + " or " + aside + ".N (the folder " + store +
+                             " could not be searched: Permission denied); started the record \"room1\" empty and "
+                             "will not save it\n"
+                             "lockbox: not saving record \"room1\": " + file +
+                             " could not be read nor moved aside, and saving would overwrite it\n");
+    EXPECT_EQ(filesIn(store), (std::vector<std::string>{"room1.json"}));
+    EXPECT_EQ(readFile(file), record);
+    fs::remove_all(store);
+  }
 }
 
 TEST_F(FileStoreTest, AFolderThatCannotBeCreatedMakesSavesFailQuietly) {
