@@ -163,33 +163,43 @@ class FileRecord : public Record {
   bool keepAside_ = false;  // the unreadable file is still in place: never overwrite it
 
   // Moves the unreadable file to "<name>.corrupt", or to the first free "<name>.corrupt.N". A name
-  // is free only when nothing at all stands there: a file, a folder or a link (also one that leads
-  // nowhere) kept aside before is never replaced. The move itself refuses to replace, so that a file
-  // made there meanwhile is kept too. Returns the name moved to, or "" with errno set.
-  std::string moveAside() const {
+  // is taken when something stands there: a file, a folder or a link (also one that leads nowhere)
+  // kept aside before is never replaced. It is free only when looking at it finds nothing (ENOENT);
+  // when the look fails otherwise (the folder cannot be searched, say) nothing is moved. The move
+  // itself refuses to replace, so that a file made there meanwhile is kept too. Returns the name
+  // moved to, or "" with `why` saying what stopped it.
+  std::string moveAside(std::string& why) const {
     std::string base = (folder_ / (name_ + ".corrupt")).string();
     for (int n = 0; n < kAsideNames; ++n) {
       std::string candidate = n == 0 ? base : base + "." + std::to_string(n);
       struct stat st {};
-      if (::lstat(candidate.c_str(), &st) == 0 || errno != ENOENT) continue;
+      if (::lstat(candidate.c_str(), &st) == 0) continue;
+      if (errno != ENOENT) {
+        why = "the folder " + folder_.string() + " could not be searched: " + errorText(errno);
+        return "";
+      }
       if (renameNoReplace(file_, candidate)) return candidate;
-      if (errno != EEXIST) return "";
+      if (errno != EEXIST) {
+        why = errorText(errno);
+        return "";
+      }
     }
-    errno = EEXIST;
+    why = errorText(EEXIST);
     return "";
   }
 
   void load() {
     std::string why;
     if (readRecordFile(file_, doc_, why) != FileRead::Unreadable) return;
-    if (std::string aside = moveAside(); !aside.empty()) {
+    std::string stopped;
+    if (std::string aside = moveAside(stopped); !aside.empty()) {
       report("record file " + file_ + " could not be read (" + why + "); moved it to " + aside +
              " and started the record \"" + name_ + "\" empty");
     } else {
       keepAside_ = true;
       std::string base = (folder_ / (name_ + ".corrupt")).string();
       report("record file " + file_ + " could not be read (" + why + ") nor moved to " + base + " or " + base +
-             ".N (" + errorText(errno) + "); started the record \"" + name_ + "\" empty and will not save it");
+             ".N (" + stopped + "); started the record \"" + name_ + "\" empty and will not save it");
     }
   }
 

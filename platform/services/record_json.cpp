@@ -1,6 +1,9 @@
 #include "platform/services/record_json.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/services/store.h"
 
@@ -59,6 +62,85 @@ bool nestsDeeper(std::string_view text, std::size_t limit) {
   return false;
 }
 
+// Whether `s` is a number as JSON writes it: -? (0 | [1-9][0-9]*) (.[0-9]+)? ([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view s) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    std::size_t from = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > from;
+  };
+  if (i < s.size() && s[i] == '-') ++i;
+  if (i < s.size() && s[i] == '0')
+    ++i;
+  else if (!digits())
+    return false;
+  if (i < s.size() && s[i] == '.' && (++i, !digits())) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == s.size();
+}
+
+// Whether the JSON reader takes the JSON number `number` as an infinity: it reads a number through
+// strtod, with the locale's decimal point in place of '.'.
+bool beyondADouble(std::string_view number) {
+  std::string s(number);
+  if (auto dot = s.find('.'); dot != std::string::npos) s[dot] = *std::localeconv()->decimal_point;
+  return std::isinf(std::strtod(s.c_str(), nullptr));
+}
+
+// JSON sets no bound on a number, but the JSON reader refuses one beyond a double's range, and the
+// whole text with it. Each such number where a value stands (after ':' in an object, first or after
+// ',' in an array) is given as the infinity of its sign, written as the record format writes it
+// ("inf", "-inf"), so that only its own entry is wrong. Nothing else changes: text that is no JSON
+// stays so (a key, or a run of number characters that is no JSON number, is left as it is).
+std::string overflowsAsInfinities(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::vector<bool> inArray;  // the open arrays and objects, innermost last
+  char last = 0;              // the last character outside strings that is not white space
+  bool inString = false, escaped = false;
+  auto numberChar = [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t end = i;
+      while (end < text.size() && numberChar(text[end])) ++end;
+      std::string_view run = text.substr(i, end - i);
+      bool valueHere = last == ':' || ((last == '[' || last == ',') && !inArray.empty() && inArray.back());
+      if (valueHere && isJsonNumber(run) && beyondADouble(run))
+        out += c == '-' ? "\"-inf\"" : "\"inf\"";
+      else
+        out += run;
+      last = run.back();
+      i = end;
+      continue;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      inArray.push_back(c == '[');
+    } else if ((c == ']' || c == '}') && !inArray.empty()) {
+      inArray.pop_back();
+    }
+    if (!inString && c != ' ' && c != '\t' && c != '\n' && c != '\r') last = c;
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<Document> parse(std::string_view text, std::string* why) {
@@ -72,7 +154,7 @@ std::optional<Document> parse(std::string_view text, std::string* why) {
   if (nestsDeeper(text, kMaxNesting))
     return refuse("nested deeper than " + std::to_string(kMaxNesting) + " levels");
   try {
-    json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    json j = json::parse(overflowsAsInfinities(text), nullptr, /*allow_exceptions=*/false);
     if (!j.is_object()) return refuse("not a valid record");  // also covers a parse error (discarded)
     Document doc;
     for (auto& [key, value] : j.items()) {

@@ -6,8 +6,10 @@
 // "<name>.corrupt" (or, when that is taken by an earlier copy, "<name>.corrupt.N") and the record
 // starts empty, with one line on standard error. So is a file that is not a regular file (a folder,
 // a FIFO, a link to a device: the link itself is moved) or holds more than kMaxRecordBytes; such a
-// file is never read from, nor does opening it block. A file that cannot be moved aside stays as
-// it is, and the record is then never saved over it.
+// file is never read from, nor does opening it block. A name is taken when something stands there
+// and free only when nothing does; when that cannot be told (the folder cannot be searched), or
+// every name is taken, the file cannot be moved aside: it stays as it is, the line says what
+// stopped it, and the record is then never saved over it.
 //
 // Record names are plain names: letters, digits, '_' and '-' (at most 64); open() refuses any
 // other name (a path, "..") with a line on standard error and returns nullptr.
@@ -15,9 +17,10 @@
 // File format: one JSON object, key -> value. A Boolean is a JSON Boolean; a number is a JSON
 // number (whole numbers below 2^53 are written without a fraction, -0 as -0.0, others in the
 // shortest form that reads back to the same double). JSON has no NaN or infinity, so those are
-// written as the strings "nan", "inf" and "-inf". Entries holding anything else (null, other
-// strings, arrays ...) are not values: get() does not see them, but the file store writes them
-// back unchanged, so a newer or hand-edited file loses nothing.
+// written as the strings "nan", "inf" and "-inf". A number too large for a double (1e400) is read
+// as the infinity of its sign, as those strings are, also inside other entries. Entries holding
+// anything else (null, other strings, arrays ...) are not values: get() does not see them, but the
+// file store writes them back unchanged, so a newer or hand-edited file loses nothing.
 #pragma once
 
 #include <cstddef>

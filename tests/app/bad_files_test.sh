@@ -3,11 +3,12 @@
 # executable.
 # A level module cut short or holding another level takes the load-error path (the trace line, the
 # loading animation stays, the player leaves as always); a record that is no regular file or is too
-# large is kept aside and the game starts fresh; a script that is no regular file or too large is
-# refused with exit 2 and leaves the store as it stands; a failing line of 10 MB is shown short; a
-# byte-order mark is skipped; a balance at the largest the game keeps is saved so and read back; a
-# save that cannot reach the disk fails `expect saved`. Every run must end by itself (a time limit
-# catches a hang) and without a signal.
+# large is kept aside and the game starts fresh, but one in a store folder that cannot be searched
+# is left as it stands and never saved over; a number too large for a double refuses its key alone;
+# a script that is no regular file or too large is refused with exit 2 and leaves the store as it
+# stands; a failing line of 10 MB is shown short; a byte-order mark is skipped; a balance at the
+# largest the game keeps is saved so and read back; a save that cannot reach the disk fails `expect
+# saved`. Every run must end by itself (a time limit catches a hang) and without a signal.
 set -uo pipefail
 exe=$1; levels=$2; test_levels=$3
 work=$(mktemp -d)
@@ -16,10 +17,13 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+skipped=""
+as_user=()  # the command a run is started through: see run_bound
+
 # run NAME WANTED_STATUS ARGS...: lockbox --headless ARGS with a time limit; output in $work/NAME.out.
 run() {
   local name=$1 wanted=$2; shift 2
-  timeout 60 "$exe" --headless "$@" >"$work/$name.out" 2>&1
+  timeout 60 "${as_user[@]}" "$exe" --headless "$@" >"$work/$name.out" 2>&1
   local status=$?
   if ((status != wanted)); then
     local how="exit $status"
@@ -125,6 +129,62 @@ if run stuck 0 --script "$work/fresh.lbs" --store "$work/stuck-store"; then
   [[ -p $work/stuck-store/room1.json ]] || fail "stuck: the FIFO that could not be moved aside was replaced"
 fi
 
+# A store folder the player may not search (no x permission, so no name in it can be looked at):
+# nothing can be told free or taken there, so nothing is moved, written or replaced, and the line
+# names what stopped it. Root is refused nothing: as root the game runs as nobody.
+run_bound() {  # run_bound NAME WANTED_STATUS ARGS...: run, as a user whom file permissions refuse
+  if ((EUID == 0)); then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    if ! "${as_user[@]}" true 2>/dev/null; then
+      as_user=()
+      echo "SKIP: $1: running as root, and setpriv cannot run a command as nobody"
+      skipped+=" $1"
+      return 1
+    fi
+  fi
+  chmod 0711 "$work"  # nobody passes through to its store and reads the script
+  run "$@"
+  local status=$?
+  as_user=()
+  return $status
+}
+for mode in 0600 0000; do
+  store=$work/unsearchable-$mode-store
+  mkdir -p "$store"
+  printf '{"coinPoint": 640, "levelopen_2": true}' >"$store/room1.json"
+  chmod "$mode" "$store"
+  if run_bound "unsearchable-$mode" 0 --script "$work/fresh.lbs" --store "$store"; then
+    said "unsearchable-$mode" "record file $store/room1.json could not be read (Permission denied) nor moved to $store/room1.corrupt or $store/room1.corrupt.N (the folder $store could not be searched: Permission denied); started the record \"room1\" empty and will not save it"
+    said "unsearchable-$mode" "not saving record \"room1\""
+  fi
+  chmod 0700 "$store"
+  [[ $(ls -A "$store") == room1.json ]] || fail "unsearchable-$mode: the store changed: $(ls -A "$store")"
+  [[ $(cat "$store/room1.json") == '{"coinPoint": 640, "levelopen_2": true}' ]] ||
+    fail "unsearchable-$mode: room1.json changed"
+done
+
+# --- numbers beyond a double's range -------------------------------------------------------------
+# A number too large for a double is read as the infinity of its sign: only its key is refused,
+# with its trace line, and the rest of the record is read (level 2 stays open, level 3 closed);
+# nothing is kept aside.
+overflow_case() {  # overflow_case NAME RECORD COINS TRACE
+  local name=$1 record=$2 coins=$3 trace=$4
+  local store=$work/$name-store
+  mkdir -p "$store"
+  printf '%s' "$record" >"$store/room1.json"
+  printf 'expect screen mainpage\nexpect trace %s\nexpect coins %s\ntap play_btnm\nexpect frame S2 2\nexpect frame S3 1\n' \
+    "$trace" "$coins" >"$work/$name.lbs"
+  run "$name" 0 --script "$work/$name.lbs" --store "$store"
+  [[ -e $store/room1.corrupt ]] && fail "$name: the record was kept aside as room1.corrupt"
+  [[ -f $store/room1.json ]] || fail "$name: room1.json is gone"
+}
+overflow_case coins-overflow '{"coinPoint": 1e400, "levelopen_2": true}' 1000 \
+  "store: coinPoint holds inf, not a coin count; its start value is kept"
+overflow_case coins-overflow-negative '{"levelopen_2": true, "coinPoint": -1e400}' 1000 \
+  "store: coinPoint holds -inf, not a coin count; its start value is kept"
+overflow_case flag-overflow '{"coinPoint": 640, "levelopen_2": true, "levelopen_3": 1e400}' 640 \
+  "store: levelopen_3 holds inf, not a Boolean; its start value is kept"
+
 # --- the script ------------------------------------------------------------------------------
 # A script that is refused is refused before the store is opened: a store folder that is not there
 # is not created, and one that holds a valid record, a record that cannot be read, or one kept
@@ -226,4 +286,7 @@ printf 'expect coins 1075\nexpect store coinPoint 1075\nexpect saved coinPoint 1
 run unsaved 1 --script "$work/unsaved.lbs" --store "$work/unsaved-store" --date 2026-03-05 --seed 7 &&
   said unsaved "FAIL line 7: expect saved coinPoint 1075: nothing saved: no file $work/unsaved-store/room1.json"
 
-((failures == 0)) && echo "ok" || exit 1
+((failures == 0)) || exit 1
+# Skipped rows make the whole test show as skipped (exit 77), not as passed.
+[[ -z $skipped ]] || { echo "skipped (see the SKIP lines):$skipped"; exit 77; }
+echo "ok"

@@ -1,8 +1,12 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -10,6 +14,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/services/record_json.h"
 #include "platform/services/store.h"
 #include "temp_dir.h"
 
@@ -115,10 +120,54 @@ TEST(RecordFormat, EntriesThatAreNotValuesAreNotReadAsValues) {
 TEST(RecordFormat, AnythingButOneJsonObjectIsRefused) {
   const std::string bad[] = {"", " ", "null", "1", "\"room1\"", "[]", "[{\"a\":1}]", "{", "{\"a\":1",
                              "{\"a\" 1}", "{\"a\":1} {}", "{\"a\":1,}", "{'a':1}", "{\"a\":NaN}", "\xef\xbb",
-                             "{\"\xff\":1}", std::string("{\"a\":1}\0", 8)};
+                             "{\"\xff\":1}", std::string("{\"a\":1}\0", 8),
+                             // Beyond a double's range, but no value: a key, or no JSON number.
+                             "{1e400: 1}", "{\"a\": 1, 1e400: 2}", "{\"a\": 1e400.5}", "{\"a\": +1e400}",
+                             "{\"a\": 01e400}", "{\"a\": 1.e400}", "{\"a\": 1e400 1}"};
   for (const auto& text : bad) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parseRecord(text));
+  }
+}
+
+// JSON sets no bound on a number; the reader takes one beyond a double's range as the infinity of
+// its sign, as it takes "inf" and "-inf", so that only its own entry is wrong and the rest of the
+// record is read. One in range, or too small (it rounds to zero), reads as before.
+TEST(RecordFormat, ANumberBeyondADoublesRangeIsReadAsTheInfinityOfItsSign) {
+  const std::string digits400 = "1" + std::string(400, '0');
+  struct Literal {
+    std::string text;
+    Value read;
+  };
+  const Literal cases[] = {
+      {"1e400", HUGE_VAL},
+      {"-1e400", -HUGE_VAL},
+      {"1E+400", HUGE_VAL},
+      {"-0.5e310", -HUGE_VAL},
+      {digits400, HUGE_VAL},
+      {"-" + digits400 + ".5", -HUGE_VAL},
+      {"1.7976931348623159e308", HUGE_VAL},
+      {"1.7976931348623157e308", DBL_MAX},
+      {"1e-400", 0.0},
+      {"4.9e-324", 5e-324},
+  };
+  for (const Literal& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = "{\"coinPoint\": " + c.text + ", \"levelopen_2\": true, \"list\": [2, " + c.text +
+                       "], \"note\": \"\\\": " + c.text + "\"}";
+    auto doc = record_json::parse(text);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->values.size(), 2u);
+    EXPECT_TRUE(sameValue(doc->values.at("coinPoint"), c.read));
+    EXPECT_TRUE(sameValue(doc->values.at("levelopen_2"), true));
+    // In an entry that is no value, what is kept is what the record format writes for the value.
+    const auto& kept = doc->others.at("list").at(1);
+    if (std::isinf(std::get<double>(c.read))) {
+      EXPECT_EQ(kept, std::signbit(std::get<double>(c.read)) ? "-inf" : "inf");
+    } else {
+      EXPECT_TRUE(sameValue(kept.get<double>(), c.read));
+    }
+    EXPECT_EQ(doc->others.at("note"), "\": " + c.text);  // in a string it is text
   }
 }
 
@@ -401,6 +450,21 @@ TEST_F(FileStoreTest, AnUnreadableRecordIsKeptAsideAndTheRunStartsEmpty) {
   }
 }
 
+// A number too large for a double makes no record unreadable: it is read as an infinity, the rest
+// as it stands, and nothing is kept aside.
+TEST_F(FileStoreTest, ANumberBeyondADoublesRangeIsReadNotKeptAside) {
+  writeFile(file(), R"({"coinPoint": 1e400, "levelopen_2": true, "levelopen_3": -1e400})");
+  std::shared_ptr<Record> record;
+  std::string err = stderrOf([&] { record = makeFileStore(dir.path.string())->open("room1"); });
+  ASSERT_TRUE(record);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"room1.json"}));
+  EXPECT_EQ(record->all().size(), 3u);
+  EXPECT_TRUE(sameValue(*record->get("coinPoint"), HUGE_VAL));
+  EXPECT_TRUE(sameValue(*record->get("levelopen_2"), true));
+  EXPECT_TRUE(sameValue(*record->get("levelopen_3"), -HUGE_VAL));
+}
+
 // A record file that is no record by its kind or size is not read at all (a FIFO would block the
 // start, a link to /dev/zero be read without end): kept aside as it stands, the record starts empty.
 TEST_F(FileStoreTest, AFileThatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
@@ -543,6 +607,97 @@ TEST_F(FileStoreTest, ARecordThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(lineCount(err), 1) << err;
   EXPECT_EQ(readFile(file()), "garbage");
+}
+
+// What `f` does as a user whom file permissions refuse, with its standard error. Root is refused
+// nothing, so as root `f` runs in a child process that has become "nobody"; otherwise in a child
+// as the same user. nullopt, with `why`, when no such user can be had here (nor a child process).
+struct SeenAsUser {
+  bool returned;
+  std::string err;
+};
+std::optional<SeenAsUser> asUserBoundByPermissions(const std::function<bool()>& f, std::string& why) {
+  constexpr int kNoUser = 77;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() == 0 && !nobody) {
+    why = "running as root, and there is no user \"nobody\" to run as";
+    return std::nullopt;
+  }
+  int out[2];
+  if (::pipe(out) != 0) {
+    why = std::string("pipe: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    why = std::string("fork: ") + std::strerror(errno);
+    ::close(out[0]);
+    ::close(out[1]);
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    ::dup2(out[1], STDERR_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
+      std::fprintf(stderr, "running as root, and cannot become \"nobody\": %s", std::strerror(errno));
+      ::_exit(kNoUser);
+    }
+    ::_exit(f() ? 1 : 0);
+  }
+  ::close(out[1]);
+  std::string err;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;) {
+    if (n > 0) err.append(buf, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  ::close(out[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoUser) {
+    why = err;
+    return std::nullopt;
+  }
+  // Anything but returning (a crash) shows in what it wrote, so that no check can pass.
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+    err += "(the child process ended: status " + std::to_string(status) + ")";
+  return SeenAsUser{WIFEXITED(status) && WEXITSTATUS(status) == 1, err};
+}
+
+// A store folder this user may not search (no x permission): looking at any name in it fails
+// (EACCES), so no name can be told free or taken. Nothing is moved, written or replaced, the line
+// says what stopped it, and the record is never saved.
+TEST_F(FileStoreTest, AStoreFolderThatCannotBeSearchedIsLeftAsItStandsWithTheReason) {
+  const std::string store = dir / "store", file = store + "/room1.json", aside = store + "/room1.corrupt";
+  const std::string record = R"({"coinPoint": 640})";
+  fs::permissions(dir.path, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+  for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write, fs::perms::none}) {
+    SCOPED_TRACE(mode == fs::perms::none ? "mode 0000" : "mode 0600");
+    fs::create_directories(store);
+    writeFile(file, record);
+    fs::permissions(store, mode);
+    std::string why;
+    auto seen = asUserBoundByPermissions([&] {
+      auto room1 = makeFileStore(store)->open("room1");
+      room1->set("coinPoint", 1.0);
+      return room1->flush();
+    }, why);
+    fs::permissions(store, fs::perms::owner_all);
+    if (!seen) GTEST_SKIP() << why;
+    EXPECT_FALSE(seen->returned);
+    EXPECT_EQ(seen->err, "lockbox: record file " + file + " could not be read (Permission denied) nor moved to " +
+                             aside + " or " + aside + ".N (the folder " + store +
+                             " could not be searched: Permission denied); started the record \"room1\" empty and "
+                             "will not save it\n"
+                             "lockbox: not saving record \"room1\": " + file +
+                             " could not be read nor moved aside, and saving would overwrite it\n");
+    EXPECT_EQ(filesIn(store), (std::vector<std::string>{"room1.json"}));
+    EXPECT_EQ(readFile(file), record);
+    fs::remove_all(store);
+  }
 }
 
 TEST_F(FileStoreTest, AFolderThatCannotBeCreatedMakesSavesFailQuietly) {
