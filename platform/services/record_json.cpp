@@ -38,12 +38,10 @@ json encode(const Value& v) {
   return d;
 }
 
-// Whether arrays and objects nest deeper than `limit` in `text`, brackets in strings not counted.
-// In valid JSON every other bracket is structure; for other text the answer does not matter.
-bool nestsDeeper(std::string_view text, std::size_t limit) {
-  std::size_t depth = 0;
+// Follows JSON text a character at a time and tells which belong to a string (its quotes too).
+struct StringSpans {
   bool inString = false, escaped = false;
-  for (char c : text) {
+  bool in(char c) {
     if (inString) {
       if (escaped)
         escaped = false;
@@ -51,9 +49,20 @@ bool nestsDeeper(std::string_view text, std::size_t limit) {
         escaped = true;
       else if (c == '"')
         inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
+      return true;
+    }
+    return inString = c == '"';
+  }
+};
+
+// Whether arrays and objects nest deeper than `limit` in `text`, brackets in strings not counted.
+// In valid JSON every other bracket is structure; for other text the answer does not matter.
+bool nestsDeeper(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  StringSpans strings;
+  for (char c : text) {
+    if (strings.in(c)) continue;
+    if (c == '[' || c == '{') {
       if (++depth > limit) return true;
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
@@ -102,19 +111,14 @@ std::string overflowsAsInfinities(std::string_view text) {
   out.reserve(text.size());
   std::vector<bool> inArray;  // the open arrays and objects, innermost last
   char last = 0;              // the last character outside strings that is not white space
-  bool inString = false, escaped = false;
+  StringSpans strings;
   auto numberChar = [](char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
   };
   for (std::size_t i = 0; i < text.size();) {
     char c = text[i];
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
+    if (strings.in(c)) {
+      if (!strings.inString) last = c;  // a string's closing quote
     } else if (c == '-' || (c >= '0' && c <= '9')) {
       std::size_t end = i;
       while (end < text.size() && numberChar(text[end])) ++end;
@@ -127,14 +131,13 @@ std::string overflowsAsInfinities(std::string_view text) {
       last = run.back();
       i = end;
       continue;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      inArray.push_back(c == '[');
-    } else if ((c == ']' || c == '}') && !inArray.empty()) {
-      inArray.pop_back();
+    } else {
+      if (c == '[' || c == '{')
+        inArray.push_back(c == '[');
+      else if ((c == ']' || c == '}') && !inArray.empty())
+        inArray.pop_back();
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') last = c;
     }
-    if (!inString && c != ' ' && c != '\t' && c != '\n' && c != '\r') last = c;
     out += c;
     ++i;
   }
