@@ -1,6 +1,8 @@
 #include "app/monkey_invariants.h"
 
+#include "app/used_up_check.h"
 #include "platform/core/player.h"
+#include "platform/headless/drop_check.h"
 #include "platform/headless/name_lookup.h"
 #include "scene/scene_clip.h"
 
@@ -37,6 +39,13 @@ std::vector<Invariant> monkeyInvariants(const ScriptHost& host) {
         return "slot " + name + " is not at its home position after a release";
     }
     return std::nullopt;
+  });
+  // With the level at rest (where the drag check judges the marks too), no place shows the copy of
+  // a slot already used up.
+  checks.push_back([&host](bool) -> std::optional<std::string> {
+    scene::SceneClip* scene = hostedScene(host);
+    if (!scene || !levelAtRest(Player::current(), host)) return std::nullopt;
+    return usedUpCopyShown(*scene);
   });
   return checks;
 }

@@ -12,26 +12,32 @@
 namespace lb {
 namespace {
 
-void collectDropSpots(DisplayObject& o, std::vector<DisplayObject*>& out) {
-  if (o.dropSpot) out.push_back(&o);
-  for (const auto& c : o.children()) collectDropSpots(*c, out);
-}
-
 bool showsCopy(const DisplayObject& spot, const std::string& slot) {
   std::vector<std::string> copies = spot.hint.copies();
   return std::find(copies.begin(), copies.end(), slot) != copies.end();
 }
 
-bool atRest(Player& player, const ScriptHost& host) {
-  Clip* scene = sceneClip(host);
-  return scene && !host.loadingLevel() && !player.busy() && scene->mouseEnabled && scene->mouseChildren;
+void collectDropSpots(DisplayObject& o, std::vector<DisplayObject*>& out) {
+  if (o.dropSpot) out.push_back(&o);
+  for (const auto& c : o.children()) collectDropSpots(*c, out);
 }
 
 }  // namespace
 
+std::vector<DisplayObject*> dropSpotsIn(DisplayObject& root) {
+  std::vector<DisplayObject*> out;
+  collectDropSpots(root, out);
+  return out;
+}
+
+bool levelAtRest(const Player& player, const ScriptHost& host) {
+  Clip* scene = sceneClip(host);
+  return scene && !host.loadingLevel() && !player.busy() && scene->mouseEnabled && scene->mouseChildren;
+}
+
 bool DropMarkCheck::applies(const std::string& slot, const std::string& target) const {
   DisplayObject* s = lookupName(host_, slot).shown;
-  if (!s || s->role != "slot" || !lookupName(host_, target).shown || !atRest(player_, host_)) return false;
+  if (!s || s->role != "slot" || !lookupName(host_, target).shown || !levelAtRest(player_, host_)) return false;
   // A drag ends in a tap on the slot it took: a slot that answers taps (opens a view of its item)
   // does more than its drop.
   if (s->hasAnyListener(EventType::Tap)) return false;
@@ -54,9 +60,7 @@ void DropMarkCheck::before(const std::string& slot, const std::string& target) {
   Point goal = t->bounds().centre();
   at.x = goal.x - at.w / 2;
   at.y = goal.y - at.h / 2;
-  std::vector<DisplayObject*> spots;
-  collectDropSpots(*scene, spots);
-  for (DisplayObject* spot : spots)
+  for (DisplayObject* spot : dropSpotsIn(*scene))
     if (spot->bounds().overlaps(at) && showsCopy(*spot, slot)) {
       marked_ = spot->name;
       break;

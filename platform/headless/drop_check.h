@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/clip.h"
 
@@ -14,6 +15,13 @@ namespace lb {
 
 class Player;
 class ScriptHost;
+
+// Whether the hosted level is at rest, as the marks' checks judge it: its scene shown, no load
+// under way, nothing under way that the player waits on, the scene's input on.
+bool levelAtRest(const Player& player, const ScriptHost& host);
+
+// The drop spots in `root`'s tree, shown or hidden (the art marks both).
+std::vector<DisplayObject*> dropSpotsIn(DisplayObject& root);
 
 class DropMarkCheck {
  public:

@@ -83,13 +83,12 @@ class Monkey {
     auto list = candidates(host_, player_.config());
     std::string screen = host_.screenLabel();
     if (int shown = host_.levelNumber(); shown > 0 && cfg_.level == 0) level_ = shown;
-    // Keep the run on its level: from the shell's screens, head for the level's button and start.
-    if (level_ > 0 && rng_.next() < 0.5) {
-      auto listed = [&](const std::string& name) {
-        return std::any_of(list.begin(), list.end(), [&](const Candidate& c) { return c.object->name == name; });
-      };
-      if (listed("startbtn")) return "tap startbtn";
-      if (std::string button = "S" + std::to_string(level_); screen != "game" && listed(button)) return "tap " + button;
+    // Keep the run on its level: from the shell's screens, head for the level's button (the draw is
+    // made on every screen, so that a seed's events stay those its floors were measured on).
+    if (level_ > 0 && rng_.next() < 0.5 && screen != "game") {
+      std::string button = "S" + std::to_string(level_);
+      auto isButton = [&](const Candidate& c) { return c.object->name == button; };
+      if (std::any_of(list.begin(), list.end(), isButton)) return "tap " + button;
     }
     double r = rng_.next();
     if (r < 0.55 && !list.empty()) return "tap " + pick(list, rng_)->name;

@@ -28,7 +28,7 @@ std::optional<std::string> brokenInvariant(const std::vector<Invariant>& invaria
 struct MonkeyConfig {
   int events = 1000;
   std::uint64_t seed = 1;
-  int level = 0;             // the level the run is about: its button and start are preferred
+  int level = 0;             // the level the run is about: its button is preferred
   std::string replayPath{};  // where the event list goes on a failure ("" = none)
   std::string scriptArgs{};  // the options a replay needs, written as its "# args:" line
   // A deep run: the first K lines of this script (a level's walkthrough; K drawn from the seed,

@@ -1,6 +1,7 @@
 // The monkey's scene invariants report the broken states they promise to catch: a view with no or
-// two main-view flags at 1, and an inventory slot away from home once the pointer is up. Each case
-// breaks the state of a fixture level hosted as the app hosts one, and runs the monkey's own list.
+// two main-view flags at 1, an inventory slot away from home once the pointer is up, and a place
+// showing the copy of a slot used up. Each case breaks the state of a fixture level hosted as the
+// app hosts one, and runs the monkey's own list.
 #include <functional>
 
 #include "app/monkey_invariants.h"
@@ -83,6 +84,69 @@ TEST_F(MonkeyInvariants, EachBrokenSceneStateIsReportedAndTheSoundOnesAreNot) {
       EXPECT_EQ(*why, c.reported);
     }
     if (player.pointerDown()) player.release(1, 1), player.pumpInput();
+  }
+}
+
+// A used-up slot is one not carried whose items are all taken: a place that shows its copy is
+// reported with the level at rest, and a slot still to come or carried is not used up. The copy of
+// a used-up slot is put on the place by hand, as marks that forget the use would show it.
+TEST_F(MonkeyInvariants, APlaceShowingTheCopyOfAUsedUpSlotIsReportedAtRest) {
+  auto level = [] {
+    LevelBuilder b = skeleton(1, {4});
+    b.view("img4").item("itm1").add(target("tree"));
+    b.drop({.view = "img4", .target = "tree", .slots = {"side1"}, .effect = {hideSlot(), set("hit20")}});
+    return b.build();
+  };
+  auto useUp = [](MonkeyInvariants& f) {
+    f.tap("itm1");
+    f.drag("side1", "tree");
+    EXPECT_FALSE(f.visible("side1"));
+    EXPECT_TRUE(f.obj("tree")->hint.copies().empty()) << "the marks themselves know the slot used up";
+  };
+  auto showCopy = [](MonkeyInvariants& f) {
+    ArtHint& h = f.obj("tree")->hint;
+    h.fits = {{"itm1", "itm1", "side1"}};
+    h.spent = false;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(MonkeyInvariants&)> act;
+    const char* reported;  // nullptr: every invariant holds
+  };
+  const Case cases[] = {
+      {"the slot still to come", [](MonkeyInvariants& f) { EXPECT_EQ(f.obj("tree")->hint.copies().size(), 1u); },
+       nullptr},
+      {"the slot carried", [](MonkeyInvariants& f) {
+         f.tap("itm1");
+         EXPECT_TRUE(f.visible("side1"));
+         EXPECT_EQ(f.obj("tree")->hint.copies().size(), 1u);
+       }, nullptr},
+      {"the slot used up", useUp, nullptr},
+      {"its copy shown once used up", [&](MonkeyInvariants& f) {
+         useUp(f);
+         showCopy(f);
+       }, "tree shows the copy of side1, which is used up"},
+      {"its copy shown once used up, with input off", [&](MonkeyInvariants& f) {
+         useUp(f);
+         showCopy(f);
+         f.scene().lockInput();
+       }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (root && root->parent()) root->parent()->removeChild(root.get());
+    play(level());
+    host.level = root.get();
+    host.stage = "game";
+    go("img4");
+    c.act(*this);
+    std::optional<std::string> why = broken();
+    if (!c.reported) {
+      EXPECT_EQ(why, std::nullopt);
+    } else {
+      ASSERT_TRUE(why.has_value());
+      EXPECT_EQ(*why, c.reported);
+    }
   }
 }
 

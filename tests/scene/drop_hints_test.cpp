@@ -2,20 +2,22 @@
 // a spot takes, what a set or a stack on it holds, a spot that takes nothing more, and a tool's
 // uses left. One fixture level: a set of two on `tree`, a stack of three on `baby`, a tool of two
 // uses (w1, w2), a tool whose done targets take it again (m1, m2), a door shut until hit50, a box
-// that takes nothing until hit51 and a gate whose two pieces go in in order.
+// that takes nothing until hit51, a gate whose two pieces go in in order and two sockets that take
+// either of two pieces (one group of tests: a release over a socket is tried at each in turn).
 #include <string>
 #include <vector>
 
 #include "fixture.h"
 #include "scene/kinds/drop_set.h"
 #include "scene/kinds/reusable_tool.h"
+#include "scene/kinds/sockets.h"
 #include "scene/kinds/stack_counter.h"
 
 namespace lb::scene::test {
 namespace {
 
 LevelBuilder hintsLevel() {
-  LevelBuilder b = skeleton(1, {4, 5, 6}, 12);
+  LevelBuilder b = skeleton(1, {4, 5, 6}, 14);
   b.flags(60, 20);
   b.view("img1").hotspots({"click4", "click5", "click6"});
   b.view("img4").add(target("tree")).add(target("w1")).add(target("m1")).add(target("door")).add(target("box"));
@@ -39,6 +41,9 @@ LevelBuilder hintsLevel() {
   b.drop({.view = "img4", .target = "box", .slots = {"side9"}, .condition = {{"hit51", 1}},
           .effect = {hideSlot(), set("hit23")}});
   b.add(DropSet{.view = "img5", .target = "gate", .pieces = {{"side10", "hit24"}, {"side11", "hit25"}}, .fixedOrder = true});
+  b.add(Sockets{.slots = {"side13", "side14"},
+                .sockets = {{.view = "img6", .target = "sock1", .filled = "hit26"},
+                            {.view = "img6", .target = "sock2", .filled = "hit27"}}});
   b.view("img4").add(target("edoor"));
   b.drop({.view = "img4", .target = "edoor", .slots = {"side12"}, .effect = {hideSlot(), finishLevel()}});
   b.counters(1);
@@ -117,7 +122,8 @@ TEST_F(DropHintsTest, AToolCountsThePlacesLeftAndADoneUseLosesItsMark) {
 }
 
 // A place shows a slot's copy exactly when a drop of it there would be taken and change a field:
-// each case is drawn from a fresh start, then the drop is made to see that it agrees.
+// each case is drawn from a fresh start, then the drop is made to see that it agrees. A socket's
+// mark answers for a release over that socket, whatever the tests tried before it in its group.
 TEST_F(DropHintsTest, APlaceShowsACopyExactlyWhenTheDropThereWouldChangeAField) {
   struct Case {
     const char* what;
@@ -135,6 +141,9 @@ TEST_F(DropHintsTest, APlaceShowsACopyExactlyWhenTheDropThereWouldChangeAField) 
       {"its second piece before the first", {}, "img5", "gate", "side11", false},
       {"its second piece after the first", {"hit24"}, "img5", "gate", "side11", true},
       {"its first piece once in", {"hit24"}, "img5", "gate", "side10", false},
+      {"an empty socket", {}, "img6", "sock2", "side13", true},
+      {"an empty socket, the one tried before it filled", {"hit26"}, "img6", "sock2", "side13", true},
+      {"a filled socket, the one tried before it empty", {"hit27"}, "img6", "sock2", "side13", false},
   };
   for (const Case& c : cases) {
     play(hintsLevel().build());
