@@ -24,6 +24,9 @@ constexpr double kMinScale = 0.3;
 constexpr double kMinWidth = 34, kMinHeight = 24;
 // A place's name keeps clear of its brackets, and a row of copies of what fits stands under it.
 constexpr double kPlacePadding = 14, kPlaceMinHeight = 40;
+// What fills a place stands this far inside it: under a line of its name at the name's own size,
+// clear of its brackets, the parts this far apart.
+constexpr double kFillTop = 20, kFillInset = 6, kFillGap = 4;
 // A character's width at the smallest label size, with room around the text.
 constexpr double kCharWidth = 5.2, kLabelPadding = 8;
 // A holder keeps a band along its top for its own name, clear of what it holds.
@@ -88,6 +91,10 @@ double lanesWidth(const Cell& c, double scale) {
   return sideBySide(w, c.lanes.size(), scale);
 }
 
+// The band a cover stretched over `lanes` lanes keeps along its top for its name, clear of what it
+// lies over once it opens (one over a single thing takes that thing's place).
+double spanNameBand(std::size_t lanes) { return lanes > 1 ? kLabelBand : 0; }
+
 // A cell's extent as its lanes and spans are added in order: each lane as large as its largest
 // member, the lanes side by side, and the spans over them all (stretched over several lanes).
 // Both the layout and the sizing that picks its scale go through it.
@@ -107,12 +114,11 @@ struct CellExtent {
     w = lanesW;
     h = lanesH;
   }
-  // A span's size over the lanes, with the band along its top that keeps its name clear of what it
-  // lies over once it opens.
+  // A span's size over the lanes, with its name's band.
   Size stretched(const Size& span) const {
     if (lanes <= 1) return span;
     double pad = 4 * scale;
-    return {std::max(span.w, lanesW + 2 * pad), std::max(span.h, lanesH + 2 * pad + kLabelBand)};
+    return {std::max(span.w, lanesW + 2 * pad), std::max(span.h, lanesH + 2 * pad + spanNameBand(lanes))};
   }
   void span(const Size& s) {
     w = std::max(w, s.w);
@@ -470,14 +476,13 @@ void fillInside(Lane& lane) {
     if (m.obj && m.obj->fills) inner.push_back(&m);
   if (inner.empty()) return;
   const Rect base = lane.members.front().rect;
-  // The name's line at its own size, under the brackets' width.
-  const double pad = 6, top = 20, gap = 4, n = static_cast<double>(inner.size());
-  double w = (base.w - 2 * pad - gap * (n - 1)) / n, h = base.h - top - pad;
+  const double n = static_cast<double>(inner.size());
+  double w = (base.w - 2 * kFillInset - kFillGap * (n - 1)) / n, h = base.h - kFillTop - kFillInset;
   if (w <= 0 || h <= 0) return;
-  double x = base.x + pad;
+  double x = base.x + kFillInset;
   for (LaidOut* m : inner) {
-    m->rect = Rect{x, base.y + top, w, h};
-    x += w + gap;
+    m->rect = Rect{x, base.y + kFillTop, w, h};
+    x += w + kFillGap;
   }
 }
 
@@ -485,7 +490,7 @@ void fillInside(Lane& lane) {
 void place(Cell& c, double x, double y, double scale) {
   double gap = 6 * scale;
   double lx = x + (c.w - lanesWidth(c, scale)) / 2;
-  double band = c.lanes.size() > 1 && !c.spans.empty() ? kLabelBand : 0;  // a span's name (stretched)
+  double band = c.spans.empty() ? 0 : spanNameBand(c.lanes.size());
   for (Lane& lane : c.lanes) {
     for (auto& m : lane.members) {
       m.rect.x = lx + (lane.w - m.rect.w) / 2;

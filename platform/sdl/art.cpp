@@ -140,13 +140,17 @@ bool showsText(const DisplayObject& o) {
   return false;
 }
 
+// The band along the top of `area` where a holder or an opened lid writes its name.
+Rect topBand(Rect area) {
+  area.h = kHolderLabelBand;
+  return area;
+}
+
 // Whether a shown sibling that lies inside `o` (what an opened lid lay over) reaches into the band
 // along its top.
 bool topBandTaken(const DisplayObject& o) {
   if (!o.parent()) return false;
-  const Rect lid = o.bounds();
-  Rect band = lid;
-  band.h = kHolderLabelBand;
+  const Rect lid = o.bounds(), band = topBand(lid);
   for (const auto& c : o.parent()->children()) {
     Rect b = c->bounds();
     bool inside = b.x >= lid.x - 1 && b.y >= lid.y - 1 && b.x + b.w <= lid.x + lid.w + 1 && b.y + b.h <= lid.y + lid.h + 1;
@@ -233,20 +237,19 @@ void Art::drawTree(DisplayObject& o, double alpha) {
   // whose band is taken by what it holds (a grid of pieces at fixed places) is named by the one
   // around it.
   Rect whole = fit_->toWindow(o.ownBounds());
-  Rect ownBand = o.ownBounds();
-  ownBand.h = kHolderLabelBand;
+  Rect ownBand = topBand(o.ownBounds());
   bool bandTaken = std::any_of(o.children().begin(), o.children().end(),
                                [&](const auto& c) { return c->visible && c->bounds().overlaps(ownBand); });
   DisplayObject* around = o.parent();
   if (bandTaken && around && around->parent() && around->role != "scene" && around->role != "holder") later.clear();
   // A holder that takes something has its brackets and what fits it drawn over what it holds.
-  fitsTop_ = 0;
+  float fitsTop = 0;
   if (holds && o.dropSpot && !o.hint.spent) {
     labelOwner_ = own;
     SDL_FRect box{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
                   static_cast<float>(whole.h)};
     drawBrackets(box, a);
-    drawFits(o, box, a);
+    fitsTop = drawFits(o, box, a);
   }
   float leads = 0;
   if (!o.hint.leadsTo.empty()) {
@@ -268,7 +271,7 @@ void Art::drawTree(DisplayObject& o, double alpha) {
       if (c->visible) held = std::min(held, fit_->toWindow(c->bounds()).y);
     band.h = std::max(band.h, static_cast<float>(held - whole.y) - top);
     // And no further than the copies of what fits it drawn in that band.
-    if (fitsTop_ > band.y) band.h = std::min(band.h, fitsTop_ - 1 - band.y);
+    if (fitsTop > band.y) band.h = std::min(band.h, fitsTop - 1 - band.y);
     int w = 0, h = 0;
     if (measure(l.text, kMinLabelSize, w, h) && w > band.w && h * 2 > band.h)
       band.h = static_cast<float>(whole.h) - 2 * top;
@@ -571,13 +574,13 @@ void Art::drawBrackets(const SDL_FRect& box, double alpha) {
 // height; the colour alone where names find no room), then what a set or a stack holds of what it
 // needs ("1/4") on a white badge. A holder whose pieces lie along that edge has them left of the
 // pieces, or just under it where they leave no room.
-void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
+float Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   const ArtHint& h = o.hint;
-  if (h.fits.empty() && h.filled.empty()) return;
+  if (h.fits.empty() && h.filled.empty()) return 0;
   auto px = static_cast<float>(fit_->scaleY());
   const float gap = 2 * px, height = kFitHeight * px, margin = fitsMargin();
   SDL_FRect room{box.x + margin, box.y + box.h - margin - height, box.w - 2 * margin, height};
-  if (room.w <= 0 || room.y < box.y) return;
+  if (room.w <= 0 || room.y < box.y) return 0;
   float badge = h.filled.empty() ? 0 : fitWidth(h.filled);
   // Where pieces it holds reach down to that edge: in the widest stretch they leave free, on the
   // lowest rows inside the frame (along the edge, or just over a piece) that hold the copies and the
@@ -650,7 +653,7 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
   };
   // Rows read from the top; the last one ends in the badge.
   float x = room.x, y = room.y - static_cast<float>(std::max(rows, 1) - 1) * (height + gap);
-  fitsTop_ = y;
+  const float top = y;
   for (const auto& f : h.fits) {
     float w = names ? fitWidth(f.name) : chip;
     if (w < 3 * px) break;
@@ -662,6 +665,7 @@ void Art::drawFits(DisplayObject& o, const SDL_FRect& box, double alpha) {
     x += w + gap;
   }
   if (!h.filled.empty()) copy({room.x + room.w - badge, room.y, badge, height}, kWhite, h.filled);
+  return top;
 }
 
 // The width of a copy that shows `text`.

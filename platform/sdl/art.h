@@ -65,7 +65,6 @@ class Art {
   std::vector<PendingLabel>* pending_ = nullptr;
   std::size_t labelOwner_ = 0;  // the box whose labels are drawn, while recording
   float border_ = 0;  // the frame width of the object being drawn
-  float fitsTop_ = 0;  // the top of the copies of what fits the holder being drawn (0: none)
   Rect own_{};        // and its box, in window pixels
   // The opaque boxes filled this frame, in order (an unknown colour: a picture).
   struct Filled {
@@ -84,7 +83,8 @@ class Art {
   void drawDropSpot(DisplayObject& o, double alpha);
   void drawTakes(DisplayObject& o, const SDL_FRect& box, double alpha);
   void drawBrackets(const SDL_FRect& box, double alpha);
-  void drawFits(DisplayObject& o, const SDL_FRect& box, double alpha);
+  // Returns the top of the copies drawn (0: none).
+  float drawFits(DisplayObject& o, const SDL_FRect& box, double alpha);
   float fitsMargin() const;
   float fitWidth(const std::string& text);
   int fitRows(const ArtHint& h, float width, int most);

@@ -31,6 +31,16 @@ struct MonkeyInvariants : SceneFixture {
   }
 };
 
+// `why` is what the invariants reported: nothing where `reported` is nullptr, else that text.
+void expectReported(const std::optional<std::string>& why, const char* reported) {
+  if (!reported) {
+    EXPECT_EQ(why, std::nullopt);
+  } else {
+    ASSERT_TRUE(why.has_value());
+    EXPECT_EQ(*why, reported);
+  }
+}
+
 TEST_F(MonkeyInvariants, EachBrokenSceneStateIsReportedAndTheSoundOnesAreNot) {
   struct Case {
     const char* name;
@@ -76,13 +86,7 @@ TEST_F(MonkeyInvariants, EachBrokenSceneStateIsReportedAndTheSoundOnesAreNot) {
     ASSERT_EQ(broken(), std::nullopt) << "before breaking it";
     c.breakIt(*this);
     ASSERT_TRUE(player.pointerDown() || !player.busy());
-    std::optional<std::string> why = broken();
-    if (!c.reported) {
-      EXPECT_EQ(why, std::nullopt);
-    } else {
-      ASSERT_TRUE(why.has_value());
-      EXPECT_EQ(*why, c.reported);
-    }
+    expectReported(broken(), c.reported);
     if (player.pointerDown()) player.release(1, 1), player.pumpInput();
   }
 }
@@ -140,13 +144,7 @@ TEST_F(MonkeyInvariants, APlaceShowingTheCopyOfAUsedUpSlotIsReportedAtRest) {
     host.stage = "game";
     go("img4");
     c.act(*this);
-    std::optional<std::string> why = broken();
-    if (!c.reported) {
-      EXPECT_EQ(why, std::nullopt);
-    } else {
-      ASSERT_TRUE(why.has_value());
-      EXPECT_EQ(*why, c.reported);
-    }
+    expectReported(broken(), c.reported);
   }
 }
 

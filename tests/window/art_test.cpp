@@ -173,17 +173,19 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
     std::function<void(ArtTest&)> build;
     const char* problem;  // "": none
   };
+  // A box, and an object of `role` drawn after it over its name.
+  auto laterOverABox = [](const char* role) {
+    return [role](ArtTest& t) {
+      t.add("Box", "prop", 100, 100, 120, 80);
+      t.add("Over", role, 90, 90, 80, 60);
+    };
+  };
   const std::vector<Case> cases = {
       {"a name that shrinks to fit", [](ArtTest& t) { t.add("Menu", "prop", 100, 100, 40, 30); }, ""},
       {"a word too long for any size",
        [](ArtTest& t) { t.add("averyveryverylongname", "prop", 100, 100, 30, 30); },
        "averyveryverylongname \"averyveryverylongname\" is wider than its room"},
-      {"a later sibling over a name",
-       [](ArtTest& t) {
-         t.add("Box", "prop", 100, 100, 120, 80);
-         t.add("Over", "prop", 90, 90, 80, 60);
-       },
-       "Box \"Box\" lies under Over"},
+      {"a later sibling over a name", laterOverABox("prop"), "Box \"Box\" lies under Over"},
       {"a holder's name over what it holds",
        [](ArtTest& t) {
          DisplayObject& holder = t.add("Holder", "prop", 100, 100, 120, 80);
@@ -234,12 +236,7 @@ TEST_F(ArtTest, TheDrawRecordNamesTextsCutOffOrCoveredAndNoOthers) {
          t.add("same", "item", 100, 100, 44, 44, &view).name = "itm1";
        },
        ""},
-      {"a hotspot shown over a name",
-       [](ArtTest& t) {
-         t.add("Box", "prop", 100, 100, 120, 80);
-         t.add("Over", "hotspot", 90, 90, 80, 60);
-       },
-       "Box \"Box\" lies under Over"},
+      {"a hotspot shown over a name", laterOverABox("hotspot"), "Box \"Box\" lies under Over"},
       {"a fill drawn later over a drop target's bracket",
        [](ArtTest& t) {
          t.add("birds", "target", 100, 100, 96, 72).dropSpot = true;
