@@ -131,18 +131,19 @@ fi
 
 # A store folder the player may not search (no x permission, so no name in it can be looked at):
 # nothing can be told free or taken there, so nothing is moved, written or replaced, and the line
-# names what stopped it. Root is refused nothing: as root the game runs as nobody.
+# names what stopped it. Root is refused nothing while it may override file permissions: as root
+# the game runs without those capabilities (it stays root, so it still reaches the build tree in a
+# folder only root may enter, and the store's mode bits then apply to it as to its owner).
 run_bound() {  # run_bound NAME WANTED_STATUS ARGS...: run, as a user whom file permissions refuse
   if ((EUID == 0)); then
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    as_user=(setpriv --bounding-set -dac_override,-dac_read_search --inh-caps=-all)
     if ! "${as_user[@]}" true 2>/dev/null; then
       as_user=()
-      echo "SKIP: $1: running as root, and setpriv cannot run a command as nobody"
+      echo "SKIP: $1: running as root, and setpriv cannot drop the capabilities that pass file permissions"
       skipped+=" $1"
       return 1
     fi
   fi
-  chmod 0711 "$work"  # nobody passes through to its store and reads the script
   run "$@"
   local status=$?
   as_user=()
